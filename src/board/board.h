@@ -1,0 +1,99 @@
+// The board's state: text and visibility of the 729 candidate marks and 81 big digits,
+// the marks' text colours, and the elements' positions. Nothing else holds the board.
+#pragma once
+
+#include "board/geometry.h"
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace gw {
+
+// Colours in the toolkit's encoding: 0x00BBGGRR, or 0x800000nn for system colour nn.
+using Colour = std::uint32_t;
+inline constexpr Colour kWindowTextColour = 0x80000008;
+inline constexpr Colour kButtonFaceColour = 0x8000000F;
+inline constexpr Colour kGreyTextColour = 0x80000011;
+inline constexpr Colour kButtonTextColour = 0x80000012;
+inline constexpr Colour kWhite = 0x00FFFFFF;
+inline constexpr Colour kNavy = 0x00800000;
+
+// Marks are kept per cell as bit sets (bit d−1 for mark d), which is what the solver
+// tests; a mark is "present" when its text is not empty. The system itself only ever
+// writes the empty text or a mark's own digit, but a file can give a mark any text,
+// so those rare other texts live beside the bit sets.
+struct BoardState {
+    std::array<std::uint16_t, kCells> present{};  // text is not empty
+    std::array<std::uint16_t, kCells> ownDigit{}; // text is exactly the mark's own digit
+    std::map<Index, std::string> otherText;       // texts that are neither empty nor own digit
+    std::array<char, kCells> bigChar{};           // big digit text, when bigHasText
+    std::array<bool, kCells> bigHasText{};
+    std::array<bool, kCells> bigVisible{};
+
+    bool operator==(const BoardState&) const = default;
+};
+
+class Board {
+public:
+    // The window as designed: every mark holds its digit, every big digit is empty and
+    // shown, nothing nudged yet. Start-up (Game) turns it into the starting board.
+    Board();
+
+    std::string_view markText(int m) const;
+    void setMarkText(int m, std::string_view text);
+    void clearMark(int m) { setMarkText(m, {}); }
+    void giveMarkItsDigit(int m);
+    bool markPresent(int m) const { return (s_.present[m / 9] >> (m % 9)) & 1; }
+    bool markHoldsOwnDigit(int m) const { return (s_.ownDigit[m / 9] >> (m % 9)) & 1; }
+    // A cell's marks are shown exactly when its big digit is hidden; the board keeps that
+    // as one fact rather than two.
+    bool markVisible(int m) const { return !s_.bigVisible[m / 9]; }
+    std::uint16_t presentMarks(int k) const { return s_.present[k]; }
+    std::uint16_t ownDigitMarks(int k) const { return s_.ownDigit[k]; }
+
+    std::string_view bigText(int k) const;
+    void setBigText(int k, std::string_view text);  // keeps at most the first byte
+    bool bigVisible(int k) const { return s_.bigVisible[k]; }
+    void setBigVisible(int k, bool visible) { s_.bigVisible[k] = visible; }
+    bool solved(int k) const { return s_.bigVisible[k]; }
+
+    // Empties every mark of the given cells whose text is exactly the one-character text
+    // of `digit`, except mark `spare`. This is the peer step of a placement.
+    void clearTextEverywhere(const Index* cells, int count, int digit, int spare);
+
+    Colour markColour(int m) const { return markColour_[m]; }
+    void setMarkColour(int m, Colour c) { markColour_[m] = c; }
+    Rect markRect(int m) const { return markRect_[m]; }
+    Rect bigRect(int k) const { return bigRect_[k]; }
+    void lowerMark(int m, int twips) { markRect_[m].top += twips; }
+    void lowerBig(int k, int twips) { bigRect_[k].top += twips; }
+
+    const BoardState& state() const { return s_; }
+    void restore(const BoardState& s) { s_ = s; }
+
+private:
+    BoardState s_;
+    std::array<Colour, kMarks> markColour_{};
+    std::array<Rect, kMarks> markRect_{};
+    std::array<Rect, kCells> bigRect_{};
+};
+
+// The three unit tables: rows(r, c), columns(c, r) and quadrants(q, p) each list nine
+// units of nine cells in position order.
+using Unit = std::array<Cell, 9>;
+using UnitTable = std::array<Unit, 9>;
+
+struct UnitTables {
+    UnitTable rows{}, columns{}, quadrants{};
+};
+
+// The 20 cells that share a row, column or quadrant with cell k, and k itself.
+const std::array<Index, 21>& peersAndSelf(int k);
+
+// Text of a one-digit mark or big digit ("1".."9").
+std::string_view digitText(int digit);
+
+}  // namespace gw

@@ -1,0 +1,136 @@
+#include "snapshot/files.h"
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <random>
+#include <system_error>
+
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#endif
+
+namespace gw {
+namespace fs = std::filesystem;
+namespace {
+
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+File openFile(const fs::path& path, const char* mode) {
+#ifdef _WIN32
+    wchar_t wmode[8] = {};
+    for (int i = 0; mode[i] && i < 7; ++i) wmode[i] = wchar_t(mode[i]);
+    return File(_wfopen(path.c_str(), wmode));
+#else
+    return File(std::fopen(path.c_str(), mode));
+#endif
+}
+
+std::string quoted(const std::string& path) { return "\"" + path + "\""; }
+
+std::string reason(int err) { return std::generic_category().message(err); }
+
+std::string writeAll(std::FILE* f, std::string_view bytes) {
+    if (std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size() || std::fflush(f) != 0)
+        return reason(errno ? errno : EIO);
+    return {};
+}
+
+fs::path temporarySibling(const fs::path& target) {
+    static std::atomic<unsigned> counter{0};
+    static const unsigned salt = std::random_device{}();
+    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+    auto name = target.filename();
+    name += ".~" + std::to_string(salt ^ unsigned(stamp)) + "-" + std::to_string(counter++);
+    return target.parent_path() / name;
+}
+
+}  // namespace
+
+fs::path pathFromUtf8(std::string_view utf8) {
+    return fs::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+std::string readFilePrefix(const std::string& path, std::size_t limit, std::string& bytes, bool& whole) {
+    const fs::path p = pathFromUtf8(path);
+    std::error_code ec;
+    if (fs::is_directory(p, ec)) return "cannot open " + quoted(path) + ": it is a folder";
+    errno = 0;
+    File f = openFile(p, "rb");
+    if (!f) return "cannot open " + quoted(path) + ": " + reason(errno ? errno : ENOENT);
+    bytes.resize(limit + 1);
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        const std::size_t n = std::fread(bytes.data() + got, 1, bytes.size() - got, f.get());
+        got += n;
+        if (n == 0) break;
+    }
+    if (std::ferror(f.get())) return "cannot read " + quoted(path) + ": " + reason(errno ? errno : EIO);
+    whole = got <= limit;
+    bytes.resize(std::min(got, limit));
+    return {};
+}
+
+std::string replaceFile(const std::string& path, std::string_view bytes) {
+    const fs::path target = pathFromUtf8(path);
+    const auto fail = [&](const std::string& why) { return "cannot write " + quoted(path) + ": " + why; };
+    std::error_code ec;
+    const auto status = fs::status(target, ec);
+    if (fs::is_directory(status)) return fail("it is a folder");
+    const bool exists = fs::exists(status);
+    if (exists) {
+        // The rename below would replace a file that the user may not write to; refuse as
+        // writing to it in place would.
+        errno = 0;
+        if (!openFile(target, "r+b")) return fail(reason(errno ? errno : EACCES));
+    }
+    const fs::path temp = temporarySibling(target);
+    errno = 0;
+    File f = openFile(temp, "wb");
+    if (!f) return fail(reason(errno ? errno : EACCES));
+    std::string error = writeAll(f.get(), bytes);
+    if (std::fclose(f.release()) != 0 && error.empty()) error = reason(errno ? errno : EIO);
+    if (error.empty() && exists) fs::permissions(temp, status.permissions(), ec);
+    if (error.empty()) {
+#ifdef _WIN32
+        if (!MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            error = std::system_category().message(int(GetLastError()));
+#else
+        fs::rename(temp, target, ec);
+        if (ec) error = ec.message();
+#endif
+    }
+    if (!error.empty()) {
+        fs::remove(temp, ec);
+        return fail(error);
+    }
+    return {};
+}
+
+std::string overwriteFile(const std::string& path, std::string_view bytes) {
+    const fs::path target = pathFromUtf8(path);
+    errno = 0;
+    File f = openFile(target, "r+b");
+    if (!f) f = openFile(target, "wb");
+    if (!f) return "cannot write " + quoted(path) + ": " + reason(errno ? errno : EACCES);
+    long oldSize = -1;
+    if (std::fseek(f.get(), 0, SEEK_END) == 0) oldSize = std::ftell(f.get());
+    std::rewind(f.get());
+    std::string error = writeAll(f.get(), bytes);
+    if (std::fclose(f.release()) != 0 && error.empty()) error = reason(errno ? errno : EIO);
+    if (error.empty() && oldSize > long(bytes.size())) {
+        std::error_code ec;
+        fs::resize_file(target, bytes.size(), ec);
+        if (ec) error = ec.message();
+    }
+    return error.empty() ? error : "cannot write " + quoted(path) + ": " + error;
+}
+
+}  // namespace gw

@@ -1,0 +1,71 @@
+#include "snapshot/snapshot.h"
+
+#include "snapshot/files.h"
+
+namespace gw {
+
+std::string encodeSnapshot(const Board& board) {
+    std::string out;
+    out.reserve(2600);
+    for (int m = 0; m < kMarks; ++m) {
+        const std::string_view text = board.markText(m);
+        if (text.empty())
+            out += ' ';
+        else
+            out += text;
+        out += "\r\n";
+    }
+    for (int k = 0; k < kCells; ++k) {
+        const std::string_view text = board.bigText(k);
+        out += text.empty() ? ' ' : text.front();
+        out += board.bigVisible(k) ? '1' : '0';
+        out += "\r\n";
+    }
+    return out;
+}
+
+std::string decodeSnapshot(std::string_view bytes, bool complete, std::string_view name, BoardState& out) {
+    // Build into a scratch board so that a bad file leaves the caller's board alone.
+    Board board;
+    std::size_t pos = 0;
+    for (int line = 0; line < kSnapshotLines; ++line) {
+        if (pos >= bytes.size()) {
+            if (!complete) break;
+            return "\"" + std::string(name) + "\" is not a board: it ends after line " + std::to_string(line) +
+                   " of 810";
+        }
+        std::size_t end = bytes.find_first_of("\r\n", pos);
+        if (end == std::string_view::npos) {
+            if (!complete) {
+                pos = bytes.size();
+                break;
+            }
+            end = bytes.size();
+        }
+        const std::string_view text = bytes.substr(pos, end - pos);
+        pos = end + 1;
+        if (end < bytes.size() && bytes[end] == '\r' && pos < bytes.size() && bytes[pos] == '\n') ++pos;
+
+        if (line < kMarks) {
+            board.setMarkText(line, text == " " ? std::string_view() : text);
+        } else {
+            const int k = line - kMarks;
+            board.setBigText(k, text.empty() || text.front() == ' ' ? std::string_view() : text.substr(0, 1));
+            board.setBigVisible(k, !text.empty() && text.back() == '1');
+        }
+        if (line == kSnapshotLines - 1) {
+            out = board.state();
+            return {};
+        }
+    }
+    return "\"" + std::string(name) + "\" is not a board: its first 810 lines exceed 64 KiB";
+}
+
+std::string readSnapshotFile(const std::string& path, BoardState& out) {
+    std::string bytes;
+    bool whole = false;
+    if (std::string error = readFilePrefix(path, kSnapshotLimit, bytes, whole); !error.empty()) return error;
+    return decodeSnapshot(bytes, whole, path, out);
+}
+
+}  // namespace gw

@@ -1,0 +1,252 @@
+#include "solver/solver.h"
+
+#include "board/game.h"
+#include "snapshot/files.h"
+#include "snapshot/snapshot.h"
+
+#include <bit>
+
+namespace gw {
+namespace {
+
+// The largest naked subset that Think looks for.
+constexpr int kMaxSubset = 5;
+
+}  // namespace
+
+std::string_view Solver::think() {
+    g_.autosave(-1);
+    std::string_view result = kValid;
+    if (g_.postulating == 0) {
+        g_.overlay.label1Opaque = true;
+        g_.overlay.label1Visible = true;
+        g_.overlay.label2Visible = true;
+        g_.platform().repaint();
+    }
+    g_.thinking = kTrue;
+    g_.undoEnabled = true;
+
+    bool change = true;
+    while (change) {
+        change = false;
+        hiddenSingles(g_.units.rows, change);
+        hiddenSingles(g_.units.columns, change);
+        hiddenSingles(g_.units.quadrants, change);
+        nakedSingles(change);
+        if (!change) {
+            Truth removed = kFalse;
+            for (int i = 0; i < 9; ++i) {
+                removed |= findSubsets(g_.units.rows[i]);
+                removed |= findSubsets(g_.units.columns[i]);
+                removed |= findSubsets(g_.units.quadrants[i]);
+            }
+            change = removed != kFalse;
+        }
+        if (g_.postulating == 0 && !change) {
+            Truth placed = kFalse;
+            for (int r = 0; r < 9; ++r)
+                for (int c = 0; c < 9; ++c)
+                    if (!g_.board.bigVisible(g_.units.rows[r][c].k)) placed |= postulate(g_.units.rows[r][c]);
+            change = placed != kFalse;
+        }
+        if (checkBoard() == kFalse) {
+            result = kInvalid;
+            break;
+        }
+    }
+
+    // A run nested in a postulation leaves the flag and the overlay to the run around it.
+    if (g_.postulating == 0) {
+        g_.thinking = kFalse;
+        g_.overlay.label2Visible = false;
+        g_.overlay.label1Opaque = false;
+        g_.overlay.label1Visible = false;
+    }
+    return result;
+}
+
+// A digit with a single possible cell in a unit goes there. "Possible" is the mark's
+// text being exactly the digit, unlike everywhere else, where any text will do.
+void Solver::hiddenSingles(const UnitTable& table, bool& change) {
+    const Board& board = g_.board;
+    for (int g = 0; g < 9; ++g) {
+        const Unit& unit = table[g];
+        for (int d = 1; d <= 9; ++d) {
+            if (digitPlaced(unit, d) != kFalse) continue;
+            const std::uint16_t bit = std::uint16_t(1 << (d - 1));
+            int candidates = 0, where = 0;
+            for (int p = 0; p < 9 && candidates < 2; ++p) {
+                const int k = unit[p].k;
+                if (!board.bigVisible(k) && (board.ownDigitMarks(k) & bit)) {
+                    ++candidates;
+                    where = p;
+                }
+            }
+            if (candidates != 1) continue;
+            const Index m = unit[where].mark(d);
+            g_.board.clearMark(m);
+            g_.placeMark(m);
+            change = true;
+        }
+    }
+}
+
+// A cell with a single mark left gets that digit, whatever its peers hold.
+void Solver::nakedSingles(bool& change) {
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 9; ++c) {
+            const Cell cell = g_.units.rows[r][c];
+            if (g_.board.bigVisible(cell.k)) continue;
+            const std::uint16_t marks = g_.board.presentMarks(cell.k);
+            if (std::popcount(marks) != 1) continue;
+            const Index m = cell.mark(std::countr_zero(marks) + 1);
+            g_.board.clearMark(m);
+            g_.placeMark(m);
+            change = true;
+        }
+    }
+}
+
+Truth Solver::digitPlaced(const Unit& unit, int digit) const {
+    const std::string_view text = digitText(digit);
+    for (const Cell cell : unit)
+        if (g_.board.bigVisible(cell.k) && g_.board.bigText(cell.k) == text) return kTrue;
+    return kFalse;
+}
+
+Truth Solver::checkBoard() const {
+    Truth result = kTrue;
+    for (int i = 0; i < 9; ++i) {
+        result &= checkUnit(g_.units.rows[i]);
+        result &= checkUnit(g_.units.columns[i]);
+        result &= checkUnit(g_.units.quadrants[i]);
+    }
+    return result;
+}
+
+// A unit is inconsistent when two of its solved cells show the same digit, when an
+// unsolved cell has no mark left, or when a solved cell shows something that is not a
+// digit 1..9 (only a file can make one).
+Truth Solver::checkUnit(const Unit& unit) const {
+    unsigned seen = 0;
+    for (const Cell cell : unit) {
+        if (g_.board.bigVisible(cell.k)) {
+            const std::string_view text = g_.board.bigText(cell.k);
+            if (text.size() != 1 || text[0] < '1' || text[0] > '9') return kFalse;
+            const unsigned bit = 1u << (text[0] - '1');
+            if (seen & bit) return kFalse;
+            seen |= bit;
+        } else if (g_.board.presentMarks(cell.k) == 0) {
+            return kFalse;
+        }
+    }
+    return kTrue;
+}
+
+void Solver::collectCandidates(Cell cell) {
+    digitSeen_ |= g_.board.presentMarks(cell.k);
+    digitCount_ = std::int16_t(std::popcount(digitSeen_));
+}
+
+Truth Solver::eliminateSubset(const Unit& unit, Index p1, Index p2, Index p3, Index p4, Index p5) {
+    Truth result = kFalse;
+    for (int i = 0; i < 9; ++i) {
+        if (i == p1 || i == p2 || i == p3 || i == p4 || i == p5) continue;
+        std::uint16_t doomed = g_.board.presentMarks(unit[i].k) & digitSeen_;
+        for (; doomed; doomed &= std::uint16_t(doomed - 1)) {
+            g_.toggleMark(unit[i].mark(std::countr_zero(doomed) + 1));
+            result = kTrue;
+        }
+    }
+    return result;
+}
+
+// Every combination of two to five cells is tested in depth-first order, each before the
+// combinations that extend it, against the marks as they stand at that moment. A
+// combination's own cells never lose marks while its extensions are tested (a subset
+// only clears cells outside itself), so the union of its marks stays valid for them,
+// and once that union holds more than five digits no extension can qualify.
+Truth Solver::findSubsets(const Unit& unit) {
+    Truth result = kFalse;
+    Index chosen[kMaxSubset] = {-1, -1, -1, -1, -1};
+    for (int i = 0; i < 8; ++i) {
+        const std::uint16_t marks = g_.board.presentMarks(unit[i].k);
+        if (std::popcount(marks) > kMaxSubset) continue;
+        chosen[0] = Index(i);
+        result |= searchSubsets(unit, chosen, 1, marks);
+    }
+    // Leave the collection as the last combination, the pair (7, 8), left it.
+    digitSeen_ = g_.board.presentMarks(unit[7].k) | g_.board.presentMarks(unit[8].k);
+    digitCount_ = std::int16_t(std::popcount(digitSeen_));
+    return result;
+}
+
+Truth Solver::searchSubsets(const Unit& unit, Index* chosen, int size, std::uint16_t seen) {
+    Truth result = kFalse;
+    for (int next = chosen[size - 1] + 1; next < 9; ++next) {
+        const std::uint16_t marks = seen | g_.board.presentMarks(unit[next].k);
+        const int count = std::popcount(marks);
+        if (count > kMaxSubset) continue;
+        chosen[size] = Index(next);
+        if (count == size + 1) {
+            digitSeen_ = marks;
+            digitCount_ = std::int16_t(count);
+            result |= eliminateSubset(unit, chosen[0], chosen[1], size >= 2 ? chosen[2] : Index(-1),
+                                      size >= 3 ? chosen[3] : Index(-1), size >= 4 ? chosen[4] : Index(-1));
+        }
+        if (size + 1 < kMaxSubset) result |= searchSubsets(unit, chosen, size + 1, marks);
+    }
+    chosen[size] = -1;
+    return result;
+}
+
+// Tries both digits of a two-candidate cell against a copy of the board: a digit whose
+// consequences make the board inconsistent cannot be right, so the other one goes in.
+// The trial snapshot is still written for anyone who looks, but the board comes back
+// from memory, so an unwritable folder or another program's copy of the file cannot
+// change the outcome.
+Truth Solver::postulate(Cell cell) {
+    ++counters.postulateCalls;
+    g_.postulating = kTrue;
+    const BoardState saved = g_.board.state();
+    ++counters.postulationWrites;
+    (void)overwriteFile(std::string(kPostulationFile), encodeSnapshot(g_.board));
+    const auto restore = [&] {
+        ++counters.postulationReads;
+        g_.board.restore(saved);
+    };
+    const auto place = [&](int digit) {
+        g_.board.clearMark(cell.mark(digit));
+        g_.placeMark(cell.mark(digit));
+    };
+
+    clearDigitSeen();
+    collectCandidates(cell);
+    if (digitCount_ != 2) {
+        g_.postulating = kFalse;
+        return kFalse;
+    }
+    const std::uint16_t marks = g_.board.presentMarks(cell.k);
+    const int a = std::countr_zero(marks) + 1;
+    const int b = std::countr_zero(std::uint16_t(marks & (marks - 1))) + 1;
+
+    Truth result = kTrue;
+    place(a);
+    if (think() == kInvalid) {
+        restore();
+        place(b);
+    } else {
+        restore();
+        place(b);
+        const bool bFails = think() == kInvalid;
+        restore();
+        if (bFails)
+            place(a);
+        else
+            result = kFalse;
+    }
+    g_.postulating = kFalse;
+    return result;
+}
+
+}  // namespace gw
