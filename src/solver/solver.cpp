@@ -36,9 +36,9 @@ std::string_view Solver::think() {
         if (!change) {
             Truth removed = kFalse;
             for (int i = 0; i < 9; ++i) {
-                removed |= findSubsets(g_.units.rows[i]);
-                removed |= findSubsets(g_.units.columns[i]);
-                removed |= findSubsets(g_.units.quadrants[i]);
+                removed |= subsetsIn(UnitKind::Row, i);
+                removed |= subsetsIn(UnitKind::Column, i);
+                removed |= subsetsIn(UnitKind::Quadrant, i);
             }
             change = removed != kFalse;
         }
@@ -49,7 +49,9 @@ std::string_view Solver::think() {
                     if (!g_.board.bigVisible(g_.units.rows[r][c].k)) placed |= postulate(g_.units.rows[r][c]);
             change = placed != kFalse;
         }
-        if (checkBoard() == kFalse) {
+        const Truth consistent = checkBoard();
+        if (listener) listener->checked(consistent != kFalse);
+        if (consistent == kFalse) {
             result = kInvalid;
             break;
         }
@@ -67,8 +69,26 @@ std::string_view Solver::think() {
 
 // A digit with a single possible cell in a unit goes there. "Possible" is the mark's
 // text being exactly the digit, unlike everywhere else, where any text will do.
+void Solver::place(Index m, SolverListener::Why why, UnitKind kind, int unit) {
+    g_.board.clearMark(m);
+    g_.placeMark(m);
+    if (listener) listener->placed(cellOfMark(m), digitOfMark(m), why, kind, unit);
+}
+
+Truth Solver::subsetsIn(UnitKind kind, int index) {
+    unitKind_ = kind;
+    unitIndex_ = index;
+    const UnitTable& table = kind == UnitKind::Row      ? g_.units.rows
+                             : kind == UnitKind::Column ? g_.units.columns
+                                                        : g_.units.quadrants;
+    return findSubsets(table[index]);
+}
+
 void Solver::hiddenSingles(const UnitTable& table, bool& change) {
     const Board& board = g_.board;
+    const UnitKind kind = &table == &g_.units.rows      ? UnitKind::Row
+                          : &table == &g_.units.columns ? UnitKind::Column
+                                                        : UnitKind::Quadrant;
     for (int g = 0; g < 9; ++g) {
         const Unit& unit = table[g];
         for (int d = 1; d <= 9; ++d) {
@@ -83,9 +103,7 @@ void Solver::hiddenSingles(const UnitTable& table, bool& change) {
                 }
             }
             if (candidates != 1) continue;
-            const Index m = unit[where].mark(d);
-            g_.board.clearMark(m);
-            g_.placeMark(m);
+            place(unit[where].mark(d), SolverListener::Why::HiddenSingle, kind, g);
             change = true;
         }
     }
@@ -99,9 +117,7 @@ void Solver::nakedSingles(bool& change) {
             if (g_.board.bigVisible(cell.k)) continue;
             const std::uint16_t marks = g_.board.presentMarks(cell.k);
             if (std::popcount(marks) != 1) continue;
-            const Index m = cell.mark(std::countr_zero(marks) + 1);
-            g_.board.clearMark(m);
-            g_.placeMark(m);
+            place(cell.mark(std::countr_zero(marks) + 1), SolverListener::Why::NakedSingle, UnitKind::Row, r);
             change = true;
         }
     }
@@ -150,13 +166,25 @@ void Solver::collectCandidates(Cell cell) {
 
 Truth Solver::eliminateSubset(const Unit& unit, Index p1, Index p2, Index p3, Index p4, Index p5) {
     Truth result = kFalse;
+    Index removed[9 * kMaxSubset];
+    int removedCount = 0;
     for (int i = 0; i < 9; ++i) {
         if (i == p1 || i == p2 || i == p3 || i == p4 || i == p5) continue;
         std::uint16_t doomed = g_.board.presentMarks(unit[i].k) & digitSeen_;
         for (; doomed; doomed &= std::uint16_t(doomed - 1)) {
-            g_.toggleMark(unit[i].mark(std::countr_zero(doomed) + 1));
+            const Index m = unit[i].mark(std::countr_zero(doomed) + 1);
+            g_.toggleMark(m);
+            if (listener) removed[removedCount++] = m;
             result = kTrue;
         }
+    }
+    if (listener && removedCount > 0) {
+        const Index positions[] = {p1, p2, p3, p4, p5};
+        Index cells[5];
+        int size = 0;
+        for (const Index p : positions)
+            if (p >= 0) cells[size++] = unit[p].k;
+        listener->subset(unitKind_, unitIndex_, cells, size, digitSeen_, removed, removedCount);
     }
     return result;
 }
@@ -219,6 +247,17 @@ Truth Solver::postulate(Cell cell) {
         g_.board.clearMark(cell.mark(digit));
         g_.placeMark(cell.mark(digit));
     };
+    const auto trial = [&](int digit) {
+        if (listener) listener->trialBegin(cell.k, digit);
+        place(digit);
+        const bool contradiction = think() == kInvalid;
+        if (listener) listener->trialEnd(cell.k, digit, contradiction);
+        return contradiction;
+    };
+    const auto decide = [&](int digit) {
+        place(digit);
+        if (listener) listener->placed(cell.k, digit, SolverListener::Why::Trial, UnitKind::Row, getRow(9 * cell.k));
+    };
 
     clearDigitSeen();
     collectCandidates(cell);
@@ -231,17 +270,15 @@ Truth Solver::postulate(Cell cell) {
     const int b = std::countr_zero(std::uint16_t(marks & (marks - 1))) + 1;
 
     Truth result = kTrue;
-    place(a);
-    if (think() == kInvalid) {
+    if (trial(a)) {
         restore();
-        place(b);
+        decide(b);
     } else {
         restore();
-        place(b);
-        const bool bFails = think() == kInvalid;
+        const bool bFails = trial(b);
         restore();
         if (bFails)
-            place(a);
+            decide(a);
         else
             result = kFalse;
     }

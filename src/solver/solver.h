@@ -22,18 +22,26 @@ inline constexpr Truth kFalse = 0;
 inline constexpr std::string_view kValid = "Valid";
 inline constexpr std::string_view kInvalid = "Invalid";
 
-// Hears what Think deduces; the solver only calls it when one is attached.
+enum class UnitKind : std::uint8_t { Row, Column, Quadrant };
+
+// Hears what Think deduces, for explaining it. The solver calls it only when one is
+// attached, so a run without a listener pays a single test per event.
 class SolverListener {
 public:
+    enum class Why : std::uint8_t { HiddenSingle, NakedSingle, Trial };
+
     virtual ~SolverListener() = default;
-    virtual void hiddenSingle(char /*unitKind r/c/b*/, int /*unit*/, int /*digit*/, Index /*cell*/) {}
-    virtual void nakedSingle(Index /*cell*/, int /*digit*/) {}
-    virtual void nakedSubset(char /*unitKind*/, int /*unit*/, const Index* /*positions*/, int /*size*/,
-                             std::uint16_t /*digits*/, std::uint16_t /*removed*/[9]) {}
-    virtual void trialStart(Index /*cell*/, int /*digit*/) {}
-    virtual void trialEnd(Index /*cell*/, int /*digit*/, bool /*contradiction*/) {}
-    virtual void decided(Index /*cell*/, int /*digit*/) {}
-    virtual void inconsistent(char /*unitKind*/, int /*unit*/) {}
+    // A digit placed; for a hidden single, `kind` and `unit` name the unit that forced it.
+    virtual void placed(Index cell, int digit, Why why, UnitKind kind, int unit) = 0;
+    // A naked subset that removed marks: its cells, their digits (bit d−1 for d) and the
+    // marks it removed from the rest of the unit.
+    virtual void subset(UnitKind kind, int unit, const Index* cells, int size, std::uint16_t digits,
+                        const Index* removedMarks, int removed) = 0;
+    // A trial of `digit` in a two-candidate cell begins, and ends with its verdict.
+    virtual void trialBegin(Index cell, int digit) = 0;
+    virtual void trialEnd(Index cell, int digit, bool contradiction) = 0;
+    // The consistency check at the end of a pass.
+    virtual void checked(bool consistent) = 0;
 };
 
 class Solver {
@@ -67,10 +75,14 @@ private:
     void hiddenSingles(const UnitTable& table, bool& change);
     void nakedSingles(bool& change);
     Truth searchSubsets(const Unit& unit, Index* chosen, int size, std::uint16_t seen);
+    Truth subsetsIn(UnitKind kind, int index);
+    void place(Index m, SolverListener::Why why, UnitKind kind, int unit);
 
     Game& g_;
     std::uint16_t digitSeen_ = 0;
     std::int16_t digitCount_ = 0;
+    UnitKind unitKind_ = UnitKind::Row;  // the unit that findSubsets is searching, for the listener
+    int unitIndex_ = 0;
 };
 
 }  // namespace gw
