@@ -1,0 +1,68 @@
+#include "ui/qtplatform.h"
+
+#include "ui/boardview.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace {
+
+QString qText(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
+
+}  // namespace
+
+QtPlatform::QtPlatform(QWidget* window) : window_(window) {}
+
+QtPlatform::~QtPlatform() = default;
+
+gw::Answer QtPlatform::ask(std::string_view title, std::string_view prompt, gw::Buttons buttons) {
+    // The board behind the box shows what the command has done so far.
+    if (view_) view_->update();
+    QMessageBox box(QMessageBox::NoIcon, qText(title), qText(prompt),
+                    buttons == gw::Buttons::YesNo ? QMessageBox::Yes | QMessageBox::No
+                                                  : QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                    window_);
+    box.setDefaultButton(QMessageBox::Yes);
+    switch (box.exec()) {
+    case QMessageBox::Yes: return gw::Answer::Yes;
+    case QMessageBox::Cancel: return gw::Answer::Cancel;
+    default: return gw::Answer::No;  // closing a Yes/No box answers No
+    }
+}
+
+void QtPlatform::tell(std::string_view title, std::string_view text) {
+    if (view_) view_->update();
+    QMessageBox box(QMessageBox::NoIcon, qText(title), qText(text), QMessageBox::Ok, window_);
+    box.exec();
+}
+
+gw::FileChoice QtPlatform::chooseFile(gw::FileDialogMode mode) {
+    if (!dialog_) {
+        dialog_ = std::make_unique<QFileDialog>(window_);
+        dialog_->setDefaultSuffix(QStringLiteral("qzl"));
+        dialog_->setNameFilter(QStringLiteral("*.qzl"));
+    }
+    const bool open = mode == gw::FileDialogMode::Open;
+    dialog_->setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog_->setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    // Offer the name chosen last, in either dialog.
+    if (const QStringList last = dialog_->selectedFiles(); !last.isEmpty()) dialog_->selectFile(last.front());
+    if (dialog_->exec() != QDialog::Accepted || dialog_->selectedFiles().isEmpty()) return {};
+    return {gw::FileChoice::Outcome::Chosen, dialog_->selectedFiles().front().toStdString()};
+}
+
+void QtPlatform::repaint() {
+    if (view_) view_->repaint();
+}
+
+std::string QtPlatform::print() {
+    const QPrinterInfo printerInfo = QPrinterInfo::defaultPrinter();
+    if (printerInfo.isNull()) return "Printing failed: no printer is set up.";
+    QPrinter printer(printerInfo, QPrinter::HighResolution);
+    return view_->print(printer);
+}
+
+void QtPlatform::quit() { QCoreApplication::exit(0); }

@@ -1,0 +1,118 @@
+// Shared test fixtures: a scripted platform, a scratch current folder, file helpers.
+#pragma once
+
+#include "board/game.h"
+#include "snapshot/snapshot.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace gw::test {
+
+// Records what the core asks and answers from a script (Yes when the script is empty).
+class FakePlatform : public Platform {
+public:
+    std::deque<Answer> answers;
+    std::deque<FileChoice> files;
+    std::vector<std::string> questions;  // "title|prompt"
+    std::vector<std::string> messages;   // "title|text"
+    int repaints = 0, prints = 0, quits = 0;
+    std::string printError;
+    std::function<void()> onRepaint, onPrint;
+
+    Answer ask(std::string_view title, std::string_view prompt, Buttons) override {
+        questions.push_back(std::string(title) + "|" + std::string(prompt));
+        if (answers.empty()) return Answer::Yes;
+        const Answer a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    void tell(std::string_view title, std::string_view text) override {
+        messages.push_back(std::string(title) + "|" + std::string(text));
+    }
+    FileChoice chooseFile(FileDialogMode) override {
+        if (files.empty()) return {};
+        FileChoice f = files.front();
+        files.pop_front();
+        return f;
+    }
+    void repaint() override {
+        ++repaints;
+        if (onRepaint) onRepaint();
+    }
+    std::string print() override {
+        ++prints;
+        if (onPrint) onPrint();
+        return printError;
+    }
+    void quit() override { ++quits; }
+};
+
+// Runs each test in a fresh empty current folder, since the undo and trial snapshots
+// live in the current folder.
+class InScratchFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        old_ = std::filesystem::current_path();
+        static std::mt19937 rng{std::random_device{}()};
+        dir_ = std::filesystem::temp_directory_path() / ("gw-test-" + std::to_string(rng()));
+        std::filesystem::create_directories(dir_);
+        std::filesystem::current_path(dir_);
+    }
+    void TearDown() override {
+        std::filesystem::current_path(old_);
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    std::filesystem::path dir_, old_;
+};
+
+inline std::string readBytes(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+inline void writeBytes(const std::filesystem::path& p, std::string_view bytes) {
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), std::streamsize(bytes.size()));
+}
+
+// The bytes of the starting board's snapshot.
+inline std::string startingSnapshot() {
+    std::string s;
+    for (int m = 0; m < kMarks; ++m) s += std::to_string(m % 9 + 1) + "\r\n";
+    for (int k = 0; k < kCells; ++k) s += " 0\r\n";
+    return s;
+}
+
+// Double-clicks each given of an 81-character puzzle (reading order) on the game.
+inline void enterPuzzle(Game& game, std::string_view puzzle) {
+    for (int r = 0; r < 9; ++r)
+        for (int c = 0; c < 9; ++c)
+            if (const char ch = puzzle[std::size_t(9 * r + c)]; ch >= '1' && ch <= '9') {
+                const Index m = markOf(cellAt(r, c), ch - '0');
+                game.toggleMark(m);
+                game.placeMark(m);
+            }
+}
+
+// The placed digits in reading order, '.' for unsolved cells.
+inline std::string placedDigits(const Game& game) {
+    std::string s;
+    for (int r = 0; r < 9; ++r)
+        for (int c = 0; c < 9; ++c) {
+            const int k = cellAt(r, c);
+            s += game.board.bigVisible(k) ? game.board.bigText(k).front() : '.';
+        }
+    return s;
+}
+
+}  // namespace gw::test
