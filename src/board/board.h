@@ -59,6 +59,11 @@ public:
     bool bigVisible(int k) const { return s_.bigVisible[k]; }
     void setBigVisible(int k, bool visible) { s_.bigVisible[k] = visible; }
     bool solved(int k) const { return s_.bigVisible[k]; }
+    // The big digit's text as a digit bit (bit d−1 for "d"), 0 when it is not "1".."9".
+    std::uint16_t bigDigitBit(int k) const {
+        const char c = s_.bigChar[k];
+        return s_.bigHasText[k] && c >= '1' && c <= '9' ? std::uint16_t(1u << (c - '1')) : std::uint16_t(0);
+    }
 
     // Empties every mark of the given cells whose text is exactly the one-character text
     // of `digit`, except mark `spare`. This is the peer step of a placement.

@@ -4,6 +4,7 @@
 #include "snapshot/files.h"
 #include "snapshot/snapshot.h"
 
+#include <array>
 #include <bit>
 
 namespace gw {
@@ -11,6 +12,17 @@ namespace {
 
 // The largest naked subset that Think looks for.
 constexpr int kMaxSubset = 5;
+
+// Marks counted by table: without a population-count instruction in the target's base
+// set, std::popcount becomes a library call, and the subset search counts constantly.
+constexpr std::array<std::uint8_t, 512> makeCounts() {
+    std::array<std::uint8_t, 512> counts{};
+    for (unsigned m = 1; m < 512; ++m) counts[m] = std::uint8_t(counts[m & (m - 1)] + 1);
+    return counts;
+}
+constexpr auto kCounts = makeCounts();
+
+int countOf(unsigned marks) { return kCounts[marks & 0x1FF]; }
 
 }  // namespace
 
@@ -116,7 +128,7 @@ void Solver::nakedSingles(bool& change) {
             const Cell cell = g_.units.rows[r][c];
             if (g_.board.bigVisible(cell.k)) continue;
             const std::uint16_t marks = g_.board.presentMarks(cell.k);
-            if (std::popcount(marks) != 1) continue;
+            if (marks == 0 || (marks & (marks - 1)) != 0) continue;
             place(cell.mark(std::countr_zero(marks) + 1), SolverListener::Why::NakedSingle, UnitKind::Row, r);
             change = true;
         }
@@ -161,7 +173,7 @@ Truth Solver::checkUnit(const Unit& unit) const {
 
 void Solver::collectCandidates(Cell cell) {
     digitSeen_ |= g_.board.presentMarks(cell.k);
-    digitCount_ = std::int16_t(std::popcount(digitSeen_));
+    digitCount_ = std::int16_t(countOf(digitSeen_));
 }
 
 Truth Solver::eliminateSubset(const Unit& unit, Index p1, Index p2, Index p3, Index p4, Index p5) {
@@ -193,19 +205,24 @@ Truth Solver::eliminateSubset(const Unit& unit, Index p1, Index p2, Index p3, In
 // combinations that extend it, against the marks as they stand at that moment. A
 // combination's own cells never lose marks while its extensions are tested (a subset
 // only clears cells outside itself), so the union of its marks stays valid for them,
-// and once that union holds more than five digits no extension can qualify.
+// and once that union holds more than five digits no extension can qualify. A
+// qualifying combination that would remove nothing changes nothing, so most searches
+// are settled beforehand by subsetMayRemove, and the walk below runs only in a unit
+// where some subset does remove a mark.
 Truth Solver::findSubsets(const Unit& unit) {
     Truth result = kFalse;
-    Index chosen[kMaxSubset] = {-1, -1, -1, -1, -1};
-    for (int i = 0; i < 8; ++i) {
-        const std::uint16_t marks = g_.board.presentMarks(unit[i].k);
-        if (std::popcount(marks) > kMaxSubset) continue;
-        chosen[0] = Index(i);
-        result |= searchSubsets(unit, chosen, 1, marks);
+    if (subsetMayRemove(unit)) {
+        Index chosen[kMaxSubset] = {-1, -1, -1, -1, -1};
+        for (int i = 0; i < 8; ++i) {
+            const std::uint16_t marks = g_.board.presentMarks(unit[i].k);
+            if (countOf(marks) > kMaxSubset) continue;
+            chosen[0] = Index(i);
+            result |= searchSubsets(unit, chosen, 1, marks);
+        }
     }
     // Leave the collection as the last combination, the pair (7, 8), left it.
     digitSeen_ = g_.board.presentMarks(unit[7].k) | g_.board.presentMarks(unit[8].k);
-    digitCount_ = std::int16_t(std::popcount(digitSeen_));
+    digitCount_ = std::int16_t(countOf(digitSeen_));
     return result;
 }
 
@@ -213,19 +230,86 @@ Truth Solver::searchSubsets(const Unit& unit, Index* chosen, int size, std::uint
     Truth result = kFalse;
     for (int next = chosen[size - 1] + 1; next < 9; ++next) {
         const std::uint16_t marks = seen | g_.board.presentMarks(unit[next].k);
-        const int count = std::popcount(marks);
+        const int count = countOf(marks);
         if (count > kMaxSubset) continue;
         chosen[size] = Index(next);
         if (count == size + 1) {
-            digitSeen_ = marks;
-            digitCount_ = std::int16_t(count);
-            result |= eliminateSubset(unit, chosen[0], chosen[1], size >= 2 ? chosen[2] : Index(-1),
-                                      size >= 3 ? chosen[3] : Index(-1), size >= 4 ? chosen[4] : Index(-1));
+            unsigned members = 0, outside = 0;
+            for (int n = 0; n <= size; ++n) members |= 1u << chosen[n];
+            for (int i = 0; i < 9; ++i)
+                if (!(members >> i & 1)) outside |= g_.board.presentMarks(unit[i].k);
+            if (outside & marks) {
+                digitSeen_ = marks;
+                digitCount_ = std::int16_t(count);
+                result |= eliminateSubset(unit, chosen[0], chosen[1], size >= 2 ? chosen[2] : Index(-1),
+                                          size >= 3 ? chosen[3] : Index(-1), size >= 4 ? chosen[4] : Index(-1));
+            }
         }
         if (size + 1 < kMaxSubset) result |= searchSubsets(unit, chosen, size + 1, marks);
     }
     chosen[size] = -1;
     return result;
+}
+
+// Whether some combination of the unit qualifies as a naked subset and would remove a
+// mark. Two kinds of cell can only pad a combination:
+//  - a cell without marks adds a cell and no digit;
+//  - an "isolated" cell, whose single mark is a digit that no other cell of the unit
+//    holds, adds one cell and one digit of its own, and no cell outside it can lose that
+//    digit.
+// So a combination removes something exactly when its other cells C, with digits N(C),
+// are not empty, some other cell outside C holds a digit of N(C), and padding can make
+// the counts meet: |C| ≤ |N(C)| ≤ |C| + (cells without marks), |N(C)| ≤ 5, and
+// |N(C)| + (isolated cells) ≥ 2 (a subset has two cells at least). Searching the few
+// remaining cells settles most units without trying the 372 combinations.
+bool Solver::subsetMayRemove(const Unit& unit) const {
+    std::uint16_t marks[9];
+    unsigned once = 0, twice = 0;
+    for (int p = 0; p < 9; ++p) {
+        marks[p] = g_.board.presentMarks(unit[p].k);
+        twice |= once & marks[p];
+        once |= marks[p];
+    }
+    const unsigned unique = once & ~twice;
+    std::uint16_t core[9];
+    unsigned holders[9] = {};  // holders[d − 1]: the core cells (bit per core index) holding d
+    int n = 0, empty = 0, isolated = 0;
+    for (int p = 0; p < 9; ++p) {
+        const unsigned m = marks[p];
+        if (m == 0) {
+            ++empty;
+        } else if ((m & (m - 1)) == 0 && (m & unique)) {
+            ++isolated;
+        } else {
+            for (unsigned rest = m; rest; rest &= rest - 1) holders[std::countr_zero(rest)] |= 1u << n;
+            core[n++] = std::uint16_t(m);
+        }
+    }
+    if (n < 2) return false;  // a single core cell has no other core cell to clear
+
+    // Depth-first over the core cells, by index; `members` are the chosen ones.
+    struct Walk {
+        const std::uint16_t* core;
+        const unsigned* holders;
+        int n, empty, isolated;
+        bool from(int next, int size, unsigned digits, unsigned members) const {
+            for (int i = next; i < n; ++i) {
+                const unsigned d = digits | core[i];
+                const int count = countOf(d);
+                if (count > kMaxSubset) continue;
+                const unsigned chosen = members | 1u << i;
+                const int cells = size + 1;
+                if (cells <= count && count <= cells + empty && count + isolated >= 2) {
+                    unsigned touched = 0;
+                    for (unsigned rest = d; rest; rest &= rest - 1) touched |= holders[std::countr_zero(rest)];
+                    if (touched & ~chosen) return true;
+                }
+                if (from(i + 1, cells, d, chosen)) return true;
+            }
+            return false;
+        }
+    };
+    return Walk{core, holders, n, empty, isolated}.from(0, 0, 0, 0);
 }
 
 // Tries both digits of a two-candidate cell against a copy of the board: a digit whose

@@ -7,6 +7,7 @@
 #include "board/board.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace gw {
@@ -75,6 +76,7 @@ private:
     void hiddenSingles(const UnitTable& table, bool& change);
     void nakedSingles(bool& change);
     Truth searchSubsets(const Unit& unit, Index* chosen, int size, std::uint16_t seen);
+    bool subsetMayRemove(const Unit& unit) const;
     Truth subsetsIn(UnitKind kind, int index);
     void place(Index m, SolverListener::Why why, UnitKind kind, int unit);
 
@@ -83,6 +85,7 @@ private:
     std::int16_t digitCount_ = 0;
     UnitKind unitKind_ = UnitKind::Row;  // the unit that findSubsets is searching, for the listener
     int unitIndex_ = 0;
+    std::string trialBytes_;  // the trial snapshot, encoded into one reused buffer
 };
 
 }  // namespace gw
