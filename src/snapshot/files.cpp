@@ -85,6 +85,16 @@ std::string replaceFile(const std::string& path, std::string_view bytes) {
     const auto status = fs::status(target, ec);
     if (fs::is_directory(status)) return fail("it is a folder");
     const bool exists = fs::exists(status);
+    if (exists && !fs::is_regular_file(status)) {
+        // A device or a pipe (/dev/null, /dev/stdout) is written where it is: renaming a
+        // file over it would replace the device itself, and for root that succeeds.
+        errno = 0;
+        File f = openFile(target, "wb");
+        if (!f) return fail(reason(errno ? errno : EACCES));
+        std::string error = writeAll(f.get(), bytes);
+        if (std::fclose(f.release()) != 0 && error.empty()) error = reason(errno ? errno : EIO);
+        return error.empty() ? error : fail(error);
+    }
     if (exists) {
         // The rename below would replace a file that the user may not write to; refuse as
         // writing to it in place would.

@@ -1,0 +1,218 @@
+// Fuzzes play: a board made from the input's first bytes, then a run of the window's
+// actions (clicks, double-clicks, Undo, Reset, Think, Open, Save) as the rest of the
+// input spells them. After every action the board keeps its rules, the solver's flags
+// and the busy overlay are down, and Undo brings back exactly the board from before
+// the last change, as an account kept here, apart from the program's own, says.
+//
+// Run it in a scratch folder: the program writes "autosave.qzl" and "postulation.qzl"
+// to the current folder, and the Open and Save actions use files there.
+#include "boardcheck.h"
+
+#include "board/game.h"
+#include "snapshot/files.h"
+#include "snapshot/snapshot.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace {
+
+using namespace gw;
+using gw::fuzz::require;
+
+// Reads the input front to back; past its end every read gives 0.
+class Input {
+public:
+    Input(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+    bool more() const { return pos_ < size_; }
+    unsigned byte() { return pos_ < size_ ? data_[pos_++] : 0u; }
+    unsigned word() { return byte() | byte() << 8; }
+    std::string_view bytes(std::size_t n) {
+        n = std::min(n, size_ - pos_);
+        const std::string_view out(reinterpret_cast<const char*>(data_ + pos_), n);
+        pos_ += n;
+        return out;
+    }
+
+private:
+    const std::uint8_t* data_;
+    std::size_t size_;
+    std::size_t pos_ = 0;
+};
+
+class ScriptedPlatform : public Platform {
+public:
+    Answer answer = Answer::Yes;
+    std::string path;  // the file chosen in the next dialog; empty: the dialog is cancelled
+    std::optional<std::string> told;
+
+    Answer ask(std::string_view, std::string_view, Buttons) override { return answer; }
+    void tell(std::string_view, std::string_view text) override { told = std::string(text); }
+    FileChoice chooseFile(FileDialogMode) override {
+        if (path.empty()) return {FileChoice::Outcome::Cancelled, {}};
+        return {FileChoice::Outcome::Chosen, path};
+    }
+    void repaint() override {}
+    std::string print() override { return {}; }
+    void quit() override { require(false, "the program quit"); }
+};
+
+// Odd mark texts that only a file can give; each survives a save.
+constexpr std::string_view kOddTexts[] = {"x", "12", "  ", "0", "\t", "99", "\x80", "7 "};
+
+// Board modes: the starting board; a puzzle entered by double-clicking its givens; or
+// marks and big digits set directly, with odd texts, as a file from elsewhere can.
+void makeBoard(Game& game, Input& in) {
+    const unsigned mode = in.byte() % 3;
+    if (mode == 1) {
+        for (int r = 0; r < 9; ++r) {
+            for (int c = 0; c < 9; ++c) {
+                const unsigned digit = in.byte() % 10;
+                const Index m = markOf(cellAt(r, c), int(digit));
+                if (digit == 0 || !game.board.markVisible(m)) continue;
+                game.toggleMark(m);
+                game.placeMark(m);
+            }
+        }
+    } else if (mode == 2) {
+        for (int k = 0; k < kCells; ++k) {
+            const unsigned marks = in.word();
+            for (int d = 1; d <= 9; ++d)
+                game.board.setMarkText(markOf(k, d), marks >> (d - 1) & 1 ? digitText(d) : std::string_view());
+            const unsigned big = marks >> 9;  // 7 bits: digit 0..9 (or an odd text), shown
+            if (big & 0x20) game.board.setMarkText(markOf(k, int(big % 9) + 1), kOddTexts[big % 8]);
+            const unsigned digit = big & 0xF;
+            game.board.setBigText(k, digit == 0 ? std::string_view() : digit <= 9 ? digitText(int(digit)) : "x");
+            game.board.setBigVisible(k, big & 0x10);
+        }
+    }
+    game.undoEnabled = false;
+}
+
+// What Undo must bring back, kept apart from the program's own copy: the board at the
+// last write of the undo snapshot, with the forced mark shown present.
+struct UndoAccount {
+    bool available = false;
+    BoardState board;
+
+    void changeAhead(const Board& now, bool enables, Index forced = -1) {
+        Board copy;
+        copy.restore(now.state());
+        if (forced >= 0) copy.giveMarkItsDigit(forced);
+        board = copy.state();
+        if (enables) available = true;
+    }
+};
+
+void checkQuiet(const Game& game, const UndoAccount& undo) {
+    gw::fuzz::checkBoard(game.board);
+    require(game.thinking == 0 && game.postulating == 0, "a solver flag was left up");
+    require(!game.overlay.label1Visible && !game.overlay.label2Visible, "the busy overlay was left up");
+    require(game.undoEnabled == undo.available, "Undo availability is wrong");
+}
+
+void think(Game& game, UndoAccount& undo) {
+    undo.changeAhead(game.board, true);
+    const std::string_view result = game.thinkCommand();
+    require(result == kValid || result == kInvalid, "Think said neither Valid nor Invalid");
+    // The run ends on its consistency check: Valid exactly when the final board is
+    // consistent.
+    require((result == kValid) == (game.solver().checkBoard() != kFalse), "Think's verdict disagrees with its board");
+    if (result == kValid) {
+        // A Valid run ends on a pass that changed nothing, so a second run has nothing to do.
+        undo.changeAhead(game.board, true);
+        require(game.thinkCommand() == kValid, "a second Think found a contradiction");
+        require(game.board.state() == undo.board, "a second Think changed the board");
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Input in(data, size);
+    ScriptedPlatform platform;
+    Game game(platform);
+    makeBoard(game, in);
+    UndoAccount undo;
+    checkQuiet(game, undo);
+
+    // Think is by far the dearest action; a few per input keep the fuzzer quick.
+    int thinks = 0;
+    for (int step = 0; step < 48 && in.more(); ++step) {
+        const unsigned op = in.byte() % 16;
+        const BoardState before = game.board.state();
+        if (op <= 3) {  // click: hidden marks take no clicks
+            const Index m = Index(in.word() % kMarks);
+            if (game.board.markVisible(m)) {
+                undo.changeAhead(game.board, true);
+                game.toggleMark(m);
+                require(game.board.markPresent(m) != ((before.present[m / 9] >> (m % 9)) & 1), "a click did not flip the mark");
+            }
+        } else if (op <= 6) {  // double-click: the click, then the double-click
+            const Index m = Index(in.word() % kMarks);
+            if (game.board.markVisible(m)) {
+                undo.changeAhead(game.board, true);
+                game.toggleMark(m);
+                undo.changeAhead(game.board, true, m);
+                game.placeMark(m);
+                require(game.board.bigVisible(m / 9) && game.board.bigText(m / 9) == digitText(digitOfMark(m)),
+                        "a double-click did not place its digit");
+            }
+        } else if (op == 7) {  // double-click on a big digit: Undo stays as it was
+            const Index k = Index(in.byte() % kCells);
+            if (game.board.bigVisible(k)) {
+                undo.changeAhead(game.board, false);
+                game.unplaceCell(k);
+            }
+        } else if (op <= 9) {
+            if (game.undoEnabled) {
+                game.undoCommand();
+                require(game.board.state() == undo.board, "Undo did not bring back the board before the last change");
+                undo.available = false;
+            }
+        } else if (op <= 11) {
+            platform.answer = op == 10 ? Answer::Yes : Answer::No;
+            undo.changeAhead(game.board, true);
+            game.resetCommand();
+            if (op == 11) require(game.board.state() == before, "Reset answered No changed the board");
+            static const BoardState starting = Game(platform).board.state();
+            if (op == 10) require(game.board.state() == starting, "Reset did not bring back the starting board");
+        } else if (op == 12) {
+            if (thinks++ < 3) think(game, undo);
+        } else if (op == 13) {  // Open a file: the board's own snapshot or a few raw bytes
+            const std::string bytes = in.byte() & 1 ? encodeSnapshot(game.board) : std::string(in.bytes(in.word() % 4096));
+            require(replaceFile("open me.qzl", bytes).empty(), "the scratch file could not be written");
+            platform.path = "open me.qzl";
+            platform.told.reset();
+            game.openCommand();
+            if (platform.told) {
+                require(game.board.state() == before, "a refused Open changed the board");
+            } else {
+                undo.available = false;
+            }
+        } else if (op == 14) {  // Save, then read the file back
+            platform.path = "saved.qzl";
+            platform.told.reset();
+            game.saveCommand();
+            require(!platform.told, "Save failed");
+            require(game.board.state() == before, "Save changed the board");
+            BoardState saved;
+            require(readSnapshotFile("saved.qzl", saved).empty() && saved == before, "the saved file reads back as another board");
+        } else {  // a cancelled dialog, or Open of a file that is not there
+            const unsigned how = in.byte() % 3;
+            platform.path = how == 2 ? "missing.qzl" : "";
+            platform.told.reset();
+            if (how == 1)
+                game.saveCommand();
+            else
+                game.openCommand();
+            require(platform.told.has_value() == (how == 2), "a missing file gave no message, or a cancel did");
+            require(game.board.state() == before, "a cancelled or failed command changed the board");
+        }
+        checkQuiet(game, undo);
+    }
+    return 0;
+}

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Rebuilds the committed seed corpora in fuzz/corpus/ from the public puzzle sets beside
+# the repository, with the help of gridwinkle-cli. The seeds are small on purpose; the
+# fuzzers grow their own corpora from them.
+# Usage: fuzz/make-corpus.sh PATH/TO/gridwinkle-cli [PUZZLE-FOLDER]
+set -euo pipefail
+cli=$(realpath "$1")
+here=$(cd "$(dirname "$0")" && pwd)
+puzzles=$(realpath "${2:-$here/../../shared/puzzles}")
+snap="$here/corpus/snapshot"
+acts="$here/corpus/actions"
+rm -rf "$snap" "$acts"
+mkdir -p "$snap" "$acts"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"  # gridwinkle-cli writes its undo and trial snapshots here
+
+# --- Snapshot files -----------------------------------------------------------------
+"$cli" play - "$snap/start.qzl" >/dev/null
+for set in easy kaggle-sample top95 hardest norvig-hardest sudoku17-sample; do
+  "$cli" import "$(head -n 1 "$puzzles/$set.txt")" "$snap/$set.qzl"
+done
+"$cli" think "$snap/easy.qzl" "$snap/easy-solved.qzl" >/dev/null
+"$cli" think "$snap/top95.qzl" "$snap/top95-thought.qzl" >/dev/null
+# A digit placed and taken back: its cell line reads "50", the marks show again.
+"$cli" play - "$snap/taken-back.qzl" dclick:4 big:0 click:13 >/dev/null
+
+start="$snap/start.qzl"
+sed 's/\r$//' "$start" > "$snap/odd-lf-only.qzl"
+tr '\n' '\r' < "$snap/odd-lf-only.qzl" > "$snap/odd-cr-only.qzl"
+head -c -2 "$start" > "$snap/odd-no-last-line-end.qzl"
+head -n 809 "$start" > "$snap/odd-809-lines.qzl"
+: > "$snap/odd-empty.qzl"
+# Mark texts that no gesture writes: two spaces, a letter, two digits, an empty line,
+# a NUL; cell lines that are empty, one character long or longer than two.
+awk 'BEGIN { ORS = "\r\n" }
+     { sub(/\r$/, "") }
+     NR == 1 { print "  "; next }  NR == 2 { print "x"; next }  NR == 3 { print "12"; next }
+     NR == 4 { print ""; next }    NR == 5 { printf "%c\r\n", 0; next }
+     NR == 730 { print ""; next }  NR == 731 { print "5"; next }  NR == 732 { print "7 shown 1"; next }
+     NR == 733 { print "91"; next }
+     { print }' "$start" > "$snap/odd-texts.qzl"
+{ cat "$snap/easy-solved.qzl"; printf 'lines after 810 are never read\r\n\x00\xff\r\n'; } > "$snap/odd-trailing.qzl"
+# Every kind of line end in one file.
+awk '{ sub(/\r$/, ""); printf "%s%s", $0, (NR % 3 == 0 ? "\r" : NR % 3 == 1 ? "\n" : "\r\n") }' \
+  "$snap/hardest.qzl" > "$snap/odd-mixed-line-ends.qzl"
+
+# --- Action sequences ---------------------------------------------------------------
+# Input layout (fuzz/actionsfuzz.cpp): a board mode byte (0 starting board, 1 givens,
+# 2 raw), then for mode 1 one byte per cell in reading order (0 empty, 1..9 a given),
+# then actions: 0 click M, 4 double-click M (M in two bytes, low first), 7 big K,
+# 8 undo, 10 reset yes, 11 reset no, 12 think, 13 open (odd byte: the board's own
+# snapshot), 14 save, 15 cancelled dialog.
+givens() { tr -d '\n' | tr '.0123456789' '\000\000\001\002\003\004\005\006\007\010\011'; }
+for set in easy kaggle-sample top95 hardest norvig-hardest; do
+  { printf '\x01'; head -n 1 "$puzzles/$set.txt" | givens; printf '\x0c\x08\x0c\x0e'; } > "$acts/$set-think-undo"
+done
+{ printf '\x01'; sed -n 2p "$puzzles/hardest.txt" | givens
+  printf '\x04\x10\x00\x00\x11\x00\x08\x0c\x07\x00\x08\x0a\x08\x0d\x01\x0c'; } > "$acts/hardest2-gestures"
+printf '\x00\x04\x28\x00\x00\x29\x00\x08\x07\x04\x08\x0a\x08\x0b\x0e\x0d\x01\x0f\x02\x0c\x08' > "$acts/start-every-action"
+# Raw boards: a cell's two bytes give its marks, big digit and odd texts.
+{ printf '\x02'; head -c 162 "$puzzles/top95.txt"; printf '\x0c\x08\x0e'; } > "$acts/raw-think"
+{ printf '\x02'; for i in $(seq 81); do printf '\x03\x02'; done; printf '\x0c\x08\x04\x00\x00\x0c'; } > "$acts/raw-pairs"
+
+echo "snapshot seeds: $(ls "$snap" | wc -l), action seeds: $(ls "$acts" | wc -l)"

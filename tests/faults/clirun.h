@@ -1,0 +1,40 @@
+// gridwinkle-cli as a separate process, for the faults that need one: a second copy of
+// the program in the same folder, a run as an ordinary user, the memory a run takes.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace gw::faults {
+
+struct CliResult {
+    int status = -1;     // exit status, or 128 + signal
+    std::string out, err;
+    long maxRssKb = 0;   // the process's peak resident memory
+};
+
+class CliRun {
+public:
+    // Starts gridwinkle-cli with `args` in `folder`; with `uid` >= 0 it first drops to
+    // that user and group (an exit status of 127 says the program could not be started).
+    CliRun(const std::vector<std::string>& args, const std::filesystem::path& folder, int uid = -1);
+    ~CliRun();
+    CliRun(const CliRun&) = delete;
+    CliRun& operator=(const CliRun&) = delete;
+
+    pid_t pid() const { return pid_; }
+    CliResult wait();
+
+    // Runs to the end.
+    static CliResult run(const std::vector<std::string>& args, const std::filesystem::path& folder, int uid = -1) {
+        return CliRun(args, folder, uid).wait();
+    }
+
+private:
+    pid_t pid_ = -1;
+    int out_ = -1, err_ = -1;
+};
+
+}  // namespace gw::faults
