@@ -17,6 +17,8 @@ inline constexpr int kSnapshotLines = 810;
 inline constexpr std::size_t kSnapshotLimit = 64 * 1024;
 
 std::string encodeSnapshot(const Board& board);
+// The same bytes into `out`, reusing its storage: Think writes a snapshot at every trial.
+void encodeSnapshot(const Board& board, std::string& out);
 
 // Parses the first 810 lines of `bytes` (lines end at CR LF, a lone CR or a lone LF;
 // later lines are ignored). `complete` says whether `bytes` is the whole file. On

@@ -96,6 +96,10 @@ Truth Solver::subsetsIn(UnitKind kind, int index) {
     return findSubsets(table[index]);
 }
 
+// The unit is read once for all nine digits: which digits its solved cells show, and
+// which digits have exactly one unsolved cell whose mark is that very digit. Digits are
+// taken in order; a placement solves its cell, which then stops being a candidate for
+// the later digits, so the unit is read again after each one.
 void Solver::hiddenSingles(const UnitTable& table, bool& change) {
     const Board& board = g_.board;
     const UnitKind kind = &table == &g_.units.rows      ? UnitKind::Row
@@ -103,19 +107,25 @@ void Solver::hiddenSingles(const UnitTable& table, bool& change) {
                                                         : UnitKind::Quadrant;
     for (int g = 0; g < 9; ++g) {
         const Unit& unit = table[g];
-        for (int d = 1; d <= 9; ++d) {
-            if (digitPlaced(unit, d) != kFalse) continue;
-            const std::uint16_t bit = std::uint16_t(1 << (d - 1));
-            int candidates = 0, where = 0;
-            for (int p = 0; p < 9 && candidates < 2; ++p) {
-                const int k = unit[p].k;
-                if (!board.bigVisible(k) && (board.ownDigitMarks(k) & bit)) {
-                    ++candidates;
-                    where = p;
+        unsigned pending = 0x1FF;  // digits not yet dealt with in this unit
+        for (;;) {
+            unsigned placed = 0, once = 0, twice = 0;
+            for (const Cell cell : unit) {
+                if (board.bigVisible(cell.k)) {
+                    placed |= board.bigDigitBit(cell.k);
+                } else {
+                    const unsigned own = board.ownDigitMarks(cell.k);
+                    twice |= once & own;
+                    once |= own;
                 }
             }
-            if (candidates != 1) continue;
-            place(unit[where].mark(d), SolverListener::Why::HiddenSingle, kind, g);
+            const unsigned single = once & ~twice & ~placed & pending;
+            if (single == 0) break;
+            const int bit = std::countr_zero(single);
+            pending &= ~((2u << bit) - 1);
+            int where = 0;
+            while (board.bigVisible(unit[where].k) || !(board.ownDigitMarks(unit[where].k) >> bit & 1)) ++where;
+            place(unit[where].mark(bit + 1), SolverListener::Why::HiddenSingle, kind, g);
             change = true;
         }
     }
@@ -136,9 +146,9 @@ void Solver::nakedSingles(bool& change) {
 }
 
 Truth Solver::digitPlaced(const Unit& unit, int digit) const {
-    const std::string_view text = digitText(digit);
+    const unsigned bit = 1u << (digit - 1);
     for (const Cell cell : unit)
-        if (g_.board.bigVisible(cell.k) && g_.board.bigText(cell.k) == text) return kTrue;
+        if (g_.board.bigVisible(cell.k) && (g_.board.bigDigitBit(cell.k) & bit)) return kTrue;
     return kFalse;
 }
 
@@ -159,10 +169,8 @@ Truth Solver::checkUnit(const Unit& unit) const {
     unsigned seen = 0;
     for (const Cell cell : unit) {
         if (g_.board.bigVisible(cell.k)) {
-            const std::string_view text = g_.board.bigText(cell.k);
-            if (text.size() != 1 || text[0] < '1' || text[0] > '9') return kFalse;
-            const unsigned bit = 1u << (text[0] - '1');
-            if (seen & bit) return kFalse;
+            const unsigned bit = g_.board.bigDigitBit(cell.k);
+            if (bit == 0 || (seen & bit)) return kFalse;
             seen |= bit;
         } else if (g_.board.presentMarks(cell.k) == 0) {
             return kFalse;
@@ -322,7 +330,9 @@ Truth Solver::postulate(Cell cell) {
     g_.postulating = kTrue;
     const BoardState saved = g_.board.state();
     ++counters.postulationWrites;
-    (void)overwriteFile(std::string(kPostulationFile), encodeSnapshot(g_.board));
+    static const std::string trialFile(kPostulationFile);
+    encodeSnapshot(g_.board, trialBytes_);
+    (void)overwriteFile(trialFile, trialBytes_);
     const auto restore = [&] {
         ++counters.postulationReads;
         g_.board.restore(saved);
