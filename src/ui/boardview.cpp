@@ -1,3 +1,4 @@
+// Painting the board and turning presses and releases on it into clicks and double-clicks.
 #include "ui/boardview.h"
 
 #include "ui/layout.h"
@@ -11,16 +12,25 @@
 
 namespace {
 
-// Sizes in pixels rather than points, so that the printed window matches the screen:
-// 8 and 24 point at 96 dots per inch.
+// 8 and 24 point at 96 dots per inch, given in pixels: the squares are laid out in
+// pixels, so a screen that reports another resolution must not grow the digits out of
+// them, and the printed page scales both alike.
 constexpr int kMarkFontPixels = 11;
 constexpr int kBigFontPixels = 32;
 
+// MS Sans Serif where the system has it, otherwise its standard sans-serif font.
 QFont boardFont(int pixels) {
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixels);
     return font;
+}
+
+// Where the client area lands on a page whose printable area is `page`: as large as
+// fits with its proportions kept, at the top, centred across.
+QRect printedRect(QSize client, const QRect& page) {
+    const QSize size = client.scaled(page.size(), Qt::KeepAspectRatio);
+    return {QPoint(page.left() + (page.width() - size.width()) / 2, page.top()), size};
 }
 
 QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
@@ -100,24 +110,23 @@ void BoardView::paintBoard(QPainter& painter) const {
     if (overlay.label1Visible && overlay.label1Opaque)
         painter.fillRect(pixelRect(gw::kLabel1Rect), colour(gw::kButtonFaceColour));
     if (overlay.label2Visible) {
+        painter.setFont(boardFont(kMarkFontPixels));  // the window's default font, as the marks'
         painter.setPen(colour(gw::kButtonTextColour));
         painter.drawText(pixelRect(gw::kLabel2Rect), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
                          text(gw::kLabel2Text));
     }
 }
 
-std::string BoardView::print(QPrinter& printer) const {
+std::string BoardView::print(QPaintDevice& page) const {
     QPainter painter;
-    if (!painter.begin(&printer)) return "Printing failed: the printer could not be started.";
-    const QRect client = rect();
-    QSize size(gw::kClientWidth * printer.resolution() / gw::kTwipsPerInch,
-               gw::kClientHeight * printer.resolution() / gw::kTwipsPerInch);
-    const QSize page = painter.viewport().size();
-    if (size.width() > page.width() || size.height() > page.height()) size.scale(page, Qt::KeepAspectRatio);
-    painter.setViewport(QRect(painter.viewport().topLeft(), size));
-    painter.setWindow(client);
+    if (!painter.begin(&page)) return "Printing failed: the printer could not be started.";
+    // Painted afresh at the page's resolution rather than copied from the screen's
+    // pixels, so that the digits and lines stay sharp however far the page scales them.
+    painter.setViewport(printedRect(sizeHint(), painter.viewport()));
+    painter.setWindow(QRect(QPoint(0, 0), sizeHint()));
     paintBoard(painter);
-    if (!painter.end() || printer.printerState() == QPrinter::Error) return "Printing failed.";
+    const auto* printer = dynamic_cast<const QPrinter*>(&page);
+    if (!painter.end() || (printer && printer->printerState() == QPrinter::Error)) return "Printing failed.";
     return {};
 }
 

@@ -9,8 +9,8 @@
 
 #include <string>
 
+class QPaintDevice;
 class QPainter;
-class QPrinter;
 
 class BoardView : public QWidget {
     Q_OBJECT
@@ -23,9 +23,10 @@ public:
     // Paints the whole client area in its own pixels (15 twips each), bottom of the
     // stacking order first: background, big digits, marks, outlines, grid lines, overlay.
     void paintBoard(QPainter& painter) const;
-    // Prints the client area at its size on screen (1440 twips to the inch), shrunk only
-    // when the page is smaller. Returns an empty string, or what went wrong.
-    std::string print(QPrinter& printer) const;
+    // Prints the client area as it shows now onto a page (a printer, or any paint device),
+    // scaled to fill the printable width or height with its proportions kept, at the top
+    // of the page and centred across it. Returns an empty string, or what went wrong.
+    std::string print(QPaintDevice& page) const;
 
     // The element under a point of the widget, in its pixels.
     gw::Hit hitAt(QPointF pos) const;

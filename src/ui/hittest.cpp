@@ -1,3 +1,4 @@
+// Which element takes the pointer at a point of the client area.
 #include "ui/hittest.h"
 
 #include "ui/layout.h"

@@ -1,3 +1,4 @@
+// The main window: the board's view under the Game menu, each command forwarded to the core.
 #include "ui/mainwindow.h"
 
 #include "ui/boardview.h"
@@ -12,6 +13,7 @@ MainWindow::MainWindow(gw::Platform* platform, QWidget* parent)
       game_(platform ? *platform : *ownPlatform_),
       view_(new BoardView(game_, this)) {
     if (ownPlatform_) ownPlatform_->setView(view_);
+    setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Gridwinkle 3000"));
     setCentralWidget(view_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);

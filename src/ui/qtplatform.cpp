@@ -1,8 +1,10 @@
+// What the core asks of the program, answered with Qt's message boxes, file dialog and printer.
 #include "ui/qtplatform.h"
 
 #include "ui/boardview.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrinter>
@@ -42,16 +44,27 @@ void QtPlatform::tell(std::string_view title, std::string_view text) {
 gw::FileChoice QtPlatform::chooseFile(gw::FileDialogMode mode) {
     if (!dialog_) {
         dialog_ = std::make_unique<QFileDialog>(window_);
+        dialog_->setObjectName(QStringLiteral("Dlg"));
         dialog_->setDefaultSuffix(QStringLiteral("qzl"));
         dialog_->setNameFilter(QStringLiteral("*.qzl"));
+        // Saving over an existing file asks first.
+        dialog_->setOption(QFileDialog::DontConfirmOverwrite, false);
     }
     const bool open = mode == gw::FileDialogMode::Open;
     dialog_->setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog_->setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    // Offer the name chosen last, in either dialog.
-    if (const QStringList last = dialog_->selectedFiles(); !last.isEmpty()) dialog_->selectFile(last.front());
-    if (dialog_->exec() != QDialog::Accepted || dialog_->selectedFiles().isEmpty()) return {};
-    return {gw::FileChoice::Outcome::Chosen, dialog_->selectedFiles().front().toStdString()};
+    // Offer the name chosen last, in either dialog; the first time, none.
+    dialog_->selectFile(lastName_);
+
+    // The undo and postulation snapshots live in the current directory, named without a
+    // folder. Some platforms' dialogs move the current directory to the folder the user
+    // browsed to; bring it back, so those snapshots stay where they were.
+    const QString workingFolder = QDir::currentPath();
+    const bool chosen = dialog_->exec() == QDialog::Accepted && !dialog_->selectedFiles().isEmpty();
+    if (QDir::currentPath() != workingFolder) QDir::setCurrent(workingFolder);
+    if (!chosen) return {};
+    lastName_ = dialog_->selectedFiles().front();
+    return {gw::FileChoice::Outcome::Chosen, QDir::toNativeSeparators(lastName_).toStdString()};
 }
 
 void QtPlatform::repaint() {
@@ -59,8 +72,9 @@ void QtPlatform::repaint() {
 }
 
 std::string QtPlatform::print() {
+    if (printTarget_) return view_->print(*printTarget_);
     const QPrinterInfo printerInfo = QPrinterInfo::defaultPrinter();
-    if (printerInfo.isNull()) return "Printing failed: no printer is set up.";
+    if (printerInfo.isNull()) return "No printer is set up, so nothing was printed.";
     QPrinter printer(printerInfo, QPrinter::HighResolution);
     return view_->print(printer);
 }

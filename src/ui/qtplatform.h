@@ -4,10 +4,13 @@
 
 #include "board/platform.h"
 
+#include <QString>
+
 #include <memory>
 
 class BoardView;
 class QFileDialog;
+class QPaintDevice;
 class QWidget;
 
 class QtPlatform : public gw::Platform {
@@ -16,6 +19,9 @@ public:
     explicit QtPlatform(QWidget* window);
     ~QtPlatform() override;
     void setView(BoardView* view) { view_ = view; }
+    // Print sends its page to the default printer, or to this page when one is given
+    // (an image or a PDF file: how the printed page can be looked at without paper).
+    void setPrintTarget(QPaintDevice* page) { printTarget_ = page; }
 
     gw::Answer ask(std::string_view title, std::string_view prompt, gw::Buttons buttons) override;
     void tell(std::string_view title, std::string_view text) override;
@@ -29,5 +35,8 @@ public:
 private:
     QWidget* window_;
     BoardView* view_ = nullptr;
-    std::unique_ptr<QFileDialog> dialog_;  // made at first use, then kept: it offers the last name
+    QPaintDevice* printTarget_ = nullptr;
+    // Dlg: made at first use, then kept for both Open and Save.
+    std::unique_ptr<QFileDialog> dialog_;
+    QString lastName_;  // the file chosen last, in either dialog, offered again
 };

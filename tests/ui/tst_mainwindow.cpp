@@ -53,15 +53,18 @@ private slots:
     void doubleClickOnAnAbsentMarkPlacesItsDigit();
     void doubleClickOnABigDigitTakesThePlacementBack();
     void hiddenMarksOfASolvedCellTakeNoClick();
+    void overlayTakesEveryClick();
 
     void resetAnsweredNoOrYes();
     void thinkSolvesShowingTheOverlayOnce();
     void thinkReportsAnInconsistentBoard();
     void saveAndOpenThroughTheShortcuts();
     void cancelledDialogsChangeNothing();
+    void unwritableSaveIsTold();
     void printWithoutMarks();
     void printCancelled();
     void exitAsksFirst();
+    void closingTheWindowAsksNothing();
 };
 
 void TestMainWindow::init() {
@@ -132,6 +135,16 @@ void TestMainWindow::clickTakesAMarkAwayAndUndoBringsItBack() {
     QVERIFY(game().board.markPresent(4));
     QVERIFY(!undoAvailable());
     QVERIFY(QFile::exists(scratch_.path("autosave.qzl")));
+
+    // An absent mark is a blank square that still takes a click anywhere on it, corners too.
+    const QRect square = BoardView::pixelRect(game().board.markRect(4));
+    uitest::click(view(), square.center());
+    QVERIFY(!game().board.markPresent(4));
+    uitest::click(view(), square.topLeft() + QPoint(1, 1));
+    QVERIFY(game().board.markPresent(4));
+    uitest::click(view(), square.center());
+    uitest::click(view(), square.bottomRight() - QPoint(1, 1));
+    QVERIFY(game().board.markPresent(4));
 }
 
 void TestMainWindow::doubleClickOnAPresentMarkPlacesItsDigit() {
@@ -183,6 +196,21 @@ void TestMainWindow::hiddenMarksOfASolvedCellTakeNoClick() {
     // does nothing with a single one.
     uitest::click(view(), markCentre(game(), 0));
     QCOMPARE(game().board.state(), before);
+}
+
+void TestMainWindow::overlayTakesEveryClick() {
+    // The busy overlay, as Think shows it, over a board with a placed digit.
+    doubleClick(view(), markCentre(game(), gw::markOf(40, 7)));
+    game().overlay = {true, true, true};
+    const gw::BoardState before = game().board.state();
+    QVERIFY(QFile::remove(scratch_.path("autosave.qzl")));
+    for (const QPoint p : {markCentre(game(), 4), markCentre(game(), 700), bigCentre(game(), 40)}) {
+        uitest::click(view(), p);
+        doubleClick(view(), p);
+    }
+    QCOMPARE(game().board.state(), before);
+    QVERIFY(!QFile::exists(scratch_.path("autosave.qzl")));  // no gesture reached the core
+    game().overlay = {};
 }
 
 void TestMainWindow::resetAnsweredNoOrYes() {
@@ -279,6 +307,18 @@ void TestMainWindow::cancelledDialogsChangeNothing() {
     QCOMPARE(files(), filesBefore);  // nothing written, not even the undo snapshot
 }
 
+void TestMainWindow::unwritableSaveIsTold() {
+    uitest::click(view(), markCentre(game(), 4));
+    const gw::BoardState before = game().board.state();
+    platform_->files = {{gw::FileChoice::Outcome::Chosen, scratch_.path("no such folder/mine.qzl").toStdString()}};
+    press(Qt::CTRL | Qt::Key_S);
+    QCOMPARE(platform_->messages.size(), std::size_t(1));
+    QCOMPARE(platform_->messages[0].title, std::string("Gridwinkle"));
+    QVERIFY(platform_->messages[0].text.find("mine.qzl") != std::string::npos);
+    QCOMPARE(game().board.state(), before);
+    QVERIFY(undoAvailable());
+}
+
 void TestMainWindow::printWithoutMarks() {
     QImage printed;
     platform_->onPrint = [&] { printed = view()->grab().toImage(); };
@@ -317,6 +357,13 @@ void TestMainWindow::exitAsksFirst() {
     platform_->answers = {gw::Answer::Yes};
     item("ExitMenu")->trigger();
     QCOMPARE(platform_->quits, 1);
+}
+
+void TestMainWindow::closingTheWindowAsksNothing() {
+    QVERIFY(window_->close());
+    QVERIFY(platform_->questions.empty());
+    QCOMPARE(platform_->quits, 0);  // the toolkit ends the program with its last window
+    QVERIFY(!window_->isVisible());
 }
 
 QTEST_MAIN(TestMainWindow)
