@@ -4,6 +4,7 @@
 #include "snapshot/files.h"
 #include "snapshot/snapshot.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 
@@ -209,115 +210,144 @@ Truth Solver::eliminateSubset(const Unit& unit, Index p1, Index p2, Index p3, In
     return result;
 }
 
-// Every combination of two to five cells is tested in depth-first order, each before the
-// combinations that extend it, against the marks as they stand at that moment. A
-// combination's own cells never lose marks while its extensions are tested (a subset
-// only clears cells outside itself), so the union of its marks stays valid for them,
-// and once that union holds more than five digits no extension can qualify. A
-// qualifying combination that would remove nothing changes nothing, so most searches
-// are settled beforehand by subsetMayRemove, and the walk below runs only in a unit
-// where some subset does remove a mark.
+// The search tests every combination of two to five cells of the unit in depth-first
+// order, each before the combinations that extend it, against the marks as they stand
+// at that moment, and applies each one whose cells show as many digits as there are
+// cells. A combination that qualifies but would remove nothing changes nothing, so only
+// the ones that remove something matter, and nextSubset finds them one after the other
+// without trying the 372 combinations.
 Truth Solver::findSubsets(const Unit& unit) {
+    std::uint16_t marks[9];
+    std::uint64_t low = 0;
+    for (int p = 0; p < 9; ++p) {
+        marks[p] = g_.board.presentMarks(unit[p].k);
+        if (p < 7) low |= std::uint64_t(marks[p]) << (9 * p);
+    }
+    const std::uint32_t high = std::uint32_t(marks[7]) | std::uint32_t(marks[8]) << 9 | 1u << 31;
+    QuietUnit& quiet = quietUnits_[((low ^ high) * 0x9E3779B97F4A7C15ull) >> (64 - 11)];
+
     Truth result = kFalse;
-    if (subsetMayRemove(unit)) {
-        Index chosen[kMaxSubset] = {-1, -1, -1, -1, -1};
-        for (int i = 0; i < 8; ++i) {
-            const std::uint16_t marks = g_.board.presentMarks(unit[i].k);
-            if (countOf(marks) > kMaxSubset) continue;
-            chosen[0] = Index(i);
-            result |= searchSubsets(unit, chosen, 1, marks);
+    if (quiet.low != low || quiet.high != high) {
+        for (unsigned applied = 0; const unsigned cells = nextSubset(marks, applied); applied = cells) {
+            Index at[kMaxSubset] = {-1, -1, -1, -1, -1};
+            int size = 0;
+            std::uint16_t digits = 0;
+            for (unsigned rest = cells; rest; rest &= rest - 1) {
+                at[size] = Index(std::countr_zero(rest));
+                digits |= marks[at[size++]];
+            }
+            digitSeen_ = digits;
+            digitCount_ = std::int16_t(size);
+            result |= eliminateSubset(unit, at[0], at[1], at[2], at[3], at[4]);
+            for (int p = 0; p < 9; ++p) marks[p] = g_.board.presentMarks(unit[p].k);
         }
+        if (result == kFalse) quiet = {low, high};
     }
     // Leave the collection as the last combination, the pair (7, 8), left it.
-    digitSeen_ = g_.board.presentMarks(unit[7].k) | g_.board.presentMarks(unit[8].k);
+    digitSeen_ = std::uint16_t(marks[7] | marks[8]);
     digitCount_ = std::int16_t(countOf(digitSeen_));
     return result;
 }
 
-Truth Solver::searchSubsets(const Unit& unit, Index* chosen, int size, std::uint16_t seen) {
-    Truth result = kFalse;
-    for (int next = chosen[size - 1] + 1; next < 9; ++next) {
-        const std::uint16_t marks = seen | g_.board.presentMarks(unit[next].k);
-        const int count = countOf(marks);
-        if (count > kMaxSubset) continue;
-        chosen[size] = Index(next);
-        if (count == size + 1) {
-            unsigned members = 0, outside = 0;
-            for (int n = 0; n <= size; ++n) members |= 1u << chosen[n];
-            for (int i = 0; i < 9; ++i)
-                if (!(members >> i & 1)) outside |= g_.board.presentMarks(unit[i].k);
-            if (outside & marks) {
-                digitSeen_ = marks;
-                digitCount_ = std::int16_t(count);
-                result |= eliminateSubset(unit, chosen[0], chosen[1], size >= 2 ? chosen[2] : Index(-1),
-                                          size >= 3 ? chosen[3] : Index(-1), size >= 4 ? chosen[4] : Index(-1));
-            }
-        }
-        if (size + 1 < kMaxSubset) result |= searchSubsets(unit, chosen, size + 1, marks);
-    }
-    chosen[size] = -1;
-    return result;
+namespace {
+
+// Whether the combination `a` comes before `b` (both position sets, a ≠ b) in the
+// search's depth-first order: lexicographic on their sorted positions, a combination
+// before the ones that extend it. At the lowest position where they differ, the set
+// holding it comes first unless the other set has nothing beyond it.
+bool visitedBefore(unsigned a, unsigned b) {
+    const int at = std::countr_zero(a ^ b);
+    const unsigned beyond = ~((2u << at) - 1);
+    return (a >> at & 1) ? (b & beyond) != 0 : (a & beyond) == 0;
 }
 
-// Whether some combination of the unit qualifies as a naked subset and would remove a
-// mark. Two kinds of cell can only pad a combination:
+// Every choice of `count` cells out of `from`, added to `cells`, handed on to `then`.
+template <typename Then>
+void choose(unsigned from, int count, unsigned cells, Then then) {
+    for (unsigned pick = from;; pick = (pick - 1) & from) {
+        if (countOf(pick) == count) then(cells | pick);
+        if (pick == 0) break;
+    }
+}
+
+// The core sets of one unit, searched depth-first, and the earliest padded combination.
+struct SubsetSearch {
+    const std::uint16_t* marks;
+    const unsigned* holders;
+    const int* core;
+    int cores;
+    unsigned empty, isolated, after;
+    int empties, isolateds;
+    unsigned best = 0;
+
+    void consider(unsigned cells) {
+        if (visitedBefore(after, cells) && (best == 0 || visitedBefore(cells, best))) best = cells;
+    }
+    void pad(unsigned cells, int size, int digits) {
+        const int blanks = digits - size;
+        for (int extra = std::max(0, 2 - digits); extra <= std::min(isolateds, kMaxSubset - digits); ++extra)
+            choose(empty, blanks, cells,
+                   [&](unsigned withBlanks) { choose(isolated, extra, withBlanks, [&](unsigned c) { consider(c); }); });
+    }
+    void from(int next, unsigned cells, int size, unsigned digits) {
+        for (int i = next; i < cores; ++i) {
+            const unsigned d = digits | marks[core[i]];
+            const int count = countOf(d);
+            if (count > kMaxSubset) continue;
+            const unsigned chosen = cells | 1u << core[i];
+            const int chosenSize = size + 1;
+            if (chosenSize <= count && count - chosenSize <= empties && count + isolateds >= 2) {
+                unsigned touched = 0;
+                for (unsigned rest = d; rest; rest &= rest - 1) touched |= holders[std::countr_zero(rest)];
+                if (touched & ~chosen) pad(chosen, chosenSize, count);
+            }
+            from(i + 1, chosen, chosenSize, d);
+        }
+    }
+};
+
+}  // namespace
+
+// The first combination visited after `after` (a position set; 0 starts from the
+// beginning) that qualifies as a naked subset and would remove a mark, as a position
+// set; 0 when there is none. Two kinds of cell can only pad a combination:
 //  - a cell without marks adds a cell and no digit;
 //  - an "isolated" cell, whose single mark is a digit that no other cell of the unit
-//    holds, adds one cell and one digit of its own, and no cell outside it can lose that
+//    holds, adds one cell and one digit of its own, and no other cell can lose that
 //    digit.
-// So a combination removes something exactly when its other cells C, with digits N(C),
-// are not empty, some other cell outside C holds a digit of N(C), and padding can make
-// the counts meet: |C| ≤ |N(C)| ≤ |C| + (cells without marks), |N(C)| ≤ 5, and
-// |N(C)| + (isolated cells) ≥ 2 (a subset has two cells at least). Searching the few
-// remaining cells settles most units without trying the 372 combinations.
-bool Solver::subsetMayRemove(const Unit& unit) const {
-    std::uint16_t marks[9];
+// So a combination removes something exactly when its other ("core") cells C, showing
+// the digits N(C), are not empty, a core cell outside C holds a digit of N(C), and the
+// padding makes the counts meet: |N(C)| − |C| cells without marks, and enough isolated
+// cells to reach two cells but not more than five (|N(C)| + isolated ones). The core
+// sets are few and are searched first; then each one's paddings give the candidates,
+// of which the earliest in visiting order wins.
+unsigned Solver::nextSubset(const std::uint16_t* marks, unsigned after) const {
     unsigned once = 0, twice = 0;
     for (int p = 0; p < 9; ++p) {
-        marks[p] = g_.board.presentMarks(unit[p].k);
         twice |= once & marks[p];
         once |= marks[p];
     }
     const unsigned unique = once & ~twice;
-    std::uint16_t core[9];
-    unsigned holders[9] = {};  // holders[d − 1]: the core cells (bit per core index) holding d
-    int n = 0, empty = 0, isolated = 0;
+    unsigned empty = 0, isolated = 0;
+    unsigned holders[9] = {};  // holders[d − 1]: the core cells holding d, by position
+    int core[9];
+    int cores = 0;
     for (int p = 0; p < 9; ++p) {
         const unsigned m = marks[p];
         if (m == 0) {
-            ++empty;
+            empty |= 1u << p;
         } else if ((m & (m - 1)) == 0 && (m & unique)) {
-            ++isolated;
+            isolated |= 1u << p;
         } else {
-            for (unsigned rest = m; rest; rest &= rest - 1) holders[std::countr_zero(rest)] |= 1u << n;
-            core[n++] = std::uint16_t(m);
+            for (unsigned rest = m; rest; rest &= rest - 1) holders[std::countr_zero(rest)] |= 1u << p;
+            core[cores++] = p;
         }
     }
-    if (n < 2) return false;  // a single core cell has no other core cell to clear
+    if (cores < 2) return 0;  // a lone core cell has no other core cell to clear
 
-    // Depth-first over the core cells, by index; `members` are the chosen ones.
-    struct Walk {
-        const std::uint16_t* core;
-        const unsigned* holders;
-        int n, empty, isolated;
-        bool from(int next, int size, unsigned digits, unsigned members) const {
-            for (int i = next; i < n; ++i) {
-                const unsigned d = digits | core[i];
-                const int count = countOf(d);
-                if (count > kMaxSubset) continue;
-                const unsigned chosen = members | 1u << i;
-                const int cells = size + 1;
-                if (cells <= count && count <= cells + empty && count + isolated >= 2) {
-                    unsigned touched = 0;
-                    for (unsigned rest = d; rest; rest &= rest - 1) touched |= holders[std::countr_zero(rest)];
-                    if (touched & ~chosen) return true;
-                }
-                if (from(i + 1, cells, d, chosen)) return true;
-            }
-            return false;
-        }
-    };
-    return Walk{core, holders, n, empty, isolated}.from(0, 0, 0, 0);
+    SubsetSearch search{marks, holders, core, cores, empty, isolated, after, countOf(empty), countOf(isolated)};
+    search.from(0, 0, 0, 0);
+    return search.best;
 }
 
 // Tries both digits of a two-candidate cell against a copy of the board: a digit whose

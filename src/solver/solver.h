@@ -6,6 +6,7 @@
 
 #include "board/board.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -75,8 +76,7 @@ public:
 private:
     void hiddenSingles(const UnitTable& table, bool& change);
     void nakedSingles(bool& change);
-    Truth searchSubsets(const Unit& unit, Index* chosen, int size, std::uint16_t seen);
-    bool subsetMayRemove(const Unit& unit) const;
+    unsigned nextSubset(const std::uint16_t* marks, unsigned after) const;
     Truth subsetsIn(UnitKind kind, int index);
     void place(Index m, SolverListener::Why why, UnitKind kind, int unit);
 
@@ -86,6 +86,15 @@ private:
     UnitKind unitKind_ = UnitKind::Row;  // the unit that findSubsets is searching, for the listener
     int unitIndex_ = 0;
     std::string trialBytes_;  // the trial snapshot, encoded into one reused buffer
+
+    // Units in which the subset search removed nothing, by the marks of their nine cells.
+    // The search depends on those marks alone, and the passes and trials of a run meet
+    // the same units again and again. A direct-mapped table: a clash only costs a search.
+    struct QuietUnit {
+        std::uint64_t low = 0;   // marks of positions 0..6, nine bits each
+        std::uint32_t high = 0;  // marks of positions 7 and 8, and bit 31 once the entry is filled
+    };
+    std::array<QuietUnit, 2048> quietUnits_{};
 };
 
 }  // namespace gw

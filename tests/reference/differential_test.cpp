@@ -457,6 +457,62 @@ INSTANTIATE_TEST_SUITE_P(Seeded, RandomBoards,
                                            RandomKind{"ImportedMarksRemoved", 600, 4}),
                          [](const auto& param) { return std::string(param.param.name); });
 
+// The subset search alone, unit by unit, on boards made for it: few marks per cell,
+// cells without marks, lone marks that no other cell of the unit shares, solved cells
+// whose hidden marks still take part. Each unit's search must remove the same marks
+// and give the same result as the reference's trial of every combination.
+TEST_F(ThinkComparison, SubsetSearchAgreesWithReference) {
+    fs::current_path(root_);
+    int reported = 0, searches = 0, removals = 0;
+    for (std::uint32_t seed = 1; seed <= 3000 && reported < kMaxReported; ++seed) {
+        Dice dice(seed);
+        QuietPlatform platform;
+        auto game = std::make_unique<gw::Game>(platform);
+        auto form = std::make_unique<gwref::ReferenceForm>();
+        gwref::ReferenceSolver solver(*form);
+        // Searches run inside Think, where no gesture writes an undo snapshot.
+        game->thinking = form->thinking = gwref::kTrue;
+        const double empty = dice.between(0.0, 0.3), lone = dice.between(0.0, 0.5), wide = dice.between(0.0, 0.4);
+        for (int m = 0; m < 729; ++m) {
+            game->board.clearMark(m);
+            form->littleNums1[m].text.clear();
+        }
+        int changed = 0;
+        for (int k = 0; k < 81; ++k) {
+            const bool solved = dice.chance(0.3);
+            game->board.setBigVisible(k, solved);
+            form->bigNums[k].visible = solved;
+            int count = dice.chance(empty) ? 0 : dice.chance(lone) ? 1 : 2 + dice.upTo(dice.chance(wide) ? 6 : 2);
+            for (int n = 0; n < count; ++n) {
+                const int m = 9 * k + dice.upTo(9);
+                const std::string text = markText(dice, m % 9 + 1, 0.03);
+                game->board.setMarkText(m, text);
+                form->littleNums1[m].text = text;
+            }
+        }
+        for (int m = 0; m < 729; ++m) form->littleNums1[m].visible = !form->bigNums[m / 9].visible;
+        for (int i = 0; i < 27 && reported < kMaxReported; ++i) {
+            const gw::UnitTable& tables = i % 3 == 0 ? game->units.rows : i % 3 == 1 ? game->units.columns : game->units.quadrants;
+            const gwref::UnitTable& refTables = i % 3 == 0 ? form->rows : i % 3 == 1 ? form->columns : form->quadrants;
+            const gw::Truth got = game->solver().findSubsets(tables[i / 3]);
+            const gwref::Truth want = solver.findSubsets(refTables[i / 3]);
+            std::string diff;
+            for (int m = 0; m < 729; ++m)
+                if (game->board.markText(m) != form->littleNums1[m].text) diff += " mark " + std::to_string(m);
+            changed += got != 0;
+            if (got != want || !diff.empty()) {
+                ADD_FAILURE() << "seed " << seed << ", unit " << i % 3 << "/" << i / 3 << ": result " << got << " vs "
+                              << want << ";" << diff;
+                ++reported;
+            }
+        }
+        searches += 27;
+        removals += changed;
+    }
+    // The boards are meant to make searches remove marks often.
+    EXPECT_GT(removals, searches / 10) << removals << " of " << searches << " searches removed marks";
+}
+
 // ---- Public puzzles ------------------------------------------------------------------
 
 // A slice of one set: puzzles first, first + stride, ... of the shard's share. The sets
