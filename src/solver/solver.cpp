@@ -273,9 +273,10 @@ void choose(unsigned from, int count, unsigned cells, Then then) {
 // The core sets of one unit, searched depth-first, and the earliest padded combination.
 struct SubsetSearch {
     const std::uint16_t* marks;
-    const unsigned* holders;
-    const int* core;
+    const int* core;     // positions of the core cells
     int cores;
+    const int* members;  // positions of the core cells with five marks or fewer
+    int memberCount;
     unsigned empty, isolated, after;
     int empties, isolateds;
     unsigned best = 0;
@@ -283,24 +284,43 @@ struct SubsetSearch {
     void consider(unsigned cells) {
         if (visitedBefore(after, cells) && (best == 0 || visitedBefore(cells, best))) best = cells;
     }
+    // Of the combinations that pad `cells` with the same numbers of empty and isolated
+    // cells, the one that takes the lowest positions of each kind is visited first; only
+    // when even that one comes too early are the others tried.
     void pad(unsigned cells, int size, int digits) {
         const int blanks = digits - size;
-        for (int extra = std::max(0, 2 - digits); extra <= std::min(isolateds, kMaxSubset - digits); ++extra)
-            choose(empty, blanks, cells,
-                   [&](unsigned withBlanks) { choose(isolated, extra, withBlanks, [&](unsigned c) { consider(c); }); });
+        for (int extra = std::max(0, 2 - digits); extra <= std::min(isolateds, kMaxSubset - digits); ++extra) {
+            const unsigned first = cells | lowest(empty, blanks) | lowest(isolated, extra);
+            if (visitedBefore(after, first))
+                consider(first);
+            else
+                choose(empty, blanks, cells, [&](unsigned withBlanks) {
+                    choose(isolated, extra, withBlanks, [&](unsigned c) { consider(c); });
+                });
+        }
+    }
+    static unsigned lowest(unsigned from, int count) {
+        unsigned picked = 0;
+        for (; count > 0; --count, from &= from - 1) picked |= from & (0u - from);
+        return picked;
+    }
+    bool clearsSomething(unsigned cells, unsigned digits) const {
+        for (int i = 0; i < cores; ++i)
+            if (!(cells >> core[i] & 1) && (marks[core[i]] & digits)) return true;
+        return false;
     }
     void from(int next, unsigned cells, int size, unsigned digits) {
-        for (int i = next; i < cores; ++i) {
-            const unsigned d = digits | marks[core[i]];
+        for (int i = next; i < memberCount; ++i) {
+            const unsigned d = digits | marks[members[i]];
             const int count = countOf(d);
-            if (count > kMaxSubset) continue;
-            const unsigned chosen = cells | 1u << core[i];
             const int chosenSize = size + 1;
-            if (chosenSize <= count && count - chosenSize <= empties && count + isolateds >= 2) {
-                unsigned touched = 0;
-                for (unsigned rest = d; rest; rest &= rest - 1) touched |= holders[std::countr_zero(rest)];
-                if (touched & ~chosen) pad(chosen, chosenSize, count);
-            }
+            // Each further cell adds one cell and perhaps digits, and digits never go, so
+            // too many digits for the cells that are left to come cannot be made up for.
+            if (count > kMaxSubset || count - chosenSize - (memberCount - i - 1) > empties) continue;
+            const unsigned chosen = cells | 1u << members[i];
+            if (chosenSize <= count && count - chosenSize <= empties && count + isolateds >= 2 &&
+                clearsSomething(chosen, d))
+                pad(chosen, chosenSize, count);
             from(i + 1, chosen, chosenSize, d);
         }
     }
@@ -329,9 +349,8 @@ unsigned Solver::nextSubset(const std::uint16_t* marks, unsigned after) const {
     }
     const unsigned unique = once & ~twice;
     unsigned empty = 0, isolated = 0;
-    unsigned holders[9] = {};  // holders[d − 1]: the core cells holding d, by position
-    int core[9];
-    int cores = 0;
+    int core[9], members[9];
+    int cores = 0, memberCount = 0;
     for (int p = 0; p < 9; ++p) {
         const unsigned m = marks[p];
         if (m == 0) {
@@ -339,13 +358,14 @@ unsigned Solver::nextSubset(const std::uint16_t* marks, unsigned after) const {
         } else if ((m & (m - 1)) == 0 && (m & unique)) {
             isolated |= 1u << p;
         } else {
-            for (unsigned rest = m; rest; rest &= rest - 1) holders[std::countr_zero(rest)] |= 1u << p;
             core[cores++] = p;
+            if (countOf(m) <= kMaxSubset) members[memberCount++] = p;
         }
     }
-    if (cores < 2) return 0;  // a lone core cell has no other core cell to clear
+    if (cores < 2 || memberCount == 0) return 0;  // a lone core cell has no other core cell to clear
 
-    SubsetSearch search{marks, holders, core, cores, empty, isolated, after, countOf(empty), countOf(isolated)};
+    SubsetSearch search{marks, core, cores, members, memberCount, empty, isolated, after, countOf(empty),
+                        countOf(isolated)};
     search.from(0, 0, 0, 0);
     return search.best;
 }
