@@ -74,8 +74,9 @@ void QtPlatform::repaint() {
 std::string QtPlatform::print() {
     if (printTarget_) return view_->print(*printTarget_);
     const QPrinterInfo printerInfo = QPrinterInfo::defaultPrinter();
-    if (printerInfo.isNull()) return "No printer is set up, so nothing was printed.";
+    if (printerInfo.isNull()) return "No default printer is set up, so nothing was printed.";
     QPrinter printer(printerInfo, QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("Gridwinkle 3000"));
     return view_->print(printer);
 }
 

@@ -342,7 +342,7 @@ void TestMainWindow::printCancelled() {
     QCOMPARE(platform_->prints, 0);
     // A failed print is told, and the marks are grey again all the same.
     platform_->answers = {gw::Answer::No};
-    platform_->printError = "Printing failed: no printer is set up.";
+    platform_->printError = "No default printer is set up, so nothing was printed.";
     item("PrintMenu")->trigger();
     QCOMPARE(platform_->messages.back().text, platform_->printError);
     QCOMPARE(game().board.markColour(4), gw::kGreyTextColour);

@@ -7,8 +7,8 @@
 #include "uitest.h"
 
 #include <QAbstractButton>
-#include <QDir>
 #include <QAction>
+#include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 Q_DECLARE_METATYPE(gw::Buttons)
@@ -53,6 +54,10 @@ void answerBox(BoxSeen& seen, QMessageBox::StandardButton choice, bool escape = 
             box->button(choice)->click();
     });
 }
+
+// The user types a name into the file dialog's name field. (selectFile() would leave a
+// field that has the focus alone.)
+void typeName(QFileDialog* dialog, const QString& name) { dialog->findChild<QLineEdit*>("fileNameEdit")->setText(name); }
 
 // Answers the box that comes up now and then the one that follows it.
 void answerTwoBoxes(BoxSeen& first, QMessageBox::StandardButton firstChoice, BoxSeen& second) {
@@ -178,7 +183,7 @@ void TestQtPlatform::fileDialogAddsTheExtensionAndOffersTheLastName() {
         suffix = dialog->defaultSuffix();
         offered = dialog->findChild<QLineEdit*>("fileNameEdit")->text();
         folder = dialog->directory().absolutePath();
-        dialog->selectFile("mine");  // typed without an extension
+        typeName(dialog, "mine");  // without an extension
         static_cast<QDialog*>(dialog)->accept();  // as the Save or Open button does
     });
     const gw::FileChoice saved = platform_->chooseFile(gw::FileDialogMode::Save);
@@ -216,7 +221,7 @@ void TestQtPlatform::fileDialogsKeepTheCurrentDirectory() {
     const auto browseAway = [elsewhere](QFileDialog* dialog) {
         dialog->setDirectory(elsewhere);
         QDir::setCurrent(elsewhere);
-        dialog->selectFile("board.qzl");
+        typeName(dialog, "board.qzl");
         static_cast<QDialog*>(dialog)->accept();
     };
     uitest::whenModal<QFileDialog>(browseAway);
@@ -250,7 +255,7 @@ void TestQtPlatform::saveAsksBeforeReplacingAFile() {
         BoxSeen seen;
         uitest::whenModal<QFileDialog>([&, answer](QFileDialog* dialog) {
             dialog->setDirectory(scratch_.path(""));
-            dialog->selectFile("mine");
+            typeName(dialog, "mine");
             answerBox(seen, answer);
             static_cast<QDialog*>(dialog)->accept();
             stillOpen = dialog->isVisible();
@@ -412,7 +417,7 @@ void TestQtPlatform::printingWithoutAPrinterSaysSo() {
     window_->findChild<QAction*>("PrintMenu")->trigger();
     QCOMPARE(question.title, QString("Print Gridwinkle"));
     QCOMPARE(message.title, QString("Gridwinkle"));
-    QCOMPARE(message.text, QString("No printer is set up, so nothing was printed."));
+    QCOMPARE(message.text, QString("No default printer is set up, so nothing was printed."));
     QCOMPARE(message.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     // Nothing changed: the board, Undo, and the marks' colour.
     QCOMPARE(game.board.state(), before);
