@@ -15,6 +15,8 @@
 #include <QMessageBox>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <functional>
@@ -101,6 +103,7 @@ class TestQtPlatform : public QObject {
     std::unique_ptr<QtPlatform> platform_;
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -121,6 +124,13 @@ private slots:
     // event loop returns at once), which is what the program needs and no later test can use.
     void quitEndsTheEventLoop();
 };
+
+void TestQtPlatform::initTestCase() {
+    // Qt's own file dialog keeps its history and last folder in a settings file of the
+    // toolkit's: keep the tests' apart from the user's, and start every run without one.
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings(QSettings::UserScope, QStringLiteral("QtProject")).remove(QStringLiteral("FileDialog"));
+}
 
 void TestQtPlatform::init() {
     parent_ = std::make_unique<QWidget>();
