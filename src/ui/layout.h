@@ -11,7 +11,6 @@ namespace gw {
 
 // 1440 twips to the inch; the window is drawn at 15 twips to a (96 dpi) pixel.
 inline constexpr int kTwipsPerPixel = 15;
-inline constexpr int kTwipsPerInch = 1440;
 
 inline constexpr int kClientWidth = 6960;
 inline constexpr int kClientHeight = 7005;
