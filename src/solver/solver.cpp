@@ -1,7 +1,6 @@
 #include "solver/solver.h"
 
 #include "board/game.h"
-#include "snapshot/files.h"
 #include "snapshot/snapshot.h"
 
 #include <algorithm>
@@ -26,6 +25,8 @@ constexpr auto kCounts = makeCounts();
 int countOf(unsigned marks) { return kCounts[marks & 0x1FF]; }
 
 }  // namespace
+
+Solver::Solver(Game& game) : g_(game), trialFile_(std::string(kPostulationFile)) {}
 
 std::string_view Solver::think() {
     g_.autosave(-1);
@@ -72,6 +73,7 @@ std::string_view Solver::think() {
 
     // A run nested in a postulation leaves the flag and the overlay to the run around it.
     if (g_.postulating == 0) {
+        trialFile_.close();
         g_.thinking = kFalse;
         g_.overlay.label2Visible = false;
         g_.overlay.label1Opaque = false;
@@ -380,9 +382,8 @@ Truth Solver::postulate(Cell cell) {
     g_.postulating = kTrue;
     const BoardState saved = g_.board.state();
     ++counters.postulationWrites;
-    static const std::string trialFile(kPostulationFile);
     encodeSnapshot(g_.board, trialBytes_);
-    (void)overwriteFile(trialFile, trialBytes_);
+    (void)trialFile_.write(trialBytes_);
     const auto restore = [&] {
         ++counters.postulationReads;
         g_.board.restore(saved);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "board/board.h"
+#include "snapshot/rewrittenfile.h"
 
 #include <array>
 #include <cstdint>
@@ -48,7 +49,7 @@ public:
 
 class Solver {
 public:
-    explicit Solver(Game& game) : g_(game) {}
+    explicit Solver(Game& game);
 
     std::string_view think();
     Truth digitPlaced(const Unit& unit, int digit) const;
@@ -86,6 +87,7 @@ private:
     UnitKind unitKind_ = UnitKind::Row;  // the unit that findSubsets is searching, for the listener
     int unitIndex_ = 0;
     std::string trialBytes_;  // the trial snapshot, encoded into one reused buffer
+    RewrittenFile trialFile_;  // "postulation.qzl", held open during a run while it stays the same file
 
     // Units in which the subset search removed nothing, by the marks of their nine cells.
     // The search depends on those marks alone, and the passes and trials of a run meet
