@@ -16,21 +16,23 @@ trap 'rm -rf "$work"' EXIT
 cd "$work"  # gridwinkle-cli writes its undo and trial snapshots here
 
 # --- Snapshot files -----------------------------------------------------------------
-"$cli" play - "$snap/start.qzl" >/dev/null
+# Seeds have no ".qzl" extension: the repository ignores *.qzl files, since undo and
+# trial snapshots turn up wherever the program runs.
+"$cli" play - "$snap/start" >/dev/null
 for set in easy kaggle-sample top95 hardest norvig-hardest sudoku17-sample; do
-  "$cli" import "$(head -n 1 "$puzzles/$set.txt")" "$snap/$set.qzl"
+  "$cli" import "$(head -n 1 "$puzzles/$set.txt")" "$snap/$set"
 done
-"$cli" think "$snap/easy.qzl" "$snap/easy-solved.qzl" >/dev/null
-"$cli" think "$snap/top95.qzl" "$snap/top95-thought.qzl" >/dev/null
+"$cli" think "$snap/easy" "$snap/easy-solved" >/dev/null
+"$cli" think "$snap/top95" "$snap/top95-thought" >/dev/null
 # A digit placed and taken back: its cell line reads "50", the marks show again.
-"$cli" play - "$snap/taken-back.qzl" dclick:4 big:0 click:13 >/dev/null
+"$cli" play - "$snap/taken-back" dclick:4 big:0 click:13 >/dev/null
 
-start="$snap/start.qzl"
-sed 's/\r$//' "$start" > "$snap/odd-lf-only.qzl"
-tr '\n' '\r' < "$snap/odd-lf-only.qzl" > "$snap/odd-cr-only.qzl"
-head -c -2 "$start" > "$snap/odd-no-last-line-end.qzl"
-head -n 809 "$start" > "$snap/odd-809-lines.qzl"
-: > "$snap/odd-empty.qzl"
+start="$snap/start"
+sed 's/\r$//' "$start" > "$snap/odd-lf-only"
+tr '\n' '\r' < "$snap/odd-lf-only" > "$snap/odd-cr-only"
+head -c -2 "$start" > "$snap/odd-no-last-line-end"
+head -n 809 "$start" > "$snap/odd-809-lines"
+: > "$snap/odd-empty"
 # Mark texts that no gesture writes: two spaces, a letter, two digits, an empty line,
 # a NUL; cell lines that are empty, one character long or longer than two.
 awk 'BEGIN { ORS = "\r\n" }
@@ -39,11 +41,11 @@ awk 'BEGIN { ORS = "\r\n" }
      NR == 4 { print ""; next }    NR == 5 { printf "%c\r\n", 0; next }
      NR == 730 { print ""; next }  NR == 731 { print "5"; next }  NR == 732 { print "7 shown 1"; next }
      NR == 733 { print "91"; next }
-     { print }' "$start" > "$snap/odd-texts.qzl"
-{ cat "$snap/easy-solved.qzl"; printf 'lines after 810 are never read\r\n\x00\xff\r\n'; } > "$snap/odd-trailing.qzl"
+     { print }' "$start" > "$snap/odd-texts"
+{ cat "$snap/easy-solved"; printf 'lines after 810 are never read\r\n\x00\xff\r\n'; } > "$snap/odd-trailing"
 # Every kind of line end in one file.
 awk '{ sub(/\r$/, ""); printf "%s%s", $0, (NR % 3 == 0 ? "\r" : NR % 3 == 1 ? "\n" : "\r\n") }' \
-  "$snap/hardest.qzl" > "$snap/odd-mixed-line-ends.qzl"
+  "$snap/hardest" > "$snap/odd-mixed-line-ends"
 
 # --- Action sequences ---------------------------------------------------------------
 # Input layout (fuzz/actionsfuzz.cpp): a board mode byte (0 starting board, 1 givens,

@@ -30,8 +30,10 @@ for target in snapshot actions; do
   cd "$work/$target"
   options=(-max_len="${max_len[$target]}" -timeout=60 -rss_limit_mb=2048 -print_final_stats=1
            -artifact_prefix="$work/$target/artifacts/")
-  echo "-- $target: replaying $(ls "$seeds" | wc -l) seeds"
-  if ! "$binary" "${options[@]}" "$seeds"/* > replay.log 2>&1; then
+  mapfile -t seedfiles < <(find "$seeds" -type f | sort)
+  if [ ${#seedfiles[@]} -eq 0 ]; then echo "FAILED: no seeds in $seeds"; status=1; continue; fi
+  echo "-- $target: replaying ${#seedfiles[@]} seeds"
+  if ! "$binary" "${options[@]}" "${seedfiles[@]}" > replay.log 2>&1; then
     echo "FAILED: a seed of $target crashes"; tail -n 40 replay.log; status=1; continue
   fi
   echo "-- $target: fuzzing for $seconds s"
