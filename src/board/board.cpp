@@ -39,6 +39,7 @@ Board::Board() {
             markRect_[markOf(k, d)] = {x + 240 * ((d - 1) % 3), y + 240 * ((d - 1) / 3), 255, 255};
     }
     markColour_.fill(kButtonTextColour);
+    for (int k = 0; k < kCells; ++k) touch(k);
 }
 
 std::string_view Board::markText(int m) const {
@@ -50,6 +51,7 @@ std::string_view Board::markText(int m) const {
 
 void Board::setMarkText(int m, std::string_view text) {
     const int k = m / 9;
+    touch(k);
     const auto bit = std::uint16_t(1 << (m % 9));
     if (s_.present[k] & bit && !(s_.ownDigit[k] & bit)) s_.otherText.erase(Index(m));
     if (text.empty()) {
@@ -65,6 +67,39 @@ void Board::setMarkText(int m, std::string_view text) {
     }
 }
 
+void Board::touch(int k) {
+    struct CellUnits {
+        std::uint8_t row, column, quadrant;
+    };
+    static constexpr auto units = [] {
+        std::array<CellUnits, kCells> u{};
+        for (int c = 0; c < kCells; ++c)
+            u[c] = {std::uint8_t(getRow(9 * c)), std::uint8_t(9 + getColumn(9 * c)), std::uint8_t(18 + getQuadrant(9 * c))};
+        return u;
+    }();
+    shownBit_[k] = s_.bigVisible[k] ? bigDigitBit(k) : std::uint16_t(0);
+    ++clock_;
+    unitStamp_[units[k].row] = clock_;
+    unitStamp_[units[k].column] = clock_;
+    unitStamp_[units[k].quadrant] = clock_;
+}
+
+void Board::restore(const BoardState& s) {
+    std::array<bool, kCells> changed{};
+    for (int k = 0; k < kCells; ++k)
+        changed[k] = s.present[k] != s_.present[k] || s.ownDigit[k] != s_.ownDigit[k] ||
+                     s.bigVisible[k] != s_.bigVisible[k] || s.bigHasText[k] != s_.bigHasText[k] ||
+                     s.bigChar[k] != s_.bigChar[k];
+    // Other texts are rare; when either board has any, every cell that holds one counts.
+    if (s.otherText != s_.otherText) {
+        for (const auto& [m, text] : s.otherText) changed[m / 9] = true;
+        for (const auto& [m, text] : s_.otherText) changed[m / 9] = true;
+    }
+    s_ = s;
+    for (int k = 0; k < kCells; ++k)
+        if (changed[k]) touch(k);
+}
+
 void Board::giveMarkItsDigit(int m) { setMarkText(m, digitText(m % 9 + 1)); }
 
 std::string_view Board::bigText(int k) const {
@@ -74,6 +109,7 @@ std::string_view Board::bigText(int k) const {
 void Board::setBigText(int k, std::string_view text) {
     s_.bigHasText[k] = !text.empty();
     s_.bigChar[k] = text.empty() ? '\0' : text.front();
+    touch(k);
 }
 
 void Board::clearTextEverywhere(const Index* cells, int count, int digit, int spare) {
@@ -86,6 +122,7 @@ void Board::clearTextEverywhere(const Index* cells, int count, int digit, int sp
         if (s_.ownDigit[k] & bit) {
             s_.ownDigit[k] &= std::uint16_t(~bit);
             s_.present[k] &= std::uint16_t(~bit);
+            touch(k);
         }
     }
     if (s_.otherText.empty()) return;
@@ -96,6 +133,7 @@ void Board::clearTextEverywhere(const Index* cells, int count, int digit, int sp
         if (m != spare && it->second == text && std::find(cells, cells + count, k) != cells + count) {
             s_.present[k] &= std::uint16_t(~(1 << (m % 9)));
             it = s_.otherText.erase(it);
+            touch(k);
         } else {
             ++it;
         }

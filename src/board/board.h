@@ -57,7 +57,14 @@ public:
     std::string_view bigText(int k) const;
     void setBigText(int k, std::string_view text);  // keeps at most the first byte
     bool bigVisible(int k) const { return s_.bigVisible[k]; }
-    void setBigVisible(int k, bool visible) { s_.bigVisible[k] = visible; }
+    void setBigVisible(int k, bool visible) {
+        s_.bigVisible[k] = visible;
+        touch(k);
+    }
+    // The digit that cell k shows, as a digit bit (bit d−1 for "d"): 0 when its big digit
+    // is hidden or its text is not one of "1".."9". Kept up to date for the solver, which
+    // asks for it at every step.
+    std::uint16_t shownDigitBit(int k) const { return shownBit_[k]; }
     bool solved(int k) const { return s_.bigVisible[k]; }
     // The big digit's text as a digit bit (bit d−1 for "d"), 0 when it is not "1".."9".
     std::uint16_t bigDigitBit(int k) const {
@@ -77,10 +84,24 @@ public:
     void lowerBig(int k, int twips) { bigRect_[k].top += twips; }
 
     const BoardState& state() const { return s_; }
-    void restore(const BoardState& s) { s_ = s; }
+    void restore(const BoardState& s);
+
+    // A stamp per unit (rows 0..8, columns 9..17, quadrants 18..26) that takes a new value
+    // whenever a mark text, the big digit's text or its visibility changes in one of the
+    // unit's cells, and only then. A unit whose stamp is unchanged is in the same state,
+    // so the solver need not look at it again.
+    std::uint64_t unitStamp(int unit) const { return unitStamp_[unit]; }
+    // Likewise for the whole board: it changes whenever anything in the snapshot changes.
+    std::uint64_t boardStamp() const { return clock_; }
 
 private:
+    // Records that cell k changed: new stamps for its units, its shown digit recomputed.
+    void touch(int k);
+
     BoardState s_;
+    std::array<std::uint16_t, kCells> shownBit_{};
+    std::array<std::uint64_t, 27> unitStamp_{};
+    std::uint64_t clock_ = 0;
     std::array<Colour, kMarks> markColour_{};
     std::array<Rect, kMarks> markRect_{};
     std::array<Rect, kCells> bigRect_{};

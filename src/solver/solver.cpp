@@ -26,7 +26,14 @@ int countOf(unsigned marks) { return kCounts[marks & 0x1FF]; }
 
 }  // namespace
 
-Solver::Solver(Game& game) : g_(game), trialFile_(std::string(kPostulationFile)) {}
+Solver::Solver(Game& game) : g_(game), trialFile_(std::string(kPostulationFile)) {
+    // No stamp is ever this value, so every unit is looked at the first time.
+    constexpr std::uint64_t never = ~std::uint64_t(0);
+    hiddenQuiet_.fill(never);
+    nakedQuiet_.fill(never);
+    subsetQuiet_.fill(never);
+    checkedAt_.fill(never);
+}
 
 std::string_view Solver::think() {
     g_.autosave(-1);
@@ -96,7 +103,18 @@ Truth Solver::subsetsIn(UnitKind kind, int index) {
     const UnitTable& table = kind == UnitKind::Row      ? g_.units.rows
                              : kind == UnitKind::Column ? g_.units.columns
                                                         : g_.units.quadrants;
-    return findSubsets(table[index]);
+    const Unit& unit = table[index];
+    const int u = 9 * int(kind) + index;
+    const std::uint64_t stamp = g_.board.unitStamp(u);
+    if (stamp == subsetQuiet_[u]) {
+        // The search would find nothing again; it would leave the pair (7, 8) collected.
+        digitSeen_ = g_.board.presentMarks(unit[7].k) | g_.board.presentMarks(unit[8].k);
+        digitCount_ = std::int16_t(countOf(digitSeen_));
+        return kFalse;
+    }
+    const Truth result = findSubsets(unit);
+    if (result == kFalse) subsetQuiet_[u] = stamp;
+    return result;
 }
 
 // The unit is read once for all nine digits: which digits its solved cells show, and
@@ -110,17 +128,17 @@ void Solver::hiddenSingles(const UnitTable& table, bool& change) {
                                                         : UnitKind::Quadrant;
     for (int g = 0; g < 9; ++g) {
         const Unit& unit = table[g];
+        const int u = 9 * int(kind) + g;
+        if (board.unitStamp(u) == hiddenQuiet_[u]) continue;
+        bool placedAny = false;
         unsigned pending = 0x1FF;  // digits not yet dealt with in this unit
         for (;;) {
             unsigned placed = 0, once = 0, twice = 0;
             for (const Cell cell : unit) {
-                if (board.bigVisible(cell.k)) {
-                    placed |= board.bigDigitBit(cell.k);
-                } else {
-                    const unsigned own = board.ownDigitMarks(cell.k);
-                    twice |= once & own;
-                    once |= own;
-                }
+                placed |= board.shownDigitBit(cell.k);
+                const unsigned own = board.bigVisible(cell.k) ? 0u : board.ownDigitMarks(cell.k);
+                twice |= once & own;
+                once |= own;
             }
             const unsigned single = once & ~twice & ~placed & pending;
             if (single == 0) break;
@@ -130,13 +148,17 @@ void Solver::hiddenSingles(const UnitTable& table, bool& change) {
             while (board.bigVisible(unit[where].k) || !(board.ownDigitMarks(unit[where].k) >> bit & 1)) ++where;
             place(unit[where].mark(bit + 1), SolverListener::Why::HiddenSingle, kind, g);
             change = true;
+            placedAny = true;
         }
+        if (!placedAny) hiddenQuiet_[u] = board.unitStamp(u);
     }
 }
 
 // A cell with a single mark left gets that digit, whatever its peers hold.
 void Solver::nakedSingles(bool& change) {
     for (int r = 0; r < 9; ++r) {
+        if (g_.board.unitStamp(r) == nakedQuiet_[r]) continue;
+        bool placedAny = false;
         for (int c = 0; c < 9; ++c) {
             const Cell cell = g_.units.rows[r][c];
             if (g_.board.bigVisible(cell.k)) continue;
@@ -144,23 +166,35 @@ void Solver::nakedSingles(bool& change) {
             if (marks == 0 || (marks & (marks - 1)) != 0) continue;
             place(cell.mark(std::countr_zero(marks) + 1), SolverListener::Why::NakedSingle, UnitKind::Row, r);
             change = true;
+            placedAny = true;
         }
+        if (!placedAny) nakedQuiet_[r] = g_.board.unitStamp(r);
     }
 }
 
 Truth Solver::digitPlaced(const Unit& unit, int digit) const {
     const unsigned bit = 1u << (digit - 1);
     for (const Cell cell : unit)
-        if (g_.board.bigVisible(cell.k) && (g_.board.bigDigitBit(cell.k) & bit)) return kTrue;
+        if (g_.board.shownDigitBit(cell.k) & bit) return kTrue;
     return kFalse;
 }
 
 Truth Solver::checkBoard() const {
+    // A unit in the state in which it was last checked gets the same verdict.
+    const auto check = [&](const UnitTable& table, int base, int i) {
+        const int u = base + i;
+        const std::uint64_t stamp = g_.board.unitStamp(u);
+        if (stamp != checkedAt_[u]) {
+            checkedAt_[u] = stamp;
+            checkedResult_[u] = checkUnit(table[i]);
+        }
+        return checkedResult_[u];
+    };
     Truth result = kTrue;
     for (int i = 0; i < 9; ++i) {
-        result &= checkUnit(g_.units.rows[i]);
-        result &= checkUnit(g_.units.columns[i]);
-        result &= checkUnit(g_.units.quadrants[i]);
+        result &= check(g_.units.rows, 0, i);
+        result &= check(g_.units.columns, 9, i);
+        result &= check(g_.units.quadrants, 18, i);
     }
     return result;
 }
@@ -169,17 +203,15 @@ Truth Solver::checkBoard() const {
 // unsolved cell has no mark left, or when a solved cell shows something that is not a
 // digit 1..9 (only a file can make one).
 Truth Solver::checkUnit(const Unit& unit) const {
-    unsigned seen = 0;
+    unsigned once = 0, twice = 0;
+    bool bad = false;
     for (const Cell cell : unit) {
-        if (g_.board.bigVisible(cell.k)) {
-            const unsigned bit = g_.board.bigDigitBit(cell.k);
-            if (bit == 0 || (seen & bit)) return kFalse;
-            seen |= bit;
-        } else if (g_.board.presentMarks(cell.k) == 0) {
-            return kFalse;
-        }
+        const unsigned shown = g_.board.shownDigitBit(cell.k);
+        twice |= once & shown;
+        once |= shown;
+        bad |= g_.board.bigVisible(cell.k) ? shown == 0 : g_.board.presentMarks(cell.k) == 0;
     }
-    return kTrue;
+    return bad || twice != 0 ? kFalse : kTrue;
 }
 
 void Solver::collectCandidates(Cell cell) {
@@ -275,9 +307,10 @@ void choose(unsigned from, int count, unsigned cells, Then then) {
 // The core sets of one unit, searched depth-first, and the earliest padded combination.
 struct SubsetSearch {
     const std::uint16_t* marks;
-    const int* core;     // positions of the core cells
+    const int* core;       // positions of the core cells
     int cores;
-    const int* members;  // positions of the core cells with five marks or fewer
+    const int* members;    // positions of the core cells with five marks or fewer
+    const unsigned* memberMarks;
     int memberCount;
     unsigned empty, isolated, after;
     int empties, isolateds;
@@ -312,18 +345,19 @@ struct SubsetSearch {
         return false;
     }
     void from(int next, unsigned cells, int size, unsigned digits) {
+        const int chosenSize = size + 1;
         for (int i = next; i < memberCount; ++i) {
-            const unsigned d = digits | marks[members[i]];
+            const unsigned d = digits | memberMarks[i];
             const int count = countOf(d);
-            const int chosenSize = size + 1;
+            const int later = memberCount - i - 1;
             // Each further cell adds one cell and perhaps digits, and digits never go, so
             // too many digits for the cells that are left to come cannot be made up for.
-            if (count > kMaxSubset || count - chosenSize - (memberCount - i - 1) > empties) continue;
+            if (count > kMaxSubset || count - chosenSize - later > empties) continue;
             const unsigned chosen = cells | 1u << members[i];
             if (chosenSize <= count && count - chosenSize <= empties && count + isolateds >= 2 &&
                 clearsSomething(chosen, d))
                 pad(chosen, chosenSize, count);
-            from(i + 1, chosen, chosenSize, d);
+            if (later > 0 && chosenSize < kMaxSubset) from(i + 1, chosen, chosenSize, d);
         }
     }
 };
@@ -352,6 +386,7 @@ unsigned Solver::nextSubset(const std::uint16_t* marks, unsigned after) const {
     const unsigned unique = once & ~twice;
     unsigned empty = 0, isolated = 0;
     int core[9], members[9];
+    unsigned memberMarks[9];
     int cores = 0, memberCount = 0;
     for (int p = 0; p < 9; ++p) {
         const unsigned m = marks[p];
@@ -361,13 +396,16 @@ unsigned Solver::nextSubset(const std::uint16_t* marks, unsigned after) const {
             isolated |= 1u << p;
         } else {
             core[cores++] = p;
-            if (countOf(m) <= kMaxSubset) members[memberCount++] = p;
+            if (countOf(m) <= kMaxSubset) {
+                memberMarks[memberCount] = m;
+                members[memberCount++] = p;
+            }
         }
     }
     if (cores < 2 || memberCount == 0) return 0;  // a lone core cell has no other core cell to clear
 
-    SubsetSearch search{marks, core, cores, members, memberCount, empty, isolated, after, countOf(empty),
-                        countOf(isolated)};
+    SubsetSearch search{marks,   core,     cores, members, memberMarks, memberCount,
+                        empty,   isolated, after, countOf(empty), countOf(isolated)};
     search.from(0, 0, 0, 0);
     return search.best;
 }
@@ -382,7 +420,12 @@ Truth Solver::postulate(Cell cell) {
     g_.postulating = kTrue;
     const BoardState saved = g_.board.state();
     ++counters.postulationWrites;
-    encodeSnapshot(g_.board, trialBytes_);
+    // Between two trials the board is mostly the same one, put back; encode it only when
+    // it has changed.
+    if (trialBytes_.empty() || g_.board.boardStamp() != trialBytesStamp_) {
+        encodeSnapshot(g_.board, trialBytes_);
+        trialBytesStamp_ = g_.board.boardStamp();
+    }
     (void)trialFile_.write(trialBytes_);
     const auto restore = [&] {
         ++counters.postulationReads;

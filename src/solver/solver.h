@@ -87,6 +87,7 @@ private:
     UnitKind unitKind_ = UnitKind::Row;  // the unit that findSubsets is searching, for the listener
     int unitIndex_ = 0;
     std::string trialBytes_;  // the trial snapshot, encoded into one reused buffer
+    std::uint64_t trialBytesStamp_ = 0;  // the board's stamp when trialBytes_ was encoded
     RewrittenFile trialFile_;  // "postulation.qzl", held open during a run while it stays the same file
 
     // Units in which the subset search removed nothing, by the marks of their nine cells.
@@ -97,6 +98,15 @@ private:
         std::uint32_t high = 0;  // marks of positions 7 and 8, and bit 31 once the entry is filled
     };
     std::array<QuietUnit, 2048> quietUnits_{};
+
+    // The board's unit stamps at which each stage last found nothing to do in a unit
+    // (rows 0..8, columns 9..17, quadrants 18..26; for naked singles, by row), and the
+    // last verdict of the consistency check per unit with its stamp: a unit in the same
+    // state gives the same outcome, and most units do not change from pass to pass.
+    std::array<std::uint64_t, 27> hiddenQuiet_{}, subsetQuiet_{};
+    std::array<std::uint64_t, 9> nakedQuiet_{};
+    mutable std::array<std::uint64_t, 27> checkedAt_{};
+    mutable std::array<Truth, 27> checkedResult_{};
 };
 
 }  // namespace gw
