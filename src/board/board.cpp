@@ -1,6 +1,7 @@
 #include "board/board.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace gw {
 namespace {
@@ -39,6 +40,8 @@ Board::Board() {
             markRect_[markOf(k, d)] = {x + 240 * ((d - 1) % 3), y + 240 * ((d - 1) / 3), 255, 255};
     }
     markColour_.fill(kButtonTextColour);
+    // Every cell word starts at 0, an unsolved cell without marks, and is then brought up to date.
+    badCells_ = kCells;
     for (int k = 0; k < kCells; ++k) touch(k);
 }
 
@@ -51,7 +54,6 @@ std::string_view Board::markText(int m) const {
 
 void Board::setMarkText(int m, std::string_view text) {
     const int k = m / 9;
-    touch(k);
     const auto bit = std::uint16_t(1 << (m % 9));
     if (s_.present[k] & bit && !(s_.ownDigit[k] & bit)) s_.otherText.erase(Index(m));
     if (text.empty()) {
@@ -65,23 +67,67 @@ void Board::setMarkText(int m, std::string_view text) {
         s_.ownDigit[k] &= std::uint16_t(~bit);
         s_.otherText.insert_or_assign(Index(m), std::string(text));
     }
+    touch(k);
 }
 
+namespace {
+
+struct CellUnits {
+    std::uint8_t row, column, quadrant;  // unit numbers: rows 0..8, columns 9..17, quadrants 18..26
+    std::uint8_t rowMajor;               // 9 × row + column
+};
+
+constexpr auto kCellUnits = [] {
+    std::array<CellUnits, kCells> u{};
+    for (int c = 0; c < kCells; ++c)
+        u[c] = {std::uint8_t(getRow(9 * c)), std::uint8_t(9 + getColumn(9 * c)), std::uint8_t(18 + getQuadrant(9 * c)),
+                std::uint8_t(9 * getRow(9 * c) + getColumn(9 * c))};
+    return u;
+}();
+
+constexpr std::uint32_t kDigits = 0x1FF;
+
+bool solvedIn(std::uint32_t word) { return word >> Board::kSolvedShift & 1; }
+std::uint32_t shownIn(std::uint32_t word) { return word >> Board::kShownShift & kDigits; }
+std::uint32_t presentIn(std::uint32_t word) { return word >> Board::kPresentShift & kDigits; }
+// A solved cell that shows no digit 1..9, or an unsolved cell without marks.
+bool badIn(std::uint32_t word) { return solvedIn(word) ? shownIn(word) == 0 : presentIn(word) == 0; }
+// An unsolved cell with exactly one mark.
+bool loneIn(std::uint32_t word) {
+    const std::uint32_t present = presentIn(word);
+    return !solvedIn(word) && present != 0 && (present & (present - 1)) == 0;
+}
+
+}  // namespace
+
 void Board::touch(int k) {
-    struct CellUnits {
-        std::uint8_t row, column, quadrant;
-    };
-    static constexpr auto units = [] {
-        std::array<CellUnits, kCells> u{};
-        for (int c = 0; c < kCells; ++c)
-            u[c] = {std::uint8_t(getRow(9 * c)), std::uint8_t(9 + getColumn(9 * c)), std::uint8_t(18 + getQuadrant(9 * c))};
-        return u;
-    }();
-    shownBit_[k] = s_.bigVisible[k] ? bigDigitBit(k) : std::uint16_t(0);
+    const CellUnits& units = kCellUnits[k];
+    const bool shown = s_.bigVisible[k];
+    const std::uint32_t old = cellWord_[k];
+    const std::uint32_t now = (shown ? 0u : s_.ownDigit[k]) | unsigned(s_.present[k]) << kPresentShift |
+                              unsigned(shown ? bigDigitBit(k) : 0u) << kShownShift | unsigned(shown) << kSolvedShift;
+    cellWord_[k] = now;
     ++clock_;
-    unitStamp_[units[k].row] = clock_;
-    unitStamp_[units[k].column] = clock_;
-    unitStamp_[units[k].quadrant] = clock_;
+    unitStamp_[units.row] = clock_;
+    unitStamp_[units.column] = clock_;
+    unitStamp_[units.quadrant] = clock_;
+    if (old == now) return;
+    badCells_ += int(badIn(now)) - int(badIn(old));
+    if (loneIn(old) != loneIn(now)) lone_[units.rowMajor / 64] ^= std::uint64_t(1) << (units.rowMajor % 64);
+    if (shownIn(old) != shownIn(now)) {
+        for (const int u : {units.row, units.column, units.quadrant}) {
+            if (const std::uint32_t was = shownIn(old)) repeats_ -= --shownCount_[u][std::countr_zero(was)] == 1;
+            if (const std::uint32_t is = shownIn(now)) repeats_ += ++shownCount_[u][std::countr_zero(is)] == 2;
+        }
+    }
+}
+
+int Board::nextLoneCell(int from) const {
+    for (int word = from / 64; word < 2; ++word) {
+        const std::uint64_t bits = from > 64 * word ? lone_[word] >> (from - 64 * word) << (from - 64 * word) : lone_[word];
+        if (bits) return 64 * word + std::countr_zero(bits);
+    }
+    return -1;
 }
 
 void Board::restore(const BoardState& s) {

@@ -61,10 +61,14 @@ public:
         s_.bigVisible[k] = visible;
         touch(k);
     }
-    // The digit that cell k shows, as a digit bit (bit d−1 for "d"): 0 when its big digit
-    // is hidden or its text is not one of "1".."9". Kept up to date for the solver, which
-    // asks for it at every step.
-    std::uint16_t shownDigitBit(int k) const { return shownBit_[k]; }
+    // What the solver asks of cell k at every step, in one word kept up to date with the
+    // cell: bits 0..8 the marks holding their own digit while the cell is unsolved (none
+    // once it is solved), bits 9..17 (kPresentShift) the present marks, bits 18..26
+    // (kShownShift) the digit the cell shows, as a digit bit, when it is solved and its
+    // text is "1".."9", and bit 27 (kSolvedShift) whether it is solved.
+    static constexpr int kPresentShift = 9, kShownShift = 18, kSolvedShift = 27;
+    std::uint32_t cellWord(int k) const { return cellWord_[k]; }
+    std::uint16_t shownDigitBit(int k) const { return std::uint16_t(cellWord_[k] >> kShownShift & 0x1FF); }
     bool solved(int k) const { return s_.bigVisible[k]; }
     // The big digit's text as a digit bit (bit d−1 for "d"), 0 when it is not "1".."9".
     std::uint16_t bigDigitBit(int k) const {
@@ -94,14 +98,26 @@ public:
     // Likewise for the whole board: it changes whenever anything in the snapshot changes.
     std::uint64_t boardStamp() const { return clock_; }
 
+    // Whether every row, column and quadrant is consistent: no two solved cells of a unit
+    // show the same digit, every solved cell shows a digit 1..9, every unsolved cell keeps
+    // a mark. Kept up to date with the cells, so asking costs nothing.
+    bool consistent() const { return badCells_ == 0 && repeats_ == 0; }
+    // The first unsolved cell with exactly one mark at or after reading-order position
+    // `from` (9 × row + column), as such a position; -1 when there is none.
+    int nextLoneCell(int from) const;
+
 private:
     // Records that cell k changed: new stamps for its units, its shown digit recomputed.
     void touch(int k);
 
     BoardState s_;
-    std::array<std::uint16_t, kCells> shownBit_{};
+    std::array<std::uint32_t, kCells> cellWord_{};
     std::array<std::uint64_t, 27> unitStamp_{};
     std::uint64_t clock_ = 0;
+    int badCells_ = 0;  // solved cells without a digit 1..9 and unsolved cells without marks
+    std::array<std::array<std::uint8_t, 9>, 27> shownCount_{};  // solved cells per unit and digit
+    int repeats_ = 0;   // (unit, digit) pairs that two or more solved cells show
+    std::array<std::uint64_t, 2> lone_{};  // unsolved cells with one mark, by reading-order bit
     std::array<Colour, kMarks> markColour_{};
     std::array<Rect, kMarks> markRect_{};
     std::array<Rect, kCells> bigRect_{};

@@ -30,9 +30,7 @@ Solver::Solver(Game& game) : g_(game), trialFile_(std::string(kPostulationFile))
     // No stamp is ever this value, so every unit is looked at the first time.
     constexpr std::uint64_t never = ~std::uint64_t(0);
     hiddenQuiet_.fill(never);
-    nakedQuiet_.fill(never);
     subsetQuiet_.fill(never);
-    checkedAt_.fill(never);
 }
 
 std::string_view Solver::think() {
@@ -135,12 +133,13 @@ void Solver::hiddenSingles(const UnitTable& table, bool& change) {
         for (;;) {
             unsigned placed = 0, once = 0, twice = 0;
             for (const Cell cell : unit) {
-                placed |= board.shownDigitBit(cell.k);
-                const unsigned own = board.bigVisible(cell.k) ? 0u : board.ownDigitMarks(cell.k);
+                const std::uint32_t word = board.cellWord(cell.k);
+                placed |= word >> Board::kShownShift;
+                const unsigned own = word & 0x1FF;
                 twice |= once & own;
                 once |= own;
             }
-            const unsigned single = once & ~twice & ~placed & pending;
+            const unsigned single = once & ~twice & ~placed & pending & 0x1FF;
             if (single == 0) break;
             const int bit = std::countr_zero(single);
             pending &= ~((2u << bit) - 1);
@@ -156,19 +155,14 @@ void Solver::hiddenSingles(const UnitTable& table, bool& change) {
 
 // A cell with a single mark left gets that digit, whatever its peers hold.
 void Solver::nakedSingles(bool& change) {
-    for (int r = 0; r < 9; ++r) {
-        if (g_.board.unitStamp(r) == nakedQuiet_[r]) continue;
-        bool placedAny = false;
-        for (int c = 0; c < 9; ++c) {
-            const Cell cell = g_.units.rows[r][c];
-            if (g_.board.bigVisible(cell.k)) continue;
-            const std::uint16_t marks = g_.board.presentMarks(cell.k);
-            if (marks == 0 || (marks & (marks - 1)) != 0) continue;
-            place(cell.mark(std::countr_zero(marks) + 1), SolverListener::Why::NakedSingle, UnitKind::Row, r);
-            change = true;
-            placedAny = true;
-        }
-        if (!placedAny) nakedQuiet_[r] = g_.board.unitStamp(r);
+    // The cells in reading order, as they stand when the scan reaches them: a placement
+    // can leave a later cell with one mark, which is then placed in the same scan.
+    for (int at = g_.board.nextLoneCell(0); at >= 0; at = g_.board.nextLoneCell(at + 1)) {
+        const int r = at / 9;
+        const Cell cell = g_.units.rows[r][at % 9];
+        const std::uint16_t marks = g_.board.presentMarks(cell.k);
+        place(cell.mark(std::countr_zero(marks) + 1), SolverListener::Why::NakedSingle, UnitKind::Row, r);
+        change = true;
     }
 }
 
@@ -179,25 +173,8 @@ Truth Solver::digitPlaced(const Unit& unit, int digit) const {
     return kFalse;
 }
 
-Truth Solver::checkBoard() const {
-    // A unit in the state in which it was last checked gets the same verdict.
-    const auto check = [&](const UnitTable& table, int base, int i) {
-        const int u = base + i;
-        const std::uint64_t stamp = g_.board.unitStamp(u);
-        if (stamp != checkedAt_[u]) {
-            checkedAt_[u] = stamp;
-            checkedResult_[u] = checkUnit(table[i]);
-        }
-        return checkedResult_[u];
-    };
-    Truth result = kTrue;
-    for (int i = 0; i < 9; ++i) {
-        result &= check(g_.units.rows, 0, i);
-        result &= check(g_.units.columns, 9, i);
-        result &= check(g_.units.quadrants, 18, i);
-    }
-    return result;
-}
+// Every unit in order, all 27 of them; the board keeps the answer up to date.
+Truth Solver::checkBoard() const { return g_.board.consistent() ? kTrue : kFalse; }
 
 // A unit is inconsistent when two of its solved cells show the same digit, when an
 // unsolved cell has no mark left, or when a solved cell shows something that is not a
@@ -206,10 +183,12 @@ Truth Solver::checkUnit(const Unit& unit) const {
     unsigned once = 0, twice = 0;
     bool bad = false;
     for (const Cell cell : unit) {
-        const unsigned shown = g_.board.shownDigitBit(cell.k);
+        const std::uint32_t word = g_.board.cellWord(cell.k);
+        const unsigned shown = word >> Board::kShownShift & 0x1FF;
         twice |= once & shown;
         once |= shown;
-        bad |= g_.board.bigVisible(cell.k) ? shown == 0 : g_.board.presentMarks(cell.k) == 0;
+        // A solved cell must show a digit; an unsolved one must keep a mark.
+        bad |= (word >> Board::kSolvedShift) ? shown == 0 : (word >> Board::kPresentShift & 0x1FF) == 0;
     }
     return bad || twice != 0 ? kFalse : kTrue;
 }
@@ -344,8 +323,10 @@ struct SubsetSearch {
             if (!(cells >> core[i] & 1) && (marks[core[i]] & digits)) return true;
         return false;
     }
-    void from(int next, unsigned cells, int size, unsigned digits) {
-        const int chosenSize = size + 1;
+    // Core sets of `size` + 1 cells and more that take the members from `next` on.
+    template <int size>
+    void from(int next, unsigned cells, unsigned digits) {
+        constexpr int chosenSize = size + 1;
         for (int i = next; i < memberCount; ++i) {
             const unsigned d = digits | memberMarks[i];
             const int count = countOf(d);
@@ -357,7 +338,8 @@ struct SubsetSearch {
             if (chosenSize <= count && count - chosenSize <= empties && count + isolateds >= 2 &&
                 clearsSomething(chosen, d))
                 pad(chosen, chosenSize, count);
-            if (later > 0 && chosenSize < kMaxSubset) from(i + 1, chosen, chosenSize, d);
+            if constexpr (chosenSize < kMaxSubset)
+                if (later > 0) from<chosenSize>(i + 1, chosen, d);
         }
     }
 };
@@ -406,7 +388,7 @@ unsigned Solver::nextSubset(const std::uint16_t* marks, unsigned after) const {
 
     SubsetSearch search{marks,   core,     cores, members, memberMarks, memberCount,
                         empty,   isolated, after, countOf(empty), countOf(isolated)};
-    search.from(0, 0, 0, 0);
+    search.from<0>(0, 0, 0);
     return search.best;
 }
 

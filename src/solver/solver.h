@@ -99,14 +99,10 @@ private:
     };
     std::array<QuietUnit, 2048> quietUnits_{};
 
-    // The board's unit stamps at which each stage last found nothing to do in a unit
-    // (rows 0..8, columns 9..17, quadrants 18..26; for naked singles, by row), and the
-    // last verdict of the consistency check per unit with its stamp: a unit in the same
-    // state gives the same outcome, and most units do not change from pass to pass.
+    // The board's unit stamps at which the hidden-single and subset stages last found
+    // nothing to do in a unit (rows 0..8, columns 9..17, quadrants 18..26): a unit in the
+    // same state gives the same outcome, and most units do not change from pass to pass.
     std::array<std::uint64_t, 27> hiddenQuiet_{}, subsetQuiet_{};
-    std::array<std::uint64_t, 9> nakedQuiet_{};
-    mutable std::array<std::uint64_t, 27> checkedAt_{};
-    mutable std::array<Truth, 27> checkedResult_{};
 };
 
 }  // namespace gw

@@ -513,6 +513,58 @@ TEST_F(ThinkComparison, SubsetSearchAgreesWithReference) {
     EXPECT_GT(removals, searches / 10) << removals << " of " << searches << " searches removed marks";
 }
 
+// The board keeps summaries up to date as its cells change (consistency, cells with one
+// mark, a stamp per unit) so that Think need not recount; after every kind of change,
+// including putting back an earlier state, they must match a recount from the cells.
+TEST(BoardSummaries, MatchARecountAfterEveryChange) {
+    QuietPlatform platform;
+    gw::Game game(platform);
+    game.thinking = gwref::kTrue;  // no undo snapshots
+    gw::Board& board = game.board;
+    Dice dice(7);
+    std::vector<gw::BoardState> saved{board.state()};
+    std::array<std::string, 27> lastUnits;
+    std::array<std::uint64_t, 27> lastStamps{};
+    const auto unitCells = [&](int u) -> const gw::Unit& {
+        return u < 9 ? game.units.rows[u] : u < 18 ? game.units.columns[u - 9] : game.units.quadrants[u - 18];
+    };
+    for (int step = 0; step < 20000; ++step) {
+        const int k = dice.upTo(81), m = 9 * k + dice.upTo(9);
+        switch (dice.upTo(8)) {
+        case 0: game.toggleMark(gw::Index(m)); break;
+        case 1: board.clearMark(m); game.placeMark(gw::Index(m)); break;
+        case 2: board.setBigVisible(k, !board.bigVisible(k)); break;
+        case 3: board.setBigText(k, dice.chance(0.8) ? digit(1 + dice.upTo(9)) : dice.pick(kOddBigTexts)); break;
+        case 4: board.setMarkText(m, markText(dice, m % 9 + 1, 0.3)); break;
+        case 5: board.clearMark(m); break;
+        case 6: saved.push_back(board.state()); break;
+        case 7: board.restore(saved[std::size_t(dice.upTo(int(saved.size())))]); break;
+        }
+        gw::Truth consistent = gw::kTrue;
+        for (int u = 0; u < 27; ++u) consistent &= game.solver().checkUnit(unitCells(u));
+        ASSERT_EQ(board.consistent(), consistent == gw::kTrue) << "step " << step;
+        int lone = -1;
+        for (int at = 0; at < 81 && lone < 0; ++at) {
+            const int cell = gwpuzzles::cellAt(at / 9, at % 9);
+            const unsigned marks = board.presentMarks(cell);
+            if (!board.bigVisible(cell) && marks != 0 && (marks & (marks - 1)) == 0) lone = at;
+        }
+        ASSERT_EQ(board.nextLoneCell(0), lone) << "step " << step;
+        for (int u = 0; u < 27; ++u) {
+            std::string now;
+            for (const gw::Cell cell : unitCells(u)) {
+                now += std::string(board.bigText(cell.k)) + (board.bigVisible(cell.k) ? "#" : "_");
+                for (int d = 1; d <= 9; ++d) now += std::string(board.markText(gw::markOf(cell.k, d))) + "|";
+            }
+            if (board.unitStamp(u) == lastStamps[u]) {
+                ASSERT_EQ(now, lastUnits[u]) << "unit " << u << ", step " << step;
+            }
+            lastUnits[u] = now;
+            lastStamps[u] = board.unitStamp(u);
+        }
+    }
+}
+
 // ---- Public puzzles ------------------------------------------------------------------
 
 // A slice of one set: puzzles first, first + stride, ... of the shard's share. The sets
