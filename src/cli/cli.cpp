@@ -1,9 +1,16 @@
 #include "cli/cli.h"
 
 #include "board/game.h"
+#include "formats/batchrun.h"
+#include "formats/boardfile.h"
+#include "formats/explainer.h"
+#include "formats/puzzletext.h"
+#include "formats/puzzlewriter.h"
 #include "snapshot/files.h"
 
 #include <charconv>
+#include <iostream>
+#include <iterator>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
@@ -20,9 +27,16 @@ own 810-line format. "autosave.qzl" and "postulation.qzl" are written to the cur
 folder, as the window writes them.
 
 Commands:
-  think IN.qzl OUT.qzl
+  think [--explain] IN.qzl OUT.qzl
       Opens IN as the Open command does, runs the Think command, prints "Valid" or
-      "Invalid", and saves the resulting board to OUT.
+      "Invalid", and saves the resulting board to OUT. With --explain it first prints
+      every step in words, cells named r1c1 (row 1, column 1) to r9c9 and boxes 1-9
+      in reading order: each placement and why (hidden single in a row, column or
+      box, naked single, or the other candidate of a trial failing), each naked
+      subset with its cells, digits, unit and the marks it removed, each trial of a
+      two-candidate cell with the first contradiction it met (which unit failed and
+      how) or "no contradiction", and how the last pass ended. The steps inside a
+      trial are not listed. The board saved is the one that plain think leaves.
   play IN.qzl OUT.qzl ACTION...
       Opens IN ("-" for the starting board), performs the actions in order as the
       window would, prints "Valid" or "Invalid" for each think, then "undo=on" or
@@ -38,20 +52,54 @@ Commands:
         save:PATH    the Save command, choosing PATH
       Hidden elements take no clicks: a mark of a solved cell, the big digit of an
       unsolved one.
-  import PUZZLE OUT.qzl
-      PUZZLE is 81 characters in reading order, digits 1-9 for givens and '.', '0' or
-      '-' for empty cells (whitespace ignored), or a file whose first line is one.
-      Saves to OUT the board that double-clicking each given on the starting board
-      produces.
-  export IN.qzl
-      Prints the placed digits of IN as 81 characters in reading order, '.' for
-      unsolved cells.
+  import [--format F] PUZZLE OUT.qzl
+      PUZZLE is the puzzle itself, the name of a file that holds it (its first
+      puzzle, if it holds several), or "-" for standard input. Without --format the
+      format is recognised from the text (see Formats). Saves to OUT the board that a
+      person would make on the starting board: each given or placed digit
+      double-clicked in reading order, then, for the marks and sukaku formats, every
+      mark of an open cell clicked that differs from the text.
+  export [--format F] IN.qzl
+      Prints the board of IN in format F; without --format, the placed digits as 81
+      characters in reading order, '.' for unsolved cells (the line format). Where
+      a pencil-mark or sukaku text would read back differently (a lone candidate
+      that no peer shares reads as a placed digit, and a placed digit that a peer
+      still offers reads as a lone candidate), a note on stderr names the cell.
+  batch FILE...
+      Runs Think on every puzzle of each collection ("-" for standard input), each on
+      a starting board of its own, and prints one line per puzzle: its number, the
+      verdict, the cells solved, the postulate calls and the time Think took. After
+      each collection a summary: how many were solved fully, stuck (Valid with cells
+      left open), invalid and malformed, and the median and worst time.
   --help
       Shows this text.
 
+Formats (F is one of line, grid, marks, sukaku):
+  line    81 characters in reading order: 1-9 for a given, any of . 0 - * _ for an
+          empty cell; blanks are ignored and a # comment after it is ignored too.
+  grid    nine lines of nine such characters, with or without bars '|' and rule
+          lines of '-', '=', '+', '*' and corners (a run of dashes is a rule, not
+          empty cells); # header lines, as in .sdk files, are ignored.
+  marks   a pencil-mark grid: 81 groups of digits in reading order separated by
+          blanks, with any of | - + . : ' * around them. A group of one digit is a
+          placed digit unless that digit is still a candidate of another cell of its
+          row, column or box, where it is a lone candidate; "0" is an open cell
+          without candidates.
+  sukaku  729 characters, 9 for each cell in reading order: place d holds d when d
+          is a candidate, '.' or '0' when not. A cell with one candidate is read as
+          in the marks format.
+  A collection holds one puzzle per line (line or sukaku format) or puzzles of any
+  format separated by blank lines; # comments are ignored everywhere.
+
+Open (in the window, "open:" in play, and IN of think, play and export) reads a
+puzzle file too: a file with a line longer than two bytes among its first 810 that
+is one of the formats becomes the imported board. Any other file is read as a
+snapshot.
+
 Cells are numbered quadrant by quadrant: cell = 9*quadrant + position, both counted
-row by row. Exit status: 0 on success, 2 on bad input (one line on stderr; OUT is then
-neither written nor replaced).
+row by row. Exit status: 0 on success, 2 on bad input (one line on stderr naming
+what is wrong and, for puzzle text, the line and column; OUT is then neither written
+nor replaced). batch exits with 0 unless a file cannot be read.
 )";
 
 // Bad input: reported as one line and exit status 2.
@@ -85,7 +133,7 @@ int parseIndex(std::string_view text, int limit, std::string_view action) {
 
 void openBoard(Game& game, const std::string& path) {
     if (path == "-") return;  // the starting board
-    if (std::string error = game.loadSnapshot(path); !error.empty()) throw BadInput(error);
+    if (std::string error = openBoardFile(game, path); !error.empty()) throw BadInput(error);
     game.undoEnabled = false;
 }
 
@@ -159,57 +207,116 @@ void perform(Game& game, ScriptPlatform& platform, const Action& action, std::os
     }
 }
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+// Collections and puzzle files of any sensible size; far beyond what a person keeps.
+constexpr std::size_t kTextLimit = std::size_t(256) << 20;
 
-// The givens of an 81-character puzzle string, 0 for an empty cell, in reading order;
-// nullopt with `why` set when the text is not one.
-std::optional<std::string> parsePuzzle(std::string_view text, std::string& why) {
-    std::string cells;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (isBlank(c)) continue;
-        if (c >= '1' && c <= '9')
-            cells += c;
-        else if (c == '.' || c == '0' || c == '-')
-            cells += '0';
-        else {
-            why = "unexpected character '" + std::string(1, c) + "' at position " + std::to_string(i + 1);
-            return std::nullopt;
-        }
-    }
-    if (cells.size() != 81) {
-        why = "it has " + std::to_string(cells.size()) + " cells, not 81";
-        return std::nullopt;
-    }
-    return cells;
+std::string readAll(std::istream& in) {
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-std::string readPuzzle(const std::string& arg) {
-    std::string why;
-    if (auto cells = parsePuzzle(arg, why)) return *cells;
+// The puzzle that an import argument names: "-" for standard input, the puzzle text
+// itself, or a file. A plain 81-cell string is taken before any file of that name,
+// as it always was.
+Puzzle readPuzzle(const std::string& arg, std::optional<Format> format, std::istream& in) {
+    Parsed parsed;
+    ParseError why;
+    if (arg == "-") {
+        if (parseFirstPuzzle(readAll(in), format, parsed, why)) return parsed.puzzle;
+        throw BadInput("malformed puzzle on standard input, " + why.describe());
+    }
+    if (!format && parsePuzzleString(arg, parsed.puzzle)) return parsed.puzzle;
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(pathFromUtf8(arg), ec))
-        throw BadInput("malformed puzzle string: " + why);
-    std::string bytes;
-    bool whole = false;
-    if (std::string error = readFilePrefix(arg, 4096, bytes, whole); !error.empty()) throw BadInput(error);
-    const std::string firstLine = bytes.substr(0, bytes.find_first_of("\r\n"));
-    if (auto cells = parsePuzzle(firstLine, why)) return *cells;
-    throw BadInput("malformed puzzle in \"" + arg + "\", line 1: " + why);
+    if (std::filesystem::is_regular_file(pathFromUtf8(arg), ec)) {
+        std::string bytes;
+        bool whole = false;
+        if (std::string error = readFilePrefix(arg, kTextLimit, bytes, whole); !error.empty()) throw BadInput(error);
+        if (parseFirstPuzzle(bytes, format, parsed, why)) return parsed.puzzle;
+        throw BadInput("malformed puzzle in \"" + arg + "\", " + why.describe());
+    }
+    if (parseFirstPuzzle(arg, format, parsed, why)) return parsed.puzzle;
+    throw BadInput("malformed puzzle string: " + why.describe());
 }
 
 void expectArgs(const std::vector<std::string>& args, std::size_t count, std::string_view usage) {
     if (args.size() != count) throw BadInput("usage: gridwinkle-cli " + std::string(usage));
 }
 
-int run(const std::vector<std::string>& args, std::ostream& out) {
+// Takes the options that `allowed` names ("--format F" or "--format=F", "--explain") out
+// of the arguments after the command; anything else starting with "--" is refused.
+struct Options {
+    std::optional<Format> format;
+    bool explain = false;
+};
+
+Options takeOptions(std::vector<std::string>& args, bool formatAllowed, bool explainAllowed) {
+    Options options;
+    std::vector<std::string> rest{args.front()};
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        std::optional<std::string> value;
+        if (formatAllowed && arg == "--format") {
+            if (i + 1 == args.size()) throw BadInput("--format needs a format: line, grid, marks or sukaku");
+            value = args[++i];
+        } else if (formatAllowed && arg.starts_with("--format=")) {
+            value = arg.substr(9);
+        } else if (explainAllowed && arg == "--explain") {
+            options.explain = true;
+            continue;
+        } else if (arg.size() > 2 && arg.starts_with("--")) {
+            throw BadInput("unknown option '" + arg + "' for " + args.front() + " (see gridwinkle-cli --help)");
+        } else {
+            rest.push_back(arg);
+            continue;
+        }
+        options.format = formatNamed(*value);
+        if (!options.format)
+            throw BadInput("unknown format '" + *value + "': it is line, grid, marks or sukaku");
+    }
+    args = std::move(rest);
+    return options;
+}
+
+int batch(const std::vector<std::string>& files, ScriptPlatform& platform, std::istream& in, std::ostream& out,
+          std::ostream& err) {
+    int status = 0;
+    for (const std::string& file : files) {
+        std::string text;
+        if (file == "-") {
+            text = readAll(in);
+        } else {
+            bool whole = false;
+            std::string error = readFilePrefix(file, kTextLimit, text, whole);
+            if (error.empty() && !whole) error = "\"" + file + "\" is too large for a collection";
+            if (!error.empty()) {
+                out.flush();
+                err << "gridwinkle-cli: " << error << '\n';
+                status = 2;
+                continue;
+            }
+        }
+        runBatch(file == "-" ? "standard input" : file, text, platform, out);
+    }
+    return status;
+}
+
+int run(std::vector<std::string> args, std::istream& in, std::ostream& out, std::ostream& err) {
     ScriptPlatform platform;
     Game game(platform);
-    const std::string& command = args.front();
+    const std::string command = args.front();
     if (command == "think") {
-        expectArgs(args, 3, "think IN.qzl OUT.qzl");
+        const Options options = takeOptions(args, false, true);
+        expectArgs(args, 3, "think [--explain] IN.qzl OUT.qzl");
         openBoard(game, args[1]);
-        out << game.thinkCommand() << '\n';
+        if (options.explain) {
+            Explainer explainer(game, out);
+            game.solver().listener = &explainer;
+            explainer.start();
+            const std::string_view verdict = game.thinkCommand();
+            game.solver().listener = nullptr;
+            explainer.finish(verdict);
+        } else {
+            out << game.thinkCommand() << '\n';
+        }
         saveBoard(game, args[2]);
     } else if (command == "play") {
         if (args.size() < 3) throw BadInput("usage: gridwinkle-cli play IN.qzl OUT.qzl ACTION...");
@@ -220,25 +327,37 @@ int run(const std::vector<std::string>& args, std::ostream& out) {
         out << (game.undoEnabled ? "undo=on" : "undo=off") << '\n';
         saveBoard(game, args[2]);
     } else if (command == "import") {
-        expectArgs(args, 3, "import PUZZLE OUT.qzl");
-        const std::string cells = readPuzzle(args[1]);
-        for (int r = 0; r < 9; ++r)
-            for (int c = 0; c < 9; ++c)
-                if (const char given = cells[std::size_t(9 * r + c)]; given != '0')
-                    doubleClickMark(game, markOf(cellAt(r, c), given - '0'));
+        const Options options = takeOptions(args, true, false);
+        expectArgs(args, 3, "import [--format F] PUZZLE OUT.qzl");
+        buildPuzzle(game, readPuzzle(args[1], options.format, in));
         saveBoard(game, args[2]);
     } else if (command == "export") {
-        expectArgs(args, 2, "export IN.qzl");
+        const Options options = takeOptions(args, true, false);
+        expectArgs(args, 2, "export [--format F] IN.qzl");
         openBoard(game, args[1]);
-        std::string line;
-        for (int r = 0; r < 9; ++r) {
-            for (int c = 0; c < 9; ++c) {
-                const int k = cellAt(r, c);
-                const std::string_view text = game.board.bigText(k);
-                line += game.board.bigVisible(k) && !text.empty() ? text.front() : '.';
+        if (options.format) {
+            const Puzzle puzzle = puzzleOfBoard(game.board);
+            out << writePuzzle(puzzle, *options.format);
+            if (const int i = firstCellReadBackDifferently(puzzle, *options.format); i >= 0) {
+                out.flush();
+                err << "gridwinkle-cli: note: " << cellName(cellOfReading(i))
+                    << " will read back differently: this format cannot tell a lone candidate that no peer "
+                       "shares from a placed digit\n";
             }
+        } else {
+            std::string line;
+            for (int r = 0; r < 9; ++r) {
+                for (int c = 0; c < 9; ++c) {
+                    const int k = cellAt(r, c);
+                    const std::string_view text = game.board.bigText(k);
+                    line += game.board.bigVisible(k) && !text.empty() ? text.front() : '.';
+                }
+            }
+            out << line << '\n';
         }
-        out << line << '\n';
+    } else if (command == "batch") {
+        if (args.size() < 2) throw BadInput("usage: gridwinkle-cli batch FILE...");
+        return batch(std::vector<std::string>(args.begin() + 1, args.end()), platform, in, out, err);
     } else {
         throw BadInput("unknown command '" + command + "' (see gridwinkle-cli --help)");
     }
@@ -248,13 +367,17 @@ int run(const std::vector<std::string>& args, std::ostream& out) {
 }  // namespace
 
 int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    return runCli(args, std::cin, out, err);
+}
+
+int runCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
     if (!args.empty() && (args.front() == "--help" || args.front() == "-h")) {
         out << kUsage;
         return 0;
     }
     try {
         if (args.empty()) throw BadInput("no command given (see gridwinkle-cli --help)");
-        const int status = run(args, out);
+        const int status = run(args, in, out, err);
         out.flush();
         return status;
     } catch (const BadInput& e) {

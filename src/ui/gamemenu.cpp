@@ -1,6 +1,7 @@
 // The Game menu's file, print and exit commands, without the toolkit: dialogs, printing
 // and quitting are the platform's.
 #include "board/game.h"
+#include "formats/boardfile.h"
 
 namespace gw {
 
@@ -8,7 +9,8 @@ void Game::openCommand() {
     const FileChoice choice = platform_.chooseFile(FileDialogMode::Open);
     if (choice.outcome == FileChoice::Outcome::Cancelled) return;
     if (choice.outcome == FileChoice::Outcome::Failed) return platform_.quit();
-    if (std::string error = loadSnapshot(choice.path); !error.empty()) return platform_.tell("Gridwinkle", error);
+    // A puzzle in one of the text formats opens too, as if it had been imported.
+    if (std::string error = openBoardFile(*this, choice.path); !error.empty()) return platform_.tell("Gridwinkle", error);
     undoEnabled = false;
 }
 

@@ -1,0 +1,46 @@
+// Open's choice between a snapshot and a puzzle text.
+#include "formats/boardfile.h"
+
+#include "board/game.h"
+#include "formats/puzzletext.h"
+#include "snapshot/files.h"
+#include "snapshot/snapshot.h"
+
+namespace gw {
+
+bool looksLikeSnapshot(std::string_view bytes) {
+    std::size_t pos = 0;
+    for (int line = 0; line < kSnapshotLines && pos < bytes.size(); ++line) {
+        std::size_t end = bytes.find_first_of("\r\n", pos);
+        if (end == std::string_view::npos) end = bytes.size();
+        if (end - pos > 2) return false;
+        pos = end + 1;
+        if (end < bytes.size() && bytes[end] == '\r' && pos < bytes.size() && bytes[pos] == '\n') ++pos;
+    }
+    return true;
+}
+
+std::string openBoardFile(Game& game, const std::string& path) {
+    std::string bytes;
+    bool whole = false;
+    if (std::string error = readFilePrefix(path, kSnapshotLimit, bytes, whole); !error.empty()) return error;
+    if (looksLikeSnapshot(bytes)) return game.loadSnapshot(path);
+
+    Parsed parsed;
+    ParseError why;
+    if (parseFirstPuzzle(bytes, std::nullopt, parsed, why)) {
+        // Built out of sight on a starting board of its own, which writes no undo
+        // snapshot: Open never touches the undo file.
+        Game scratch(game.platform());
+        scratch.thinking = kTrue;
+        buildPuzzle(scratch, parsed.puzzle);
+        game.board.restore(scratch.board.state());
+        return {};
+    }
+    // A snapshot can carry long mark texts; one that reads as a snapshot is one.
+    std::string error = game.loadSnapshot(path);
+    if (error.empty()) return error;
+    return error + " (nor a puzzle: " + why.describe() + ")";
+}
+
+}  // namespace gw

@@ -1,0 +1,23 @@
+// Opening a file as a board: the program's own snapshot, or a puzzle in one of the text
+// formats, told apart so that a damaged snapshot still gets the snapshot's complaint.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace gw {
+
+class Game;
+
+// A snapshot's lines are one or two bytes (a mark's text, a cell's digit and flag), so
+// a text with a longer line among its first 810 is no snapshot the program wrote.
+bool looksLikeSnapshot(std::string_view bytes);
+
+// Replaces `game`'s board with the board in the file, as the Open command reads it: a
+// snapshot as it stands, or a puzzle as importing it on the starting board would build
+// it (its first puzzle, if the file holds several). Calls no autosave and leaves Undo
+// alone. Returns an empty string, or one line saying what is wrong; the board is then
+// untouched.
+std::string openBoardFile(Game& game, const std::string& path);
+
+}  // namespace gw

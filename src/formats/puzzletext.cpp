@@ -1,0 +1,395 @@
+// The format readers. Each works on the lines of one puzzle and reports the first thing
+// that is not as its format expects, with the line and column where it stands.
+#include "formats/puzzletext.h"
+
+#include <bit>
+#include <cstdio>
+
+namespace gw {
+namespace {
+
+constexpr std::string_view kBorderChars = "|-+.:'*";  // what pencil-mark grids print around groups
+constexpr std::string_view kGridBorderChars = "-=+|*.:'";
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r' || c == '\n'; }
+bool isGiven(char c) { return c >= '1' && c <= '9'; }
+bool isBlankCell(char c) { return c == '.' || c == '0' || c == '-' || c == '*' || c == '_'; }
+bool isCell(char c) { return isGiven(c) || isBlankCell(c); }
+
+std::string shown(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u >= 0x21 && u < 0x7F) return "'" + std::string(1, c) + "'";
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "byte 0x%02X", u);
+    return buf;
+}
+
+std::string cellName(int i) { return "r" + std::to_string(i / 9 + 1) + "c" + std::to_string(i % 9 + 1); }
+
+bool fail(ParseError& error, int line, int column, std::string what) {
+    error = {line, column, std::move(what)};
+    return false;
+}
+
+// Where a text ends: just past the last character of its last line.
+int endColumn(const TextLine& line) { return int(line.text.size()) + 1; }
+
+std::size_t nonSpaceCount(std::string_view text) {
+    std::size_t n = 0;
+    for (const char c : text) n += !isSpace(c);
+    return n;
+}
+
+bool parseLineFormat(const std::vector<TextLine>& lines, Puzzle& out, ParseError& error) {
+    if (lines.size() > 1)
+        return fail(error, lines[1].number, 1, "a puzzle line is a single line, and this is a second one");
+    const TextLine& line = lines.front();
+    int n = 0;
+    for (std::size_t col = 0; col < line.text.size(); ++col) {
+        const char c = line.text[col];
+        if (isSpace(c)) continue;
+        if (!isCell(c))
+            return fail(error, line.number, int(col) + 1, shown(c) + " is neither a digit 1-9 nor one of . 0 - * _");
+        if (n == kCells) return fail(error, line.number, int(col) + 1, "an 82nd cell; a puzzle line holds 81");
+        out.digit[n++] = isGiven(c) ? std::uint8_t(c - '0') : 0;
+    }
+    if (n != kCells)
+        return fail(error, line.number, endColumn(line),
+                    "the line ends after " + std::to_string(n) + " cells; a puzzle line holds 81");
+    return true;
+}
+
+// A border line of a grid: only rule and corner characters, with a run of dashes or a
+// cross to show that it is a rule and not a row of nine empty cells written as dashes.
+bool isGridBorder(std::string_view text) {
+    bool any = false;
+    for (const char c : text) {
+        if (isSpace(c)) continue;
+        if (kGridBorderChars.find(c) == std::string_view::npos) return false;
+        any = true;
+    }
+    return any && (text.find("--") != std::string_view::npos || text.find("==") != std::string_view::npos ||
+                   text.find('+') != std::string_view::npos);
+}
+
+bool parseGrid(const std::vector<TextLine>& lines, Puzzle& out, ParseError& error) {
+    int rows = 0;
+    for (const TextLine& line : lines) {
+        if (isGridBorder(line.text)) continue;
+        if (rows == 9) return fail(error, line.number, 1, "a tenth row; a grid has 9");
+        int n = 0;
+        for (std::size_t col = 0; col < line.text.size(); ++col) {
+            const char c = line.text[col];
+            if (isSpace(c) || c == '|') continue;
+            if (!isCell(c))
+                return fail(error, line.number, int(col) + 1,
+                            shown(c) + " is neither a digit 1-9, one of . 0 - * _ nor a border");
+            if (n == 9) return fail(error, line.number, int(col) + 1, "a tenth cell; a grid row holds 9");
+            out.digit[std::size_t(9 * rows + n++)] = isGiven(c) ? std::uint8_t(c - '0') : 0;
+        }
+        if (n != 9)
+            return fail(error, line.number, endColumn(line),
+                        "the row ends after " + std::to_string(n) + " cells; a grid row holds 9");
+        ++rows;
+    }
+    if (rows != 9)
+        return fail(error, lines.back().number, endColumn(lines.back()),
+                    "the grid ends after " + std::to_string(rows) + " rows; it needs 9");
+    return true;
+}
+
+// A single candidate is a placed digit, unless some other cell of its row, column or box
+// still offers that digit among two or more candidates: then it is a lone candidate.
+void resolveLoneDigits(const std::array<std::uint16_t, kCells>& masks, Puzzle& out) {
+    out.hasMarks = true;
+    for (int i = 0; i < kCells; ++i) {
+        out.digit[i] = 0;
+        out.marks[i] = masks[i];
+        if (std::popcount(masks[i]) != 1) continue;
+        const int r = i / 9, c = i % 9;
+        bool elsewhere = false;
+        for (int j = 0; j < kCells && !elsewhere; ++j) {
+            const int rj = j / 9, cj = j % 9;
+            const bool peer = rj == r || cj == c || (rj / 3 == r / 3 && cj / 3 == c / 3);
+            elsewhere = j != i && peer && std::popcount(masks[j]) >= 2 && (masks[j] & masks[i]);
+        }
+        if (!elsewhere) {
+            out.digit[i] = std::uint8_t(std::countr_zero(masks[i]) + 1);
+            out.marks[i] = 0;
+        }
+    }
+}
+
+bool parseSukaku(const std::vector<TextLine>& lines, Puzzle& out, ParseError& error) {
+    std::array<std::uint16_t, kCells> masks{};
+    int n = 0;
+    for (const TextLine& line : lines) {
+        for (std::size_t col = 0; col < line.text.size(); ++col) {
+            const char c = line.text[col];
+            if (isSpace(c)) continue;
+            const int place = n % 9 + 1;
+            if (n == 9 * kCells)
+                return fail(error, line.number, int(col) + 1, "a 730th character; a candidate string holds 729");
+            if (c == '0' || c == '.') {
+                ++n;
+                continue;
+            }
+            if (!isGiven(c))
+                return fail(error, line.number, int(col) + 1, shown(c) + " is neither a digit nor '.'");
+            if (c - '0' != place)
+                return fail(error, line.number, int(col) + 1,
+                            shown(c) + " stands in place " + std::to_string(place) + " of " + cellName(n / 9) +
+                                ", which holds " + std::to_string(place) + " or a blank");
+            masks[std::size_t(n / 9)] |= std::uint16_t(1 << (place - 1));
+            ++n;
+        }
+    }
+    if (n != 9 * kCells)
+        return fail(error, lines.back().number, endColumn(lines.back()),
+                    "the text ends after " + std::to_string(n) + " characters; a candidate string holds 729");
+    resolveLoneDigits(masks, out);
+    return true;
+}
+
+// Each maximal run of characters between blanks and border characters is one cell's
+// group. A group "0" stands for an open cell without candidates.
+bool parseMarks(const std::vector<TextLine>& lines, Puzzle& out, ParseError& error) {
+    std::array<std::uint16_t, kCells> masks{};
+    int n = 0;
+    for (const TextLine& line : lines) {
+        const std::string_view t = line.text;
+        std::size_t col = 0;
+        while (col < t.size()) {
+            if (isSpace(t[col]) || kBorderChars.find(t[col]) != std::string_view::npos) {
+                ++col;
+                continue;
+            }
+            const std::size_t start = col;
+            if (n == kCells)
+                return fail(error, line.number, int(start) + 1, "an 82nd cell; a pencil-mark grid holds 81");
+            std::uint16_t mask = 0;
+            bool zero = false;
+            for (; col < t.size() && !isSpace(t[col]) && kBorderChars.find(t[col]) == std::string_view::npos; ++col) {
+                const char c = t[col];
+                const int at = int(col) + 1;
+                if (c == '0') {
+                    if (col != start || (col + 1 < t.size() && isGiven(t[col + 1])))
+                        return fail(error, line.number, at, "'0' stands alone, for a cell without candidates");
+                    zero = true;
+                    continue;
+                }
+                if (!isGiven(c))
+                    return fail(error, line.number, at, shown(c) + " is neither a digit nor a border");
+                if (zero) return fail(error, line.number, at, "'0' stands alone, for a cell without candidates");
+                const auto bit = std::uint16_t(1 << (c - '1'));
+                if (mask & bit)
+                    return fail(error, line.number, at, "digit " + std::string(1, c) + " twice in the group of " + cellName(n));
+                mask |= bit;
+            }
+            masks[std::size_t(n++)] = mask;
+        }
+    }
+    if (n != kCells)
+        return fail(error, lines.back().number, endColumn(lines.back()),
+                    "the grid ends after " + std::to_string(n) + " cells; a pencil-mark grid holds 81");
+    resolveLoneDigits(masks, out);
+    return true;
+}
+
+bool parseAs(Format format, const std::vector<TextLine>& lines, Puzzle& out, ParseError& error) {
+    out = Puzzle();
+    switch (format) {
+    case Format::Line: return parseLineFormat(lines, out, error);
+    case Format::Grid: return parseGrid(lines, out, error);
+    case Format::Marks: return parseMarks(lines, out, error);
+    case Format::Sukaku: return parseSukaku(lines, out, error);
+    }
+    return false;
+}
+
+// A group of two or more digits between blanks or borders: the mark of a pencil-mark grid.
+bool hasCandidateGroup(const std::vector<TextLine>& lines) {
+    for (const TextLine& line : lines) {
+        int run = 0;
+        for (const char c : line.text) {
+            if (isGiven(c)) {
+                if (++run == 2) return true;
+            } else {
+                run = 0;
+            }
+        }
+    }
+    return false;
+}
+
+// Lines that read as a grid row: nine cells once blanks and bars are dropped.
+int gridRowCount(const std::vector<TextLine>& lines) {
+    int rows = 0;
+    for (const TextLine& line : lines) {
+        int n = 0;
+        bool cells = true;
+        for (const char c : line.text) {
+            if (isSpace(c) || c == '|') continue;
+            cells = cells && isCell(c);
+            ++n;
+        }
+        rows += cells && n == 9 && !isGridBorder(line.text);
+    }
+    return rows;
+}
+
+bool onlySukakuChars(const std::vector<TextLine>& lines) {
+    for (const TextLine& line : lines)
+        for (const char c : line.text)
+            if (!isSpace(c) && !(c >= '0' && c <= '9') && c != '.') return false;
+    return true;
+}
+
+std::size_t nonSpaceCount(const std::vector<TextLine>& lines) {
+    std::size_t n = 0;
+    for (const TextLine& line : lines) n += nonSpaceCount(line.text);
+    return n;
+}
+
+// The format that a text which fits none was most likely meant to be, for the complaint.
+Format likelyFormat(const std::vector<TextLine>& lines) {
+    const std::size_t size = nonSpaceCount(lines);
+    if (lines.size() == 1) return size >= 300 ? Format::Sukaku : Format::Line;
+    if (size >= 300 && onlySukakuChars(lines)) return Format::Sukaku;
+    if (gridRowCount(lines) >= 3) return Format::Grid;
+    return hasCandidateGroup(lines) ? Format::Marks : Format::Grid;
+}
+
+bool recognise(const std::vector<TextLine>& lines, Parsed& out, ParseError& error) {
+    ParseError ignored;
+    const auto attempt = [&](Format format) {
+        if (!parseAs(format, lines, out.puzzle, ignored)) return false;
+        out.format = format;
+        return true;
+    };
+    if (lines.size() == 1 && attempt(Format::Line)) return true;
+    if (attempt(Format::Sukaku)) return true;
+    // Without a group of two or more digits a pencil-mark grid says no more than a grid.
+    if (hasCandidateGroup(lines) && attempt(Format::Marks)) return true;
+    if (lines.size() > 1 && attempt(Format::Grid)) return true;
+    out.format = likelyFormat(lines);
+    parseAs(out.format, lines, out.puzzle, error);
+    error.what = "not a puzzle in any format; as a " + std::string(formatName(out.format)) + ": " + error.what;
+    return false;
+}
+
+// A line that is a whole puzzle by itself, as in a collection with one puzzle a line.
+bool isPuzzleLine(const TextLine& line) { return nonSpaceCount(line.text) >= std::size_t(kCells); }
+
+}  // namespace
+
+std::optional<Format> formatNamed(std::string_view name) {
+    if (name == "line") return Format::Line;
+    if (name == "grid") return Format::Grid;
+    if (name == "marks") return Format::Marks;
+    if (name == "sukaku") return Format::Sukaku;
+    return std::nullopt;
+}
+
+std::string_view formatName(Format format) {
+    switch (format) {
+    case Format::Line: return "line";
+    case Format::Grid: return "grid";
+    case Format::Marks: return "marks";
+    case Format::Sukaku: return "sukaku";
+    }
+    return "line";
+}
+
+std::string ParseError::describe() const {
+    return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + what;
+}
+
+std::vector<TextLine> splitLines(std::string_view text) {
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    std::vector<TextLine> lines;
+    std::size_t pos = 0;
+    int number = 0;
+    while (pos < text.size()) {
+        std::size_t end = text.find_first_of("\r\n", pos);
+        if (end == std::string_view::npos) end = text.size();
+        const std::string_view line = text.substr(pos, end - pos);
+        const std::size_t hash = line.find('#');
+        lines.push_back({++number, line.substr(0, hash), hash != std::string_view::npos});
+        pos = end + 1;
+        if (end < text.size() && text[end] == '\r' && pos < text.size() && text[pos] == '\n') ++pos;
+    }
+    return lines;
+}
+
+std::vector<std::vector<TextLine>> splitCollection(std::string_view text) {
+    std::vector<std::vector<TextLine>> puzzles;
+    std::vector<TextLine> block;
+    const auto flush = [&] {
+        if (block.empty()) return;
+        Parsed whole;
+        ParseError ignored;
+        // Several lines that together make one candidate string or pencil-mark grid are one
+        // puzzle, even when each line would pass for a puzzle line by itself.
+        const bool onePuzzle = block.size() == 1 ||
+                               ((parseAs(Format::Sukaku, block, whole.puzzle, ignored) ||
+                                 (hasCandidateGroup(block) && parseAs(Format::Marks, block, whole.puzzle, ignored))));
+        if (!onePuzzle && isPuzzleLine(block.front())) {
+            for (const TextLine& line : block) puzzles.push_back({line});
+        } else {
+            puzzles.push_back(block);
+        }
+        block.clear();
+    };
+    const std::vector<TextLine> lines = splitLines(text);
+    for (const TextLine& line : lines) {
+        if (nonSpaceCount(line.text) > 0) {
+            block.push_back(line);
+        } else if (!line.commented) {
+            // A line that is blank as written ends a puzzle; one that holds only a comment
+            // does not, so a grid may carry its header lines.
+            flush();
+        }
+    }
+    flush();
+    return puzzles;
+}
+
+bool parsePuzzle(const std::vector<TextLine>& given, std::optional<Format> format, Parsed& out, ParseError& error) {
+    // Blank lines and comment lines say nothing about the puzzle.
+    std::vector<TextLine> lines;
+    for (const TextLine& line : given)
+        if (nonSpaceCount(line.text) > 0) lines.push_back(line);
+    if (lines.empty()) return fail(error, given.empty() ? 1 : given.front().number, 1, "there is no puzzle here");
+    if (!format) return recognise(lines, out, error);
+    out.format = *format;
+    return parseAs(*format, lines, out.puzzle, error);
+}
+
+bool parsePuzzleString(std::string_view text, Puzzle& out) {
+    Puzzle p;
+    int n = 0;
+    for (const char c : text) {
+        if (isSpace(c)) continue;
+        if (!isCell(c) || n == kCells) return false;
+        p.digit[n++] = isGiven(c) ? std::uint8_t(c - '0') : 0;
+    }
+    if (n != kCells) return false;
+    out = p;
+    return true;
+}
+
+bool parseFirstPuzzle(std::string_view text, std::optional<Format> format, Parsed& out, ParseError& error) {
+    if (!format) {
+        const std::string_view first = text.substr(0, text.find_first_of("\r\n"));
+        if (parsePuzzleString(first, out.puzzle)) {
+            out.format = Format::Line;
+            return true;
+        }
+    }
+    const auto puzzles = splitCollection(text);
+    if (puzzles.empty()) return fail(error, 1, 1, "there is no puzzle here");
+    return parsePuzzle(puzzles.front(), format, out, error);
+}
+
+}  // namespace gw
