@@ -106,12 +106,12 @@ void Board::touch(int k) {
     const std::uint32_t old = cellWord_[k];
     const std::uint32_t now = (shown ? 0u : s_.ownDigit[k]) | unsigned(s_.present[k]) << kPresentShift |
                               unsigned(shown ? bigDigitBit(k) : 0u) << kShownShift | unsigned(shown) << kSolvedShift;
-    cellWord_[k] = now;
     ++clock_;
+    if (old == now) return;
+    cellWord_[k] = now;
     unitStamp_[units.row] = clock_;
     unitStamp_[units.column] = clock_;
     unitStamp_[units.quadrant] = clock_;
-    if (old == now) return;
     badCells_ += int(badIn(now)) - int(badIn(old));
     if (loneIn(old) != loneIn(now)) lone_[units.rowMajor / 64] ^= std::uint64_t(1) << (units.rowMajor % 64);
     if (shownIn(old) != shownIn(now)) {

@@ -91,9 +91,8 @@ public:
     void restore(const BoardState& s);
 
     // A stamp per unit (rows 0..8, columns 9..17, quadrants 18..26) that takes a new value
-    // whenever a mark text, the big digit's text or its visibility changes in one of the
-    // unit's cells, and only then. A unit whose stamp is unchanged is in the same state,
-    // so the solver need not look at it again.
+    // whenever the cell word of one of its cells changes, and only then. A unit whose
+    // stamp is unchanged looks the same to the solver, which need not look at it again.
     std::uint64_t unitStamp(int unit) const { return unitStamp_[unit]; }
     // Likewise for the whole board: it changes whenever anything in the snapshot changes.
     std::uint64_t boardStamp() const { return clock_; }

@@ -231,30 +231,45 @@ Truth Solver::eliminateSubset(const Unit& unit, Index p1, Index p2, Index p3, In
 // without trying the 372 combinations.
 Truth Solver::findSubsets(const Unit& unit) {
     std::uint16_t marks[9];
-    std::uint64_t low = 0;
-    for (int p = 0; p < 9; ++p) {
-        marks[p] = g_.board.presentMarks(unit[p].k);
-        if (p < 7) low |= std::uint64_t(marks[p]) << (9 * p);
-    }
-    const std::uint32_t high = std::uint32_t(marks[7]) | std::uint32_t(marks[8]) << 9 | 1u << 31;
-    QuietUnit& quiet = quietUnits_[((low ^ high) * 0x9E3779B97F4A7C15ull) >> (64 - 11)];
-
+    const auto readMarks = [&] {
+        for (int p = 0; p < 9; ++p) marks[p] = g_.board.presentMarks(unit[p].k);
+    };
+    // The unit's marks as they stand, as a key of the table of quiet units.
+    const auto key = [&] {
+        QuietUnit k;
+        for (int p = 0; p < 7; ++p) k.low |= std::uint64_t(marks[p]) << (9 * p);
+        k.high = std::uint32_t(marks[7]) | std::uint32_t(marks[8]) << 9 | 1u << 31;
+        return k;
+    };
+    const auto slot = [&](const QuietUnit& k) -> QuietUnit& {
+        return quietUnits_[((k.low ^ k.high) * 0x9E3779B97F4A7C15ull) >> (64 - 11)];
+    };
+    const auto known = [&](const QuietUnit& k) { return slot(k).low == k.low && slot(k).high == k.high; };
+    readMarks();
     Truth result = kFalse;
-    if (quiet.low != low || quiet.high != high) {
-        for (unsigned applied = 0; const unsigned cells = nextSubset(marks, applied); applied = cells) {
-            Index at[kMaxSubset] = {-1, -1, -1, -1, -1};
-            int size = 0;
-            std::uint16_t digits = 0;
-            for (unsigned rest = cells; rest; rest &= rest - 1) {
-                at[size] = Index(std::countr_zero(rest));
-                digits |= marks[at[size++]];
-            }
-            digitSeen_ = digits;
-            digitCount_ = std::int16_t(size);
-            result |= eliminateSubset(unit, at[0], at[1], at[2], at[3], at[4]);
-            for (int p = 0; p < 9; ++p) marks[p] = g_.board.presentMarks(unit[p].k);
+    for (unsigned applied = 0;;) {
+        const QuietUnit now = key();
+        // A state known to hold no subset that removes a mark ends the search.
+        if (known(now)) break;
+        bool any = false;
+        const unsigned cells = nextSubset(marks, applied, any);
+        if (!any) {
+            slot(now) = now;
+            break;
         }
-        if (result == kFalse) quiet = {low, high};
+        if (cells == 0) break;
+        Index at[kMaxSubset] = {-1, -1, -1, -1, -1};
+        int size = 0;
+        std::uint16_t digits = 0;
+        for (unsigned rest = cells; rest; rest &= rest - 1) {
+            at[size] = Index(std::countr_zero(rest));
+            digits |= marks[at[size++]];
+        }
+        digitSeen_ = digits;
+        digitCount_ = std::int16_t(size);
+        result |= eliminateSubset(unit, at[0], at[1], at[2], at[3], at[4]);
+        readMarks();
+        applied = cells;
     }
     // Leave the collection as the last combination, the pair (7, 8), left it.
     digitSeen_ = std::uint16_t(marks[7] | marks[8]);
@@ -294,6 +309,7 @@ struct SubsetSearch {
     unsigned empty, isolated, after;
     int empties, isolateds;
     unsigned best = 0;
+    bool any = false;  // whether any combination at all would remove a mark
 
     void consider(unsigned cells) {
         if (visitedBefore(after, cells) && (best == 0 || visitedBefore(cells, best))) best = cells;
@@ -302,6 +318,7 @@ struct SubsetSearch {
     // cells, the one that takes the lowest positions of each kind is visited first; only
     // when even that one comes too early are the others tried.
     void pad(unsigned cells, int size, int digits) {
+        any = true;
         const int blanks = digits - size;
         for (int extra = std::max(0, 2 - digits); extra <= std::min(isolateds, kMaxSubset - digits); ++extra) {
             const unsigned first = cells | lowest(empty, blanks) | lowest(isolated, extra);
@@ -359,7 +376,7 @@ struct SubsetSearch {
 // cells to reach two cells but not more than five (|N(C)| + isolated ones). The core
 // sets are few and are searched first; then each one's paddings give the candidates,
 // of which the earliest in visiting order wins.
-unsigned Solver::nextSubset(const std::uint16_t* marks, unsigned after) const {
+unsigned Solver::nextSubset(const std::uint16_t* marks, unsigned after, bool& any) const {
     unsigned once = 0, twice = 0;
     for (int p = 0; p < 9; ++p) {
         twice |= once & marks[p];
@@ -389,6 +406,7 @@ unsigned Solver::nextSubset(const std::uint16_t* marks, unsigned after) const {
     SubsetSearch search{marks,   core,     cores, members, memberMarks, memberCount,
                         empty,   isolated, after, countOf(empty), countOf(isolated)};
     search.from<0>(0, 0, 0);
+    any = search.any;
     return search.best;
 }
 

@@ -77,7 +77,7 @@ public:
 private:
     void hiddenSingles(const UnitTable& table, bool& change);
     void nakedSingles(bool& change);
-    unsigned nextSubset(const std::uint16_t* marks, unsigned after) const;
+    unsigned nextSubset(const std::uint16_t* marks, unsigned after, bool& any) const;
     Truth subsetsIn(UnitKind kind, int index);
     void place(Index m, SolverListener::Why why, UnitKind kind, int unit);
 

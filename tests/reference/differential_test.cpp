@@ -551,10 +551,16 @@ TEST(BoardSummaries, MatchARecountAfterEveryChange) {
         }
         ASSERT_EQ(board.nextLoneCell(0), lone) << "step " << step;
         for (int u = 0; u < 27; ++u) {
+            // What the solver reads of a cell: marks present, marks holding their own digit
+            // while unsolved, whether solved, and the digit shown.
             std::string now;
             for (const gw::Cell cell : unitCells(u)) {
-                now += std::string(board.bigText(cell.k)) + (board.bigVisible(cell.k) ? "#" : "_");
-                for (int d = 1; d <= 9; ++d) now += std::string(board.markText(gw::markOf(cell.k, d))) + "|";
+                const bool solved = board.bigVisible(cell.k);
+                const std::string_view big = board.bigText(cell.k);
+                now += std::to_string(board.presentMarks(cell.k)) + "/" +
+                       std::to_string(solved ? 0 : board.ownDigitMarks(cell.k)) + "/" +
+                       (solved ? "#" + std::string(big.size() == 1 && big[0] >= '1' && big[0] <= '9' ? big : "") : "_") +
+                       " ";
             }
             if (board.unitStamp(u) == lastStamps[u]) {
                 ASSERT_EQ(now, lastUnits[u]) << "unit " << u << ", step " << step;
