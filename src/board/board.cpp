@@ -146,7 +146,23 @@ void Board::restore(const BoardState& s) {
         if (changed[k]) touch(k);
 }
 
-void Board::giveMarkItsDigit(int m) { setMarkText(m, digitText(m % 9 + 1)); }
+void Board::giveMarkItsDigit(int m) {
+    const int k = m / 9;
+    const auto bit = std::uint16_t(1 << (m % 9));
+    if (s_.present[k] & bit && !(s_.ownDigit[k] & bit)) s_.otherText.erase(Index(m));
+    s_.present[k] |= bit;
+    s_.ownDigit[k] |= bit;
+    touch(k);
+}
+
+void Board::clearMark(int m) {
+    const int k = m / 9;
+    const auto bit = std::uint16_t(1 << (m % 9));
+    if (s_.present[k] & bit && !(s_.ownDigit[k] & bit)) s_.otherText.erase(Index(m));
+    s_.present[k] &= std::uint16_t(~bit);
+    s_.ownDigit[k] &= std::uint16_t(~bit);
+    touch(k);
+}
 
 std::string_view Board::bigText(int k) const {
     return s_.bigHasText[k] ? std::string_view(&s_.bigChar[k], 1) : std::string_view();
@@ -160,12 +176,11 @@ void Board::setBigText(int k, std::string_view text) {
 
 void Board::clearTextEverywhere(const Index* cells, int count, int digit, int spare) {
     const auto bit = std::uint16_t(1 << (digit - 1));
-    const int spareCell = spare / 9;
+    // Mark `digit` of the spare's own cell, if any, is the spare itself.
+    const int spareCell = spare % 9 == digit - 1 ? spare / 9 : -1;
     for (int n = 0; n < count; ++n) {
         const int k = cells[n];
-        // Mark `digit` of the spare's own cell is the spare itself.
-        if (k == spareCell && spare % 9 == digit - 1) continue;
-        if (s_.ownDigit[k] & bit) {
+        if ((s_.ownDigit[k] & bit) && k != spareCell) {
             s_.ownDigit[k] &= std::uint16_t(~bit);
             s_.present[k] &= std::uint16_t(~bit);
             touch(k);

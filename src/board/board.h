@@ -44,8 +44,8 @@ public:
 
     std::string_view markText(int m) const;
     void setMarkText(int m, std::string_view text);
-    void clearMark(int m) { setMarkText(m, {}); }
-    void giveMarkItsDigit(int m);
+    void clearMark(int m);  // the same as setMarkText(m, {})
+    void giveMarkItsDigit(int m);  // the same as setMarkText(m, digitText(m % 9 + 1))
     bool markPresent(int m) const { return (s_.present[m / 9] >> (m % 9)) & 1; }
     bool markHoldsOwnDigit(int m) const { return (s_.ownDigit[m / 9] >> (m % 9)) & 1; }
     // A cell's marks are shown exactly when its big digit is hidden; the board keeps that
