@@ -8,7 +8,7 @@ namespace {
 
 constexpr std::string_view kDigitTexts = "123456789";
 
-std::array<std::array<Index, 21>, kCells> makePeers() {
+constexpr std::array<std::array<Index, 21>, kCells> makePeers() {
     std::array<std::array<Index, 21>, kCells> peers{};
     for (int k = 0; k < kCells; ++k) {
         int n = 0;
@@ -25,7 +25,7 @@ std::array<std::array<Index, 21>, kCells> makePeers() {
 std::string_view digitText(int digit) { return kDigitTexts.substr(digit - 1, 1); }
 
 const std::array<Index, 21>& peersAndSelf(int k) {
-    static const auto peers = makePeers();
+    static constexpr auto peers = makePeers();
     return peers[k];
 }
 
@@ -91,11 +91,11 @@ bool solvedIn(std::uint32_t word) { return word >> Board::kSolvedShift & 1; }
 std::uint32_t shownIn(std::uint32_t word) { return word >> Board::kShownShift & kDigits; }
 std::uint32_t presentIn(std::uint32_t word) { return word >> Board::kPresentShift & kDigits; }
 // A solved cell that shows no digit 1..9, or an unsolved cell without marks.
-bool badIn(std::uint32_t word) { return solvedIn(word) ? shownIn(word) == 0 : presentIn(word) == 0; }
+bool badIn(std::uint32_t word) { return (word >> (solvedIn(word) ? Board::kShownShift : Board::kPresentShift) & kDigits) == 0; }
 // An unsolved cell with exactly one mark.
 bool loneIn(std::uint32_t word) {
     const std::uint32_t present = presentIn(word);
-    return !solvedIn(word) && present != 0 && (present & (present - 1)) == 0;
+    return !solvedIn(word) & (present != 0) & ((present & (present - 1)) == 0);
 }
 
 }  // namespace

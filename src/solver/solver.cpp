@@ -246,6 +246,21 @@ Truth Solver::findSubsets(const Unit& unit) {
     };
     const auto known = [&](const QuietUnit& k) { return slot(k).low == k.low && slot(k).high == k.high; };
     readMarks();
+    const QuietUnit start = key();
+    // A search that removed marks from the same marks before removes the same ones again.
+    // Replayed only while no undo snapshot is written and nobody listens: then the order
+    // in which the marks go makes no difference.
+    const bool replayable = listener == nullptr && (g_.thinking != 0 || g_.postulating != 0);
+    SearchOutcome& outcome = searchOutcomes_[((start.low ^ start.high) * 0xC2B2AE3D27D4EB4Full) >> (64 - 10)];
+    if (replayable && outcome.before.low == start.low && outcome.before.high == start.high) {
+        for (int p = 0; p < 9; ++p)
+            for (unsigned gone = marks[p] & ~outcome.after[p]; gone; gone &= gone - 1)
+                g_.toggleMark(unit[p].mark(std::countr_zero(gone) + 1));
+        readMarks();
+        digitSeen_ = std::uint16_t(marks[7] | marks[8]);
+        digitCount_ = std::int16_t(countOf(digitSeen_));
+        return kTrue;
+    }
     Truth result = kFalse;
     for (unsigned applied = 0;;) {
         const QuietUnit now = key();
@@ -270,6 +285,10 @@ Truth Solver::findSubsets(const Unit& unit) {
         result |= eliminateSubset(unit, at[0], at[1], at[2], at[3], at[4]);
         readMarks();
         applied = cells;
+    }
+    if (result != kFalse && replayable) {
+        outcome.before = start;
+        std::copy(marks, marks + 9, outcome.after.begin());
     }
     // Leave the collection as the last combination, the pair (7, 8), left it.
     digitSeen_ = std::uint16_t(marks[7] | marks[8]);

@@ -98,6 +98,12 @@ private:
         std::uint32_t high = 0;  // marks of positions 7 and 8, and bit 31 once the entry is filled
     };
     std::array<QuietUnit, 2048> quietUnits_{};
+    // Units in which the search did remove marks: the marks before, and the marks after.
+    struct SearchOutcome {
+        QuietUnit before;
+        std::array<std::uint16_t, 9> after{};
+    };
+    std::array<SearchOutcome, 1024> searchOutcomes_{};
 
     // The board's unit stamps at which the hidden-single and subset stages last found
     // nothing to do in a unit (rows 0..8, columns 9..17, quadrants 18..26): a unit in the
