@@ -139,7 +139,7 @@ std::string differences(const Outcome& p, const Outcome& r) {
 }
 
 // One board as a snapshot file describes it: mark texts, big digit texts, shown digits.
-struct BoardSpec {
+struct StartBoard {
     std::array<std::string, 729> mark;
     std::array<std::string, 81> big;
     std::array<bool, 81> shown{};
@@ -185,8 +185,8 @@ std::string hiddenBig(Dice& dice) {
 
 // Anything goes: dense or sparse marks, solved cells with any digit (repeats included) or
 // an odd one, hidden digits with texts, unusual mark texts.
-BoardSpec anyBoard(Dice& dice) {
-    BoardSpec b;
+StartBoard anyBoard(Dice& dice) {
+    StartBoard b;
     const double density = dice.between(0.1, 0.95), solved = dice.between(0.0, 0.5), odd = dice.between(0.0, 0.2);
     for (int k = 0; k < 81; ++k) {
         b.shown[k] = dice.chance(solved);
@@ -198,8 +198,8 @@ BoardSpec anyBoard(Dice& dice) {
 }
 
 // Unsolved cells with none to three marks: singles, subsets and trials at every turn.
-BoardSpec fewMarks(Dice& dice) {
-    BoardSpec b;
+StartBoard fewMarks(Dice& dice) {
+    StartBoard b;
     const double solved = dice.between(0.0, 0.4), odd = dice.chance(0.5) ? 0.0 : 0.05;
     for (int k = 0; k < 81; ++k) {
         b.shown[k] = dice.chance(solved);
@@ -216,8 +216,8 @@ BoardSpec fewMarks(Dice& dice) {
 
 // A solved grid with some cells opened again: the right digit among a few wrong ones,
 // now and then the right one missing or a wrong digit shown.
-BoardSpec nearSolved(Dice& dice, const std::string& solution) {
-    BoardSpec b;
+StartBoard nearSolved(Dice& dice, const std::string& solution) {
+    StartBoard b;
     const double open = dice.between(0.2, 0.8), extra = dice.between(0.05, 0.5);
     for (int r = 0; r < 9; ++r) {
         for (int c = 0; c < 9; ++c) {
@@ -236,7 +236,7 @@ BoardSpec nearSolved(Dice& dice, const std::string& solution) {
 
 // A real puzzle as entered by the user, then some marks clicked away and now and then a
 // given taken back.
-BoardSpec importedWithMarksRemoved(Dice& dice, const std::string& puzzle) {
+StartBoard importedWithMarksRemoved(Dice& dice, const std::string& puzzle) {
     gwref::ReferenceForm form;
     gwpuzzles::importPuzzle(form, puzzle);
     const double removed = dice.between(0.02, 0.3);
@@ -244,7 +244,7 @@ BoardSpec importedWithMarksRemoved(Dice& dice, const std::string& puzzle) {
         if (dice.chance(removed)) mark.text.clear();
     for (int k = 0; k < 81; ++k)
         if (form.bigNums[k].visible && dice.chance(0.05)) form.unplaceCell(gwref::Index(k));
-    BoardSpec b;
+    StartBoard b;
     for (int m = 0; m < 729; ++m) b.mark[m] = form.littleNums1[m].text;
     for (int k = 0; k < 81; ++k) {
         b.big[k] = form.bigNums[k].text;
@@ -292,7 +292,7 @@ protected:
         return diff.empty();
     }
 
-    bool compareThinkOn(const std::string& what, const BoardSpec& board) {
+    bool compareThinkOn(const std::string& what, const StartBoard& board) {
         const std::string start = (root_ / "start.qzl").string();
         writeBytes(start, board.encode());
         return compareThink(
@@ -426,7 +426,7 @@ protected:
         return puzzles;
     }
 
-    BoardSpec make(const std::string& kind, Dice& dice) {
+    StartBoard make(const std::string& kind, Dice& dice) {
         if (kind == "AnyBoard") return anyBoard(dice);
         if (kind == "FewMarks") return fewMarks(dice);
         if (kind == "NearSolved") return nearSolved(dice, dice.pick(solutions()));
@@ -443,7 +443,7 @@ TEST_P(RandomBoards, ThinkAgreesWithReference) {
         // Each board has its own seed, so a failing one can be rebuilt alone.
         const std::uint32_t seed = kind.seed * 100003u + std::uint32_t(n);
         Dice dice(seed);
-        const BoardSpec board = make(kind.name, dice);
+        const StartBoard board = make(kind.name, dice);
         if (!compareThinkOn(std::string(kind.name) + " board " + std::to_string(n) + " (seed " +
                                 std::to_string(seed) + ")",
                             board))
