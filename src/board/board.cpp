@@ -122,6 +122,22 @@ void Board::touch(int k) {
     }
 }
 
+// touch() for a cell that has just lost mark `bit`, which held its own digit: nothing
+// about its big digit changed, so only the marks, the stamps, and whether the cell is
+// without marks or down to one need updating.
+void Board::dropFromWord(int k, std::uint32_t bit) {
+    const CellUnits& units = kCellUnits[k];
+    const std::uint32_t old = cellWord_[k];
+    const std::uint32_t now = old & ~(bit | bit << kPresentShift);
+    ++clock_;
+    cellWord_[k] = now;
+    unitStamp_[units.row] = clock_;
+    unitStamp_[units.column] = clock_;
+    unitStamp_[units.quadrant] = clock_;
+    badCells_ += int(badIn(now)) - int(badIn(old));
+    if (loneIn(old) != loneIn(now)) lone_[units.rowMajor / 64] ^= std::uint64_t(1) << (units.rowMajor % 64);
+}
+
 int Board::nextLoneCell(int from) const {
     for (int word = from / 64; word < 2; ++word) {
         const std::uint64_t bits = from > 64 * word ? lone_[word] >> (from - 64 * word) << (from - 64 * word) : lone_[word];
@@ -183,7 +199,7 @@ void Board::clearTextEverywhere(const Index* cells, int count, int digit, int sp
         if ((s_.ownDigit[k] & bit) && k != spareCell) {
             s_.ownDigit[k] &= std::uint16_t(~bit);
             s_.present[k] &= std::uint16_t(~bit);
-            touch(k);
+            dropFromWord(k, bit);
         }
     }
     if (s_.otherText.empty()) return;

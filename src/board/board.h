@@ -108,6 +108,7 @@ public:
 private:
     // Records that cell k changed: new stamps for its units, its shown digit recomputed.
     void touch(int k);
+    void dropFromWord(int k, std::uint32_t bit);
 
     BoardState s_;
     std::array<std::uint32_t, kCells> cellWord_{};
