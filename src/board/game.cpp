@@ -32,19 +32,20 @@ void Game::startUp() {
     undoBoard_ = board.state();
 }
 
+// Undo works from the copy kept in memory, so the file is only a courtesy to whoever
+// looks: it is overwritten in place, which costs far less than replacing it, and a
+// failed write is not reported.
 void Game::autosave(Index forcedMark) {
     if (thinking != 0 || postulating != 0) return;
-    // A failed write is not reported: Undo works from the copy kept in memory.
-    (void)writeSnapshot(std::string(kAutosaveFile), forcedMark, &undoBoard_);
-}
-
-std::string Game::saveSnapshot(const std::string& path, Index forcedMark) {
-    return writeSnapshot(path, forcedMark, nullptr);
-}
-
-std::string Game::writeSnapshot(const std::string& path, Index forcedMark, BoardState* keep) {
     if (forcedMark >= 0) board.giveMarkItsDigit(forcedMark);
-    if (keep) *keep = board.state();
+    undoBoard_ = board.state();
+    (void)overwriteFile(std::string(kAutosaveFile), encodeSnapshot(board));
+    if (forcedMark >= 0) board.clearMark(forcedMark);
+}
+
+// The user's own files are replaced whole or not at all.
+std::string Game::saveSnapshot(const std::string& path, Index forcedMark) {
+    if (forcedMark >= 0) board.giveMarkItsDigit(forcedMark);
     std::string error = replaceFile(path, encodeSnapshot(board));
     if (forcedMark >= 0) board.clearMark(forcedMark);
     return error;

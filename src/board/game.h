@@ -65,7 +65,6 @@ public:
 
 private:
     void startUp();
-    std::string writeSnapshot(const std::string& path, Index forcedMark, BoardState* keep);
 
     Platform& platform_;
     Solver solver_;

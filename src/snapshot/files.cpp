@@ -27,6 +27,7 @@ File openFile(const fs::path& path, const char* mode) {
 #ifdef _WIN32
     wchar_t wmode[8] = {};
     for (int i = 0; mode[i] && i < 7; ++i) wmode[i] = wchar_t(mode[i]);
+    SetLastError(ERROR_SUCCESS);  // read by openFailure
     return File(_wfopen(path.c_str(), wmode));
 #else
     return File(std::fopen(path.c_str(), mode));
@@ -36,6 +37,16 @@ File openFile(const fs::path& path, const char* mode) {
 std::string quoted(const std::string& path) { return "\"" + path + "\""; }
 
 std::string reason(int err) { return std::generic_category().message(err); }
+
+// Why a file could not be opened. Windows lets a program lock others out of a file it
+// holds open, and the C library calls that plain "Permission denied": say what it is.
+std::string openFailure(int fallback) {
+#ifdef _WIN32
+    if (const DWORD err = GetLastError(); err == ERROR_SHARING_VIOLATION || err == ERROR_LOCK_VIOLATION)
+        return "it is open in another program";
+#endif
+    return reason(errno ? errno : fallback);
+}
 
 std::string writeAll(std::FILE* f, std::string_view bytes) {
     if (std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size() || std::fflush(f) != 0)
@@ -64,7 +75,7 @@ std::string readFilePrefix(const std::string& path, std::size_t limit, std::stri
     if (fs::is_directory(p, ec)) return "cannot open " + quoted(path) + ": it is a folder";
     errno = 0;
     File f = openFile(p, "rb");
-    if (!f) return "cannot open " + quoted(path) + ": " + reason(errno ? errno : ENOENT);
+    if (!f) return "cannot open " + quoted(path) + ": " + openFailure(ENOENT);
     bytes.resize(limit + 1);
     std::size_t got = 0;
     while (got < bytes.size()) {
@@ -99,19 +110,25 @@ std::string replaceFile(const std::string& path, std::string_view bytes) {
         // The rename below would replace a file that the user may not write to; refuse as
         // writing to it in place would.
         errno = 0;
-        if (!openFile(target, "r+b")) return fail(reason(errno ? errno : EACCES));
+        if (!openFile(target, "r+b")) return fail(openFailure(EACCES));
     }
     const fs::path temp = temporarySibling(target);
     errno = 0;
     File f = openFile(temp, "wb");
-    if (!f) return fail(reason(errno ? errno : EACCES));
+    if (!f) return fail(openFailure(EACCES));
     std::string error = writeAll(f.get(), bytes);
     if (std::fclose(f.release()) != 0 && error.empty()) error = reason(errno ? errno : EIO);
     if (error.empty() && exists) fs::permissions(temp, status.permissions(), ec);
     if (error.empty()) {
 #ifdef _WIN32
-        if (!MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-            error = std::system_category().message(int(GetLastError()));
+        if (!MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+            // A file that another program holds open cannot be replaced, even when that
+            // program lets others write to it: the usual cause of "Access denied" here.
+            const DWORD err = GetLastError();
+            error = std::system_category().message(int(err));
+            if (exists && (err == ERROR_ACCESS_DENIED || err == ERROR_SHARING_VIOLATION))
+                error = "it is open in another program, or may not be replaced (" + error + ")";
+        }
 #else
         fs::rename(temp, target, ec);
         if (ec) error = ec.message();
@@ -128,8 +145,9 @@ std::string overwriteFile(const std::string& path, std::string_view bytes) {
     const fs::path target = pathFromUtf8(path);
     errno = 0;
     File f = openFile(target, "r+b");
-    if (!f) f = openFile(target, "wb");
-    if (!f) return "cannot write " + quoted(path) + ": " + reason(errno ? errno : EACCES);
+    const bool created = !f;
+    if (created) f = openFile(target, "wb");
+    if (!f) return "cannot write " + quoted(path) + ": " + openFailure(EACCES);
     long oldSize = -1;
     if (std::fseek(f.get(), 0, SEEK_END) == 0) oldSize = std::ftell(f.get());
     std::rewind(f.get());
@@ -140,7 +158,11 @@ std::string overwriteFile(const std::string& path, std::string_view bytes) {
         fs::resize_file(target, bytes.size(), ec);
         if (ec) error = ec.message();
     }
-    return error.empty() ? error : "cannot write " + quoted(path) + ": " + error;
+    if (error.empty()) return error;
+    // A full disk lets a file be created but not filled: leave no empty file behind.
+    std::error_code ec;
+    if (created) fs::remove(target, ec);
+    return "cannot write " + quoted(path) + ": " + error;
 }
 
 }  // namespace gw

@@ -22,8 +22,11 @@ void RewrittenFile::close() {}
 #else
 
 std::string RewrittenFile::write(std::string_view bytes) {
+    bool created = false;
     const auto fail = [&](int err) {
         close();
+        // A full disk lets a file be created but not filled: leave no empty file behind.
+        if (created) ::unlink(path_.c_str());
         return "cannot write \"" + path_ + "\": " + std::generic_category().message(err);
     };
     struct stat now {};
@@ -31,7 +34,11 @@ std::string RewrittenFile::write(std::string_view bytes) {
                      now.st_mode != mode_ || now.st_uid != uid_ || now.st_gid != gid_))
         close();
     if (fd_ < 0) {
-        fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+        fd_ = ::open(path_.c_str(), O_WRONLY | O_CLOEXEC);
+        if (fd_ < 0 && errno == ENOENT) {
+            fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            created = fd_ >= 0;
+        }
         if (fd_ < 0) return fail(errno ? errno : EACCES);
         if (::fstat(fd_, &now) != 0) return fail(errno);
         dev_ = now.st_dev;

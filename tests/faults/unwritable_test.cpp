@@ -96,11 +96,8 @@ TEST_P(UnwritableFolder, UndoAndThinkComeOutAsInAWritableFolder) {
     EXPECT_EQ(got.boards, expected.boards);
     EXPECT_EQ(got.restores, expected.restores);
     EXPECT_EQ(got.messages, expected.messages) << "a snapshot that cannot be written shows no message";
-    // The trial snapshot is rewritten in place, so a full disk may leave it created but
-    // empty: nothing reads it back. Nothing else may appear, least of all temporary files.
-    std::string after = scratch.listing();
-    if (GetParam() == Fault::Full && after == before + " postulation.qzl") after = before;
-    EXPECT_EQ(after, before) << "nothing could have been written there";
+    // Nothing may appear: no empty snapshot left by a failed write, no temporary file.
+    EXPECT_EQ(scratch.listing(), before) << "nothing could have been written there";
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, UnwritableFolder, ::testing::Values(Fault::ReadOnly, Fault::Full),
