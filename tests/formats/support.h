@@ -3,6 +3,7 @@
 #pragma once
 
 #include "board/game.h"
+#include "core/testsupport.h"
 
 #include <gtest/gtest.h>
 
@@ -28,32 +29,10 @@ public:
     void quit() override {}
 };
 
-class InScratchFolder : public ::testing::Test {
-protected:
-    void SetUp() override {
-        old_ = std::filesystem::current_path();
-        static std::mt19937 rng{std::random_device{}()};
-        dir_ = std::filesystem::temp_directory_path() / ("gw-formats-" + std::to_string(rng()));
-        std::filesystem::create_directories(dir_);
-        std::filesystem::current_path(dir_);
-    }
-    void TearDown() override {
-        std::filesystem::current_path(old_);
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-    std::filesystem::path dir_, old_;
-};
-
-inline std::string readBytes(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-inline void writeBytes(const std::filesystem::path& p, std::string_view bytes) {
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), std::streamsize(bytes.size()));
-}
+// The scratch current folder and the file helpers are the core tests' own.
+using test::InScratchFolder;
+using test::readBytes;
+using test::writeBytes;
 
 inline std::vector<std::string> puzzleSet(const std::string& name) {
     std::ifstream in(std::filesystem::path(GW_PUZZLE_DIR) / name);
