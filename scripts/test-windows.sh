@@ -34,8 +34,8 @@ trap clean_up EXIT
 
 seconds() { date +%s; }
 t0=$(seconds)
-# One Wine server and its background services for every run below (test discovery in the
-# build, the tests, the smoke run), started here with nothing attached: services that a
+# One Wine server and its background services for every run below (listing the tests,
+# running them, the smoke run), started here with nothing attached: services that a
 # test's first Wine process started would inherit its output pipe, and CTest would wait
 # for that pipe to close until the server went away.
 wineboot --init </dev/null >/dev/null 2>&1 || true
