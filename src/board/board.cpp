@@ -108,12 +108,7 @@ void Board::touch(int k) {
                               unsigned(shown ? bigDigitBit(k) : 0u) << kShownShift | unsigned(shown) << kSolvedShift;
     ++clock_;
     if (old == now) return;
-    cellWord_[k] = now;
-    unitStamp_[units.row] = clock_;
-    unitStamp_[units.column] = clock_;
-    unitStamp_[units.quadrant] = clock_;
-    badCells_ += int(badIn(now)) - int(badIn(old));
-    if (loneIn(old) != loneIn(now)) lone_[units.rowMajor / 64] ^= std::uint64_t(1) << (units.rowMajor % 64);
+    rewriteWord(k, old, now);
     if (shownIn(old) != shownIn(now)) {
         for (const int u : {units.row, units.column, units.quadrant}) {
             if (const std::uint32_t was = shownIn(old)) repeats_ -= --shownCount_[u][std::countr_zero(was)] == 1;
@@ -126,10 +121,15 @@ void Board::touch(int k) {
 // about its big digit changed, so only the marks, the stamps, and whether the cell is
 // without marks or down to one need updating.
 void Board::dropFromWord(int k, std::uint32_t bit) {
-    const CellUnits& units = kCellUnits[k];
     const std::uint32_t old = cellWord_[k];
-    const std::uint32_t now = old & ~(bit | bit << kPresentShift);
     ++clock_;
+    rewriteWord(k, old, old & ~(bit | bit << kPresentShift));
+}
+
+// Stores a cell's new word and moves what depends on it: the stamps of its three units,
+// the count of cells without marks, and the set of one-mark cells.
+void Board::rewriteWord(int k, std::uint32_t old, std::uint32_t now) {
+    const CellUnits& units = kCellUnits[k];
     cellWord_[k] = now;
     unitStamp_[units.row] = clock_;
     unitStamp_[units.column] = clock_;

@@ -109,6 +109,7 @@ private:
     // Records that cell k changed: new stamps for its units, its shown digit recomputed.
     void touch(int k);
     void dropFromWord(int k, std::uint32_t bit);
+    void rewriteWord(int k, std::uint32_t old, std::uint32_t now);
 
     BoardState s_;
     std::array<std::uint32_t, kCells> cellWord_{};
