@@ -308,12 +308,7 @@ int run(std::vector<std::string> args, std::istream& in, std::ostream& out, std:
         expectArgs(args, 3, "think [--explain] IN.qzl OUT.qzl");
         openBoard(game, args[1]);
         if (options.explain) {
-            Explainer explainer(game, out);
-            game.solver().listener = &explainer;
-            explainer.start();
-            const std::string_view verdict = game.thinkCommand();
-            game.solver().listener = nullptr;
-            explainer.finish(verdict);
+            explainedThink(game, out);
         } else {
             out << game.thinkCommand() << '\n';
         }

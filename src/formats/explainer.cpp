@@ -173,4 +173,14 @@ void Explainer::finish(std::string_view verdict) {
     out_ << verdict << '\n';
 }
 
+std::string_view explainedThink(Game& game, std::ostream& out) {
+    Explainer explainer(game, out);
+    game.solver().listener = &explainer;
+    explainer.start();
+    const std::string_view verdict = game.thinkCommand();
+    game.solver().listener = nullptr;
+    explainer.finish(verdict);
+    return verdict;
+}
+
 }  // namespace gw

@@ -13,6 +13,11 @@ namespace gw {
 
 class Game;
 
+class Game;
+
+// Runs the Think command on `game`, telling each step on `out`; returns the verdict.
+std::string_view explainedThink(Game& game, std::ostream& out);
+
 class Explainer : public SolverListener {
 public:
     Explainer(const Game& game, std::ostream& out) : game_(game), out_(out) {}

@@ -22,11 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string contents(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // Removes everything in `folder` but `keep`; returns how many entries that was.
 int removeAllBut(const fs::path& folder, const std::vector<std::string>& keep) {
     int removed = 0;

@@ -14,11 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string contents(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // Clicks, a Think undone and done again, a placement taken back, Undo: every kind of
 // action that writes or reads one of the shared files.
 std::vector<std::string> session(const std::string& in, const std::string& out) {

@@ -2,6 +2,8 @@
 #include "scratch.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <cstdlib>
 #include <stdexcept>
 #include <system_error>
@@ -18,6 +20,11 @@ Scratch::Scratch() {
 Scratch::~Scratch() {
     std::error_code ec;
     std::filesystem::remove_all(path_, ec);
+}
+
+std::string contents(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 std::string listFolder(const std::filesystem::path& folder) {

@@ -6,6 +6,9 @@
 
 namespace gw::faults {
 
+// The whole content of a file, byte for byte (empty when it cannot be read).
+std::string contents(const std::filesystem::path& path);
+
 // The names of the entries in `folder`, sorted and separated by spaces.
 std::string listFolder(const std::filesystem::path& folder);
 

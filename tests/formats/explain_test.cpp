@@ -17,12 +17,7 @@ class Explain : public formats_test::InScratchFolder {
 protected:
     std::string explain(Game& game) {
         std::ostringstream out;
-        Explainer explainer(game, out);
-        game.solver().listener = &explainer;
-        explainer.start();
-        const std::string_view verdict = game.thinkCommand();
-        game.solver().listener = nullptr;
-        explainer.finish(verdict);
+        explainedThink(game, out);
         return out.str();
     }
     QuietPlatform platform;
