@@ -7,6 +7,7 @@
 #include "formats/puzzletext.h"
 #include "formats/puzzlewriter.h"
 #include "snapshot/files.h"
+#include "version.h"
 
 #include <charconv>
 #include <iostream>
@@ -368,6 +369,10 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
 int runCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
     if (!args.empty() && (args.front() == "--help" || args.front() == "-h")) {
         out << kUsage;
+        return 0;
+    }
+    if (args.size() == 1 && args.front() == "--version") {
+        out << "gridwinkle-cli " << kVersion << '\n';
         return 0;
     }
     try {

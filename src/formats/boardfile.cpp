@@ -29,18 +29,36 @@ std::string openBoardFile(Game& game, const std::string& path) {
     Parsed parsed;
     ParseError why;
     if (parseFirstPuzzle(bytes, std::nullopt, parsed, why)) {
-        // Built out of sight on a starting board of its own, which writes no undo
-        // snapshot: Open never touches the undo file.
-        Game scratch(game.platform());
-        scratch.thinking = kTrue;
-        buildPuzzle(scratch, parsed.puzzle);
-        game.board.restore(scratch.board.state());
+        // Open never touches the undo file.
+        game.board.restore(boardOfPuzzle(game.platform(), parsed.puzzle));
         return {};
     }
     // A snapshot can carry long mark texts; one that reads as a snapshot is one.
     std::string error = game.loadSnapshot(path);
     if (error.empty()) return error;
     return error + " (nor a puzzle: " + why.describe() + ")";
+}
+
+BoardState boardOfPuzzle(Platform& platform, const Puzzle& puzzle) {
+    Game scratch(platform);
+    scratch.thinking = kTrue;
+    buildPuzzle(scratch, puzzle);
+    return scratch.board.state();
+}
+
+std::string readPastedBoard(Platform& platform, std::string_view text, BoardState& out) {
+    // No more of it is read than Open reads of a file.
+    const bool whole = text.size() <= kSnapshotLimit;
+    text = text.substr(0, kSnapshotLimit);
+    if (looksLikeSnapshot(text) && decodeSnapshot(text, whole, {}, out).empty()) return {};
+    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos)
+        return "There is no puzzle on the clipboard: its text is blank.";
+    Parsed parsed;
+    ParseError why;
+    if (!parseFirstPuzzle(text, std::nullopt, parsed, why))
+        return "There is no puzzle on the clipboard: " + why.describe();
+    out = boardOfPuzzle(platform, parsed.puzzle);
+    return {};
 }
 
 }  // namespace gw

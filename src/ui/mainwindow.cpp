@@ -3,9 +3,13 @@
 
 #include "ui/boardview.h"
 #include "ui/qtplatform.h"
+#include "version.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QLayout>
 #include <QMenuBar>
+#include <QMessageBox>
 
 MainWindow::MainWindow(gw::Platform* platform, QWidget* parent)
     : QMainWindow(parent),
@@ -28,6 +32,18 @@ MainWindow::MainWindow(gw::Platform* platform, QWidget* parent)
     addCommand(menu, "SaveMenu", QStringLiteral("&Save"), Qt::CTRL | Qt::Key_S, [this] { game_.saveCommand(); });
     addCommand(menu, "PrintMenu", QStringLiteral("Print"), {}, [this] { game_.printCommand(); });
     addCommand(menu, "ExitMenu", QStringLiteral("E&xit"), Qt::CTRL | Qt::Key_X, [this] { game_.exitCommand(); });
+
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    edit->setObjectName(QStringLiteral("EditMenu"));
+    addCommand(edit, "CopyMenu", QStringLiteral("&Copy"), Qt::CTRL | Qt::Key_C, [this] { game_.copyCommand(); });
+    addCommand(edit, "PasteMenu", QStringLiteral("&Paste"), Qt::CTRL | Qt::Key_V, [this] { game_.pasteCommand(); });
+    addCommand(edit, "ExportMenu", QStringLiteral("&Export..."), {}, [this] { game_.exportCommand(); });
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("HelpMenu"));
+    help->addAction(QStringLiteral("&About Gridwinkle"), this, &MainWindow::showAbout)
+        ->setObjectName(QStringLiteral("AboutMenu"));
+    help->addAction(QStringLiteral("About &Qt"), qApp, &QApplication::aboutQt)->setObjectName(QStringLiteral("AboutQtMenu"));
 
     connect(view_, &BoardView::markClicked, this, [this](int m) {
         game_.toggleMark(gw::Index(m));
@@ -56,6 +72,21 @@ QAction* MainWindow::addCommand(QMenu* menu, const char* name, const QString& ca
         showState();
     });
     return action;
+}
+
+void MainWindow::openFile(const QString& path) {
+    game_.openFile(QDir::toNativeSeparators(path).toStdString());
+    showState();
+}
+
+void MainWindow::showAbout() {
+    QMessageBox::about(this, QStringLiteral("About Gridwinkle"),
+                       QStringLiteral("<h3>Gridwinkle %1</h3>"
+                                      "<p>Keeps the candidate marks of 9×9 number-placement puzzles and "
+                                      "places digits by logic.</p>"
+                                      "<p>Licensed under the GNU General Public License, version 3 or later "
+                                      "(GPL-3.0-or-later).</p>")
+                           .arg(QString::fromUtf8(gw::kVersion.data(), qsizetype(gw::kVersion.size()))));
 }
 
 void MainWindow::showState() {

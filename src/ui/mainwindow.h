@@ -1,5 +1,6 @@
-// The Gridwinkle window: the board's view and the Game menu. It forwards every gesture
-// and command to the core as one call, then shows the state the core left.
+// The Gridwinkle window: the board's view under the Game, Edit and Help menus. It
+// forwards every gesture and command to the core as one call, then shows the state the
+// core left.
 #pragma once
 
 #include "board/game.h"
@@ -23,9 +24,13 @@ public:
     gw::Game& game() { return game_; }
     BoardView* boardView() const { return view_; }
 
+    // Opens a file as the Open command does once its dialog has chosen it.
+    void openFile(const QString& path);
+
 private:
     QAction* addCommand(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut,
                         std::function<void()> command);
+    void showAbout();
     // After every call into the core: the Undo item and the board as the core left them.
     void showState();
 
