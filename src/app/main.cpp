@@ -42,13 +42,19 @@ int render(const QString& in, const QString& out, bool marks) {
 // Only the window needs a screen. Rendering, the help and version texts and the
 // complaint about a wrong command line run on the offscreen platform unless the user
 // chose one, so that they work where there is no display. Qt's own options have one
-// dash; this program's, besides -h and -v, have two.
+// dash; this program's, besides -h and -v, have two, and the window takes one file.
 bool needsNoScreen(int argc, char** argv) {
+    int files = 0;
+    bool qtOptions = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "-h" || arg == "-v" || (arg.starts_with("--") && arg != "--")) return true;
+        if (arg.starts_with('-'))
+            qtOptions = true;
+        else
+            ++files;
     }
-    return false;
+    return files > 1 && !qtOptions;
 }
 
 }  // namespace

@@ -197,10 +197,14 @@ TEST_F(EditTest, ExportAsksAboutTheMarksThenForAFileAndHidesTheMarksOnlyWhileItD
         platform.exportError = c.error;
         game.exportCommand();
         EXPECT_EQ(platform.dialogs.size(), c.file ? 1u : 0u);
-        if (c.file) EXPECT_EQ(platform.dialogs[0], FileDialogMode::Export);
+        if (c.file) {
+            EXPECT_EQ(platform.dialogs[0], FileDialogMode::Export);
+        }
         EXPECT_EQ(platform.markColourAtExport, c.coloursAtExport);
         EXPECT_EQ(platform.told.size(), c.messages);
-        if (c.messages) EXPECT_EQ(platform.told[0], c.error);
+        if (c.messages) {
+            EXPECT_EQ(platform.told[0], c.error);
+        }
         for (int m = 0; m < kMarks; ++m) ASSERT_EQ(game.board.markColour(m), kGreyTextColour);
         EXPECT_FALSE(game.undoEnabled);
     }
