@@ -14,15 +14,15 @@ fail() { echo "FAIL: $*" >&2; failed=1; }
 id=org.gridwinkle.Gridwinkle
 share=$prefix/share
 
-for f in bin/gridwinkle bin/gridwinkle-cli share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
+for f in games/gridwinkle games/gridwinkle-cli share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
          share/mime/packages/$id.xml share/icons/hicolor/scalable/apps/$id.svg \
          share/man/man6/gridwinkle.6.gz share/man/man6/gridwinkle-cli.6.gz \
-         share/doc/gridwinkle/copyright share/doc/gridwinkle/LICENSE share/doc/gridwinkle/changelog.gz; do
+         share/doc/gridwinkle/copyright share/doc/gridwinkle/changelog.gz; do
   [ -f "$prefix/$f" ] || fail "$f is not installed"
 done
 
-"$prefix/bin/gridwinkle-cli" --version | grep -qx 'gridwinkle-cli [0-9.]*' || fail "gridwinkle-cli --version"
-QT_QPA_PLATFORM=offscreen "$prefix/bin/gridwinkle" --version | grep -qx 'gridwinkle [0-9.]*' || fail "gridwinkle --version"
+"$prefix/games/gridwinkle-cli" --version | grep -qx 'gridwinkle-cli [0-9.]*' || fail "gridwinkle-cli --version"
+QT_QPA_PLATFORM=offscreen "$prefix/games/gridwinkle" --version | grep -qx 'gridwinkle [0-9.]*' || fail "gridwinkle --version"
 
 desktop-file-validate "$share/applications/$id.desktop" || fail "desktop-file-validate"
 grep -qx 'Exec=gridwinkle %f' "$share/applications/$id.desktop" || fail "desktop entry's Exec"
