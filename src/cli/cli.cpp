@@ -6,6 +6,7 @@
 #include "game/boardfile.h"
 #include "game/game.h"
 #include "snapshot/files.h"
+#include "solver/check.h"
 
 #include <charconv>
 #include <iostream>
@@ -70,6 +71,19 @@ Commands:
       verdict, the cells solved, the postulate calls and the time Think took. After
       each collection a summary: how many were solved fully, stuck (Valid with cells
       left open), invalid and malformed, and the median and worst time.
+  check IN.qzl
+      Opens IN as think does and checks it, changing nothing and writing no file.
+      Prints "solutions: none", "one" or "several" for the placed digits alone
+      (counted up to two), "with marks: ..." for the placed digits with each unsolved
+      cell held to its marks, one line per problem in reading order of its first
+      cell, and last "ok" when the marks still allow a solution, else "mistake":
+        lost rRcC D        the placed digits have one solution, and it puts D in
+                           this unsolved cell, whose mark D is gone
+        clash rRcC rRcC D  two placed digits D share a row, column or box
+        suspect rRcC D     the placed digits have no solution and none clash, but
+                           they have one without this D
+        odd rRcC           a solved cell that shows no digit (only a file makes
+                           one); it is counted as an open cell
   --help
       Shows this text.
 
@@ -90,10 +104,10 @@ Formats (F is one of line, grid, marks, sukaku):
   A collection holds one puzzle per line (line or sukaku format) or puzzles of any
   format separated by blank lines; # comments are ignored everywhere.
 
-Open (in the window, "open:" in play, and IN of think, play and export) reads a
-puzzle file too: a file with a line longer than two bytes among its first 810 that
-is one of the formats becomes the imported board. Any other file is read as a
-snapshot.
+Open (in the window, "open:" in play, and IN of think, play, export and check)
+reads a puzzle file too: a file with a line longer than two bytes among its first
+810 that is one of the formats becomes the imported board. Any other file is read
+as a snapshot.
 
 Cells are numbered quadrant by quadrant: cell = 9*quadrant + position, both counted
 row by row. Exit status: 0 on success, 2 on bad input (one line on stderr naming
@@ -338,6 +352,11 @@ int run(std::vector<std::string> args, std::istream& in, std::ostream& out, std:
             }
             out << line << '\n';
         }
+    } else if (command == "check") {
+        takeOptions(args, false, false);
+        expectArgs(args, 2, "check IN.qzl");
+        openBoard(game, args[1]);
+        out << describeCheck(checkPosition(game.board));
     } else if (command == "batch") {
         if (args.size() < 2) throw BadInput("usage: gridwinkle-cli batch FILE...");
         return batch(std::vector<std::string>(args.begin() + 1, args.end()), in, out, err);
