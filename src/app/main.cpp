@@ -1,11 +1,10 @@
 // The Gridwinkle window program: one window, driven by the mouse and its menus; or, with
 // --render, the board of a file drawn into an image without any window shown.
-#include "board/game.h"
-#include "formats/boardfile.h"
+#include "game/game.h"
+#include "game/boardfile.h"
 #include "ui/boardimage.h"
 #include "ui/boardview.h"
 #include "ui/mainwindow.h"
-#include "ui/qtplatform.h"
 #include "version.h"
 
 #include <QApplication>
@@ -30,7 +29,7 @@ QString qText(const std::string& utf8) { return QString::fromStdString(utf8); }
 // Draws the board of `in` into `out` through the view that paints the window, without
 // showing it. Nothing asks: a file that cannot be read is reported and nothing is written.
 int render(const QString& in, const QString& out, bool marks) {
-    QtPlatform platform(nullptr);
+    gw::NullPlatform platform;
     gw::Game game(platform);
     BoardView view(game);
     if (std::string error = gw::openBoardFile(game, in.toStdString()); !error.empty()) return fail(qText(error));

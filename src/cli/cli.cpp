@@ -1,11 +1,10 @@
 #include "cli/cli.h"
 
-#include "board/game.h"
-#include "formats/batchrun.h"
-#include "formats/boardfile.h"
-#include "formats/explainer.h"
 #include "formats/puzzletext.h"
 #include "formats/puzzlewriter.h"
+#include "game/batchrun.h"
+#include "game/boardfile.h"
+#include "game/game.h"
 #include "snapshot/files.h"
 #include "solver/check.h"
 #include "version.h"
@@ -123,7 +122,7 @@ struct BadInput : std::runtime_error {
 };
 
 // Answers the core's questions from the command line's script.
-class ScriptPlatform : public Platform {
+class ScriptPlatform : public NullPlatform {
 public:
     Answer answer = Answer::Yes;
     std::string path;
@@ -132,9 +131,6 @@ public:
     Answer ask(std::string_view, std::string_view, Buttons) override { return answer; }
     void tell(std::string_view, std::string_view text) override { told = std::string(text); }
     FileChoice chooseFile(FileDialogMode) override { return {FileChoice::Outcome::Chosen, path}; }
-    void repaint() override {}
-    std::string print() override { return "there is no printer"; }
-    void quit() override {}
 };
 
 int parseIndex(std::string_view text, int limit, std::string_view action) {
@@ -154,14 +150,6 @@ void openBoard(Game& game, const std::string& path) {
 
 void saveBoard(Game& game, const std::string& path) {
     if (std::string error = game.saveSnapshot(path, -1); !error.empty()) throw BadInput(error);
-}
-
-// A double-click as the window delivers it: the click, then the double-click, both only
-// while the mark is shown.
-void doubleClickMark(Game& game, Index m) {
-    if (!game.board.markVisible(m)) return;
-    game.toggleMark(m);
-    if (game.board.markVisible(m)) game.placeMark(m);
 }
 
 struct Action {
@@ -193,7 +181,7 @@ void perform(Game& game, ScriptPlatform& platform, const Action& action, std::os
         if (game.board.markVisible(action.index)) game.toggleMark(Index(action.index));
         break;
     case Action::DoubleClick:
-        doubleClickMark(game, Index(action.index));
+        game.doubleClickMark(Index(action.index));
         break;
     case Action::Big:
         if (game.board.bigVisible(action.index)) game.unplaceCell(Index(action.index));
@@ -291,9 +279,9 @@ Options takeOptions(std::vector<std::string>& args, bool formatAllowed, bool exp
     return options;
 }
 
-int batch(const std::vector<std::string>& files, ScriptPlatform& platform, std::istream& in, std::ostream& out,
-          std::ostream& err) {
+int batch(const std::vector<std::string>& files, std::istream& in, std::ostream& out, std::ostream& err) {
     int status = 0;
+    NullPlatform nobody;
     for (const std::string& file : files) {
         std::string text;
         if (file == "-") {
@@ -309,7 +297,7 @@ int batch(const std::vector<std::string>& files, ScriptPlatform& platform, std::
                 continue;
             }
         }
-        runBatch(file == "-" ? "standard input" : file, text, platform, out);
+        runBatch(file == "-" ? "standard input" : file, text, nobody, out);
     }
     return status;
 }
@@ -372,7 +360,7 @@ int run(std::vector<std::string> args, std::istream& in, std::ostream& out, std:
         out << describeCheck(checkPosition(game.board));
     } else if (command == "batch") {
         if (args.size() < 2) throw BadInput("usage: gridwinkle-cli batch FILE...");
-        return batch(std::vector<std::string>(args.begin() + 1, args.end()), platform, in, out, err);
+        return batch(std::vector<std::string>(args.begin() + 1, args.end()), in, out, err);
     } else {
         throw BadInput("unknown command '" + command + "' (see gridwinkle-cli --help)");
     }

@@ -3,7 +3,7 @@
 // core left.
 #pragma once
 
-#include "board/game.h"
+#include "game/game.h"
 
 #include <QMainWindow>
 

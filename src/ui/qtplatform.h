@@ -3,7 +3,7 @@
 // printer, the clipboard, image files, quitting.
 #pragma once
 
-#include "board/platform.h"
+#include "game/platform.h"
 
 #include <QString>
 

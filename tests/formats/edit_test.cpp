@@ -1,6 +1,6 @@
 // The Edit menu's commands in the core: what Copy offers, what Paste takes and refuses
 // (and how Undo brings the old board back), and how Export hides the marks as Print does.
-#include "formats/boardfile.h"
+#include "game/boardfile.h"
 #include "formats/puzzle.h"
 #include "formats/puzzlewriter.h"
 #include "snapshot/snapshot.h"

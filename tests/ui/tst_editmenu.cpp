@@ -1,6 +1,6 @@
 // The Edit and Help menus in the window, the clipboard and image files as Qt serves them,
 // and a file opened from the command line.
-#include "board/game.h"
+#include "game/game.h"
 #include "fakeplatform.h"
 #include "formats/puzzle.h"
 #include "formats/puzzlewriter.h"

@@ -1,8 +1,8 @@
 // Open's choice between a snapshot and a puzzle text.
-#include "formats/boardfile.h"
+#include "game/boardfile.h"
 
-#include "board/game.h"
 #include "formats/puzzletext.h"
+#include "game/game.h"
 #include "snapshot/files.h"
 #include "snapshot/snapshot.h"
 
@@ -41,7 +41,7 @@ std::string openBoardFile(Game& game, const std::string& path) {
 
 BoardState boardOfPuzzle(Platform& platform, const Puzzle& puzzle) {
     Game scratch(platform);
-    scratch.thinking = kTrue;
+    const Game::UndoSnapshotOff quiet(scratch);
     buildPuzzle(scratch, puzzle);
     return scratch.board.state();
 }

@@ -1,6 +1,7 @@
 // What the core asks of the program around it: questions, file choices, the repaint
 // during Think, printing, the clipboard, image files and quitting. The window serves it
-// with Qt, the command-line tool and the tests with scripts.
+// with Qt, the command-line tool and the tests with scripts, and runs without anyone to
+// ask with NullPlatform.
 #pragma once
 
 #include <optional>
@@ -54,6 +55,21 @@ public:
         (void)path;
         return "Export is not available here.";
     }
+};
+
+// A platform with nobody there: questions get the answer that changes nothing (Cancel
+// where it is offered, else No), no file is chosen, messages go nowhere, nothing is
+// painted or printed, and nothing quits.
+class NullPlatform : public Platform {
+public:
+    Answer ask(std::string_view, std::string_view, Buttons buttons) override {
+        return buttons == Buttons::YesNoCancel ? Answer::Cancel : Answer::No;
+    }
+    void tell(std::string_view, std::string_view) override {}
+    FileChoice chooseFile(FileDialogMode) override { return {}; }
+    void repaint() override {}
+    std::string print() override { return "there is no printer"; }
+    void quit() override {}
 };
 
 }  // namespace gw

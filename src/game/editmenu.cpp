@@ -1,7 +1,7 @@
 // The Edit menu's commands without the toolkit: the clipboard and the image files are
 // the platform's, the texts and the board's changes are decided here.
-#include "board/game.h"
-#include "formats/boardfile.h"
+#include "game/game.h"
+#include "game/boardfile.h"
 #include "formats/puzzle.h"
 #include "formats/puzzlewriter.h"
 
