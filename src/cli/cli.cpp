@@ -351,15 +351,7 @@ int run(std::vector<std::string> args, std::istream& in, std::ostream& out, std:
                        "shares from a placed digit\n";
             }
         } else {
-            std::string line;
-            for (int r = 0; r < 9; ++r) {
-                for (int c = 0; c < 9; ++c) {
-                    const int k = cellAt(r, c);
-                    const std::string_view text = game.board.bigText(k);
-                    line += game.board.bigVisible(k) && !text.empty() ? text.front() : '.';
-                }
-            }
-            out << line << '\n';
+            out << shownLine(game.board) << '\n';
         }
     } else if (command == "check") {
         takeOptions(args, false, false);

@@ -6,54 +6,16 @@
 #include "snapshot/snapshot.h"
 #include "support.h"
 
-#include <deque>
-#include <optional>
 
 namespace gw {
 namespace {
 
 using formats_test::kTop95First;
-using formats_test::QuietPlatform;
-
-class ClipboardPlatform : public QuietPlatform {
-public:
-    std::optional<std::string> clipboard;
-    std::string copiedLine;
-    std::deque<Answer> answers;
-    std::deque<FileChoice> files;
-    std::vector<FileDialogMode> dialogs;
-    std::vector<std::string> exported;
-    std::vector<Colour> markColourAtExport;
-    std::string exportError;
-    const Game* game = nullptr;
-
-    Answer ask(std::string_view, std::string_view, Buttons) override {
-        if (answers.empty()) return Answer::Yes;
-        const Answer a = answers.front();
-        answers.pop_front();
-        return a;
-    }
-    FileChoice chooseFile(FileDialogMode mode) override {
-        dialogs.push_back(mode);
-        const FileChoice c = files.front();
-        files.pop_front();
-        return c;
-    }
-    std::optional<std::string> clipboardText() override { return clipboard; }
-    void setClipboard(std::string_view text, std::string_view line) override {
-        clipboard = std::string(text);
-        copiedLine = line;
-    }
-    std::string exportImage(const std::string& path) override {
-        exported.push_back(path);
-        markColourAtExport.push_back(game->board.markColour(0));
-        return exportError;
-    }
-};
+using formats_test::ScriptedPlatform;
 
 class EditTest : public formats_test::InScratchFolder {
 protected:
-    ClipboardPlatform platform;
+    ScriptedPlatform platform;
     Game game{platform};
 
     // A board in progress: the puzzle entered, then a mark of an open cell taken away.
@@ -70,7 +32,7 @@ protected:
 
 // Every format that Open reads, as text: the board it gives is the one Open would give.
 TEST_F(EditTest, PasteReadsEveryFormatAndOneUndoBringsTheOldBoardBack) {
-    ClipboardPlatform sourcePlatform;
+    ScriptedPlatform sourcePlatform;
     Game source(sourcePlatform);
     buildPuzzle(source, puzzleFromLine(kTop95First));
     source.toggleMark(markOf(cellAt(0, 1), 1));  // a mark that only the candidate formats carry
@@ -101,12 +63,13 @@ TEST_F(EditTest, PasteReadsEveryFormatAndOneUndoBringsTheOldBoardBack) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        platform.answers = {Answer::Yes};
         game.resetBoard();
         game.toggleMark(5);
         const BoardState before = game.board.state();
         platform.clipboard = c.text;
         game.pasteCommand();
-        EXPECT_TRUE(platform.told.empty()) << platform.told.front();
+        EXPECT_TRUE(platform.messages.empty()) << platform.messages.front().text;
         EXPECT_EQ(game.board.state(), c.expected);
         EXPECT_TRUE(game.undoEnabled);
         game.undoCommand();
@@ -139,11 +102,11 @@ TEST_F(EditTest, PasteRefusesWhatIsNotAPuzzleAndChangesNothing) {
     game.toggleMark(7);  // Undo's board now differs from the one before that click
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        platform.told.clear();
+        platform.messages.clear();
         platform.clipboard = c.clipboard;
         game.pasteCommand();
-        ASSERT_EQ(platform.told.size(), 1u);
-        EXPECT_EQ(platform.told[0].substr(0, c.message.size()), c.message) << platform.told[0];
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_EQ(platform.messages[0].text.substr(0, c.message.size()), c.message) << platform.messages[0].text;
         EXPECT_EQ(game.board.state(), before);
         EXPECT_TRUE(game.undoEnabled);
     }
@@ -158,17 +121,19 @@ TEST_F(EditTest, CopyOffersTheMarksGridAndTheLineAndPastesBackAsItWas) {
     const Puzzle puzzle = puzzleOfBoard(game.board);
     ASSERT_TRUE(platform.clipboard);
     EXPECT_EQ(*platform.clipboard, writePuzzle(puzzle, Format::Marks));
-    EXPECT_EQ(platform.copiedLine, writePuzzle(puzzle, Format::Line));
-    EXPECT_EQ(platform.copiedLine.size(), 82u);
+    EXPECT_EQ(platform.clipboardLine, writePuzzle(puzzle, Format::Line));
+    EXPECT_EQ(platform.clipboardLine.size(), 82u);
 
     const BoardState copied = game.board.state();
+    platform.answers = {Answer::Yes};
     game.resetBoard();
     game.pasteCommand();
     EXPECT_EQ(game.board.state(), copied);
 }
 
 TEST_F(EditTest, ExportAsksAboutTheMarksThenForAFileAndHidesTheMarksOnlyWhileItDraws) {
-    platform.game = &game;
+    std::vector<Colour> markColourAtExport;
+    platform.onExport = [&] { markColourAtExport.push_back(game.board.markColour(0)); };
     const FileChoice chosen{FileChoice::Outcome::Chosen, "board.png"};
     const FileChoice cancelled{};
     const struct {
@@ -188,10 +153,9 @@ TEST_F(EditTest, ExportAsksAboutTheMarksThenForAFileAndHidesTheMarksOnlyWhileItD
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        platform.told.clear();
+        platform.messages.clear();
         platform.dialogs.clear();
-        platform.exported.clear();
-        platform.markColourAtExport.clear();
+        markColourAtExport.clear();
         platform.answers = {c.answer};
         if (c.file) platform.files = {*c.file};
         platform.exportError = c.error;
@@ -200,10 +164,10 @@ TEST_F(EditTest, ExportAsksAboutTheMarksThenForAFileAndHidesTheMarksOnlyWhileItD
         if (c.file) {
             EXPECT_EQ(platform.dialogs[0], FileDialogMode::Export);
         }
-        EXPECT_EQ(platform.markColourAtExport, c.coloursAtExport);
-        EXPECT_EQ(platform.told.size(), c.messages);
+        EXPECT_EQ(markColourAtExport, c.coloursAtExport);
+        EXPECT_EQ(platform.messages.size(), c.messages);
         if (c.messages) {
-            EXPECT_EQ(platform.told[0], c.error);
+            EXPECT_EQ(platform.messages[0].text, c.error);
         }
         for (int m = 0; m < kMarks; ++m) ASSERT_EQ(game.board.markColour(m), kGreyTextColour);
         EXPECT_FALSE(game.undoEnabled);

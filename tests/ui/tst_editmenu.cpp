@@ -1,7 +1,7 @@
 // The Edit and Help menus in the window, the clipboard and image files as Qt serves them,
 // and a file opened from the command line.
 #include "game/game.h"
-#include "fakeplatform.h"
+#include "support/scriptedplatform.h"
 #include "formats/puzzle.h"
 #include "formats/puzzlewriter.h"
 #include "ui/boardimage.h"
@@ -28,25 +28,6 @@ namespace {
 // not tell from a placed digit.
 const std::string kPuzzle = "4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......";
 
-// The platform of the window tests, with a clipboard and image files that record what
-// reaches them.
-class EditPlatform : public FakePlatform {
-public:
-    std::optional<std::string> clipboard;
-    std::string line;
-    std::vector<std::string> exported;
-
-    std::optional<std::string> clipboardText() override { return clipboard; }
-    void setClipboard(std::string_view text, std::string_view l) override {
-        clipboard = std::string(text);
-        line = l;
-    }
-    std::string exportImage(const std::string& path) override {
-        exported.push_back(path);
-        return {};
-    }
-};
-
 QByteArray readAll(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -66,7 +47,7 @@ class TestEditMenu : public QObject {
     Q_OBJECT
 
     uitest::ScratchFolder scratch_;
-    std::unique_ptr<EditPlatform> platform_;
+    std::unique_ptr<gw::test::ScriptedPlatform> platform_;
     std::unique_ptr<MainWindow> window_;
 
     gw::Game& game() { return window_->game(); }
@@ -95,7 +76,7 @@ private slots:
 };
 
 void TestEditMenu::init() {
-    platform_ = std::make_unique<EditPlatform>();
+    platform_ = std::make_unique<gw::test::ScriptedPlatform>();
     window_ = std::make_unique<MainWindow>(platform_.get());
     window_->show();
     window_->activateWindow();
@@ -133,7 +114,7 @@ void TestEditMenu::copyAndPasteThroughTheShortcuts() {
     uitest::enterPuzzle(game(), kPuzzle);
     press(Qt::CTRL | Qt::Key_C);
     QVERIFY(platform_->clipboard);
-    QCOMPARE(platform_->line, kPuzzle + "\n");
+    QCOMPARE(platform_->clipboardLine, kPuzzle + "\n");
     const gw::Puzzle copied = gw::puzzleOfBoard(game().board);
 
     game().undoCommand();
@@ -164,7 +145,7 @@ void TestEditMenu::exportAsksThenWrites() {
     QCOMPARE(platform_->questions[0].title, std::string("Export Gridwinkle"));
     QCOMPARE(platform_->questions[0].prompt, std::string("Export small numbers?"));
     QVERIFY(platform_->questions[0].buttons == gw::Buttons::YesNoCancel);
-    QCOMPARE(platform_->exported, std::vector<std::string>{"board.pdf"});
+    QCOMPARE(platform_->exports, std::vector<std::string>{"board.pdf"});
     QVERIFY(platform_->dialogs == std::vector<gw::FileDialogMode>{gw::FileDialogMode::Export});
 }
 
