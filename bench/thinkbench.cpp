@@ -7,6 +7,7 @@
 #include "snapshot/files.h"
 #include "snapshot/rewrittenfile.h"
 #include "snapshot/snapshot.h"
+#include "support/scriptedplatform.h"
 
 #include <algorithm>
 #include <chrono>
@@ -47,15 +48,6 @@ Options:
   --no-reference    time the product and the floor only
 )";
 
-class QuietPlatform : public gw::Platform {
-public:
-    gw::Answer ask(std::string_view, std::string_view, gw::Buttons) override { return gw::Answer::Yes; }
-    void tell(std::string_view, std::string_view) override {}
-    gw::FileChoice chooseFile(gw::FileDialogMode) override { return {}; }
-    void repaint() override {}
-    std::string print() override { return {}; }
-    void quit() override {}
-};
 
 struct Options {
     std::string puzzles = GW_PUZZLE_DIR;
@@ -108,7 +100,7 @@ Run runPuzzle(const std::string& puzzle, const Options& options, bool withRefere
     std::string board, snapshot;
     fs::current_path(scratch / "product");
     for (int i = 0; i < options.repeat; ++i) {
-        QuietPlatform platform;
+        gw::test::ScriptedPlatform platform;
         auto game = std::make_unique<gw::Game>(platform);
         gwpuzzles::importPuzzle(*game, puzzle);
         if (i == 0) snapshot = gw::encodeSnapshot(game->board);

@@ -37,7 +37,7 @@ protected:
     const Unit& row0() { return game.units.rows[0]; }
     int rowCell(int c) const { return cellAt(0, c); }
 
-    test::FakePlatform platform;
+    test::ScriptedPlatform platform;
     Game game{platform};
     Solver& solver = game.solver();
 };
@@ -192,7 +192,8 @@ TEST_F(SolverTest, InvalidBoardsAreReportedAndKeepThePassesChanges) {
         platform.messages.clear();
         c.make();
         EXPECT_EQ(game.thinkCommand(), kInvalid) << c.name;
-        EXPECT_EQ(platform.messages, std::vector<std::string>{"Gridwinkle|Something has gone horribly wrong"});
+        EXPECT_EQ(platform.messages,
+                  (std::vector<test::ScriptedPlatform::Message>{{"Gridwinkle", "Something has gone horribly wrong"}}));
         EXPECT_EQ(game.thinking(), 0);
         EXPECT_FALSE(game.overlay.label1Visible || game.overlay.label2Visible);
     }

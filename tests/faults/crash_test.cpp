@@ -1,7 +1,7 @@
 // A program killed in the middle of writing a snapshot: the file it was replacing must
 // hold either the old board or the new one, whole, never a mix or a stub.
 #include "clirun.h"
-#include "fakeplatform.h"
+#include "hardpuzzles.h"
 #include "scratch.h"
 
 #include "snapshot/files.h"
@@ -39,7 +39,7 @@ int removeAllBut(const fs::path& folder, const std::vector<std::string>& keep) {
 TEST(KilledMidSave, TheFileHoldsTheOldOrTheNewBoardWhole) {
     Scratch scratch;
     const std::string target = (scratch / "board.qzl").string();
-    FakePlatform platform;
+    ScriptedPlatform platform;
     Game first(platform), second(platform);
     enterPuzzle(first, kHardPuzzles[0]);
     enterPuzzle(second, kHardPuzzles[1]);
@@ -99,7 +99,7 @@ TEST(KilledMidSave, TheUndoSnapshotOfAKilledRunStillReads) {
     // Click i empties mark i of the starting board, so the undo snapshot written before
     // click i is the starting board with marks 0 .. i − 1 empty.
     const auto clicksBefore = [](const BoardState& board) {
-        FakePlatform platform;
+        ScriptedPlatform platform;
         Game game(platform);
         for (int i = 0; i <= kClicks; ++i) {
             if (board == game.board.state()) return i;
