@@ -314,7 +314,7 @@ TEST_F(HintInFolder, IsThinksFirstStepEverywhere) {
 // Hint reads the board and writes nothing: not the board, not Undo, not a file; and Think
 // afterwards does what it does without a hint.
 TEST_F(HintInFolder, ChangesNothing) {
-    test::FakePlatform platform;
+    test::ScriptedPlatform platform;
     for (const Board& start : {boardOf(kTop95First), trialFirst()}) {
         test::writeBytes("start.qzl", encodeSnapshot(start));
         Game game(platform), twin(platform);
