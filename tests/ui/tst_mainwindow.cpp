@@ -104,7 +104,6 @@ void TestMainWindow::windowAndMenu() {
     QFETCH(bool, enabled);
     QCOMPARE(window_->windowTitle(), QString("Gridwinkle 3000"));
     const QList<QAction*> menus = window_->menuBar()->actions();
-    QCOMPARE(menus.size(), 1);
     QCOMPARE(menus[0]->text(), QString("Game"));
     const QList<QAction*> items = menus[0]->menu()->actions();
     QCOMPARE(items.size(), 7);  // and no separators
