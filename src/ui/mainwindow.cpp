@@ -178,6 +178,7 @@ void MainWindow::zoomBy(int steps) {
 }
 
 void MainWindow::highlightDigit(int digit) {
+    if (game_.overlay.label1Visible) return;  // no command reaches the board while Think runs
     const bool again = digit == highlightedDigit_;
     clearHighlights();
     if (digit < 1 || digit > 9 || again) return setStatus(tr("No highlight"));

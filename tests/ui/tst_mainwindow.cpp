@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <memory>
@@ -40,6 +41,7 @@ class TestMainWindow : public QObject {
     void press(QKeyCombination keys) { QTest::keyClick(window_.get(), keys.key(), keys.keyboardModifiers()); }
 
 private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }  // no remembered zoom of the user's
     void init();
     void cleanup();
 
