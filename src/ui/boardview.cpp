@@ -2,7 +2,10 @@
 // clicks and double-clicks.
 #include "ui/boardview.h"
 
-#include "ui/layout.h"
+#include "board/layout.h"
+#include "ui/boardaccessible.h"
+
+#include <QAccessible>
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -75,9 +78,12 @@ QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsiz
 }  // namespace
 
 BoardView::BoardView(const gw::Game& game, QWidget* parent) : QWidget(parent), game_(game) {
+    BoardAccessible::install();
     setFixedSize(sizeHint());
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setAccessibleName(QStringLiteral("Board"));
+    for (int k = 0; k < gw::kCells; ++k) readings_[k] = cellReading(k);
 }
 
 QSize BoardView::layoutSize() {
@@ -236,13 +242,48 @@ void BoardView::paintEvent(QPaintEvent*) {
     painter.drawImage(QPointF(0, 0), frame_);
 }
 
+QString BoardView::cellReading(int k) const {
+    const gw::Board& board = game_.board;
+    if (board.bigVisible(k)) return text(board.bigText(k));
+    QString candidates;
+    for (int m = 9 * k; m < 9 * k + 9; ++m)
+        if (!board.markText(m).empty()) candidates += QLatin1Char(' ') + text(board.markText(m));
+    return candidates.isEmpty() ? QStringLiteral("no candidates") : QStringLiteral("candidates") + candidates;
+}
+
+QRect BoardView::cellRect(int k) const {
+    const PixelGrid grid{zoom_ / 100.0};
+    return grid.rect(pixelRect(game_.board.bigRect(k)));
+}
+
+void BoardView::announceChanges() {
+    for (int k = 0; k < gw::kCells; ++k) {
+        QString reading = cellReading(k);
+        if (reading == readings_[k]) continue;
+        readings_[k] = std::move(reading);
+        QAccessibleValueChangeEvent value(this, readings_[k]);
+        announce(value, k);
+        QAccessibleEvent description(this, QAccessible::DescriptionChanged);
+        announce(description, k);
+    }
+}
+
+void BoardView::announce(QAccessibleEvent& event, int k) {
+    event.setChild(BoardAccessible::childIndex(k));
+    QAccessible::updateAccessibility(&event);
+    emit announced(event.type(), event.child());
+}
+
 void BoardView::moveFocus(int cell, bool showFrame) {
     const bool moved = cell != focusCell_;
     if (!moved && showFrame == frameShown_) return;
     focusCell_ = cell;
     frameShown_ = showFrame;
     update();
-    if (moved) emit focusCellMoved(cell);
+    if (moved && hasFocus()) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        announce(focus, cell);
+    }
 }
 
 void BoardView::mousePressEvent(QMouseEvent* event) {

@@ -2,10 +2,11 @@
 // turns mouse presses and keys on it into clicks and double-clicks on its elements.
 #pragma once
 
-#include "board/game.h"
+#include "board/hittest.h"
+#include "game/game.h"
 #include "ui/boardink.h"
-#include "ui/hittest.h"
 
+#include <QAccessible>
 #include <QImage>
 #include <QWidget>
 
@@ -67,13 +68,23 @@ public:
     int focusCell() const { return focusCell_; }
     bool focusFrameShown() const { return frameShown_; }
 
+    // For assistive technology: what cell k reads as ("7", or "candidates 1 2 4 7"), and
+    // its box in the widget's pixels.
+    QString cellReading(int k) const;
+    QRect cellRect(int k) const;
+    // Tells assistive technology about every cell that reads differently since the last
+    // call; the window calls this after each command and gesture.
+    void announceChanges();
+
 signals:
     void markClicked(int mark);
     void markDoubleClicked(int mark);
     void bigDoubleClicked(int cell);
     // Alt+1..9 asks to highlight a digit; Alt+0 and Escape, with 0, to clear.
     void digitHighlightKey(int digit);
-    void focusCellMoved(int cell);
+    // An event about one of the board's cells (its child index) that assistive technology
+    // has been sent: a cell's reading changed, or the focus moved to it.
+    void announced(QAccessible::Event event, int child);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -84,8 +95,9 @@ protected:
 
 private:
     double deviceScale() const;  // device pixels per layout pixel: zoom × device ratio
-    bool busy() const { return game_.overlay.label1Visible || game_.thinking; }
+    bool busy() const { return game_.overlay.label1Visible || game_.thinking(); }
     void moveFocus(int cell, bool showFrame);
+    void announce(QAccessibleEvent& event, int cell);
     void paintFocusFrame(QPainter& painter, double scale) const;
 
     const gw::Game& game_;
@@ -99,5 +111,6 @@ private:
     bool tinted_ = false;
     int focusCell_ = 0;  // r1c1
     bool frameShown_ = false;
+    std::array<QString, gw::kCells> readings_;  // as last announced
     mutable QImage frame_;  // the last screen picture, reused while its size holds
 };

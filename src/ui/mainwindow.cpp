@@ -18,7 +18,7 @@ namespace {
 QSettings settings() { return QSettings(QStringLiteral("Gridwinkle"), QStringLiteral("Gridwinkle")); }
 constexpr auto kZoomKey = "view/zoom";
 
-QString cellName(int k) { return QStringLiteral("r%1c%2").arg(gw::getRow(9 * k) + 1).arg(gw::getColumn(9 * k) + 1); }
+QString cellName(int k) { return QString::fromStdString(gw::cellName(k)); }
 
 constexpr auto kKeysTitle = "Keys";
 constexpr auto kKeysText =
@@ -163,6 +163,7 @@ QString MainWindow::status() const { return statusBar()->currentMessage(); }
 void MainWindow::showState() {
     undoAction_->setEnabled(game_.undoEnabled);
     view_->update();
+    view_->announceChanges();
 }
 
 void MainWindow::setZoom(int percent) {

@@ -1,7 +1,7 @@
 // How the board looks under light and dark themes and at every scale: ink that can be
 // read on the squares, lines and outlines of one width all round, equal cells, and
 // highlights and the focus frame that leave the ink alone and never reach a print.
-#include "board/game.h"
+#include "game/game.h"
 #include "fakeplatform.h"
 #include "ui/boardink.h"
 #include "ui/boardview.h"

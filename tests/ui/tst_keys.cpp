@@ -1,6 +1,6 @@
 // The window's keyboard path, zoom, digit highlight, status line and its menus beside
 // Game: every key against the mouse gesture it stands for, through the real widgets.
-#include "board/game.h"
+#include "game/game.h"
 #include "fakeplatform.h"
 #include "ui/boardview.h"
 #include "ui/mainwindow.h"

@@ -1,8 +1,8 @@
 // The batch run: every puzzle built as import builds it, then the Think command.
-#include "formats/batchrun.h"
+#include "game/batchrun.h"
 
-#include "board/game.h"
 #include "formats/puzzletext.h"
+#include "game/game.h"
 
 #include <algorithm>
 #include <chrono>
@@ -40,11 +40,10 @@ BatchSummary runBatch(std::string_view name, std::string_view text, Platform& pl
             continue;
         }
         Game game(platform);
-        // The board is built with the undo snapshot switched off: it would be rewritten at
-        // every click and is of no use here.
-        game.thinking = kTrue;
-        buildPuzzle(game, parsed.puzzle);
-        game.thinking = kFalse;
+        {
+            const Game::UndoSnapshotOff quiet(game);
+            buildPuzzle(game, parsed.puzzle);
+        }
         game.undoEnabled = false;
 
         const auto begin = std::chrono::steady_clock::now();
