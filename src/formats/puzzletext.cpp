@@ -2,6 +2,8 @@
 // that is not as its format expects, with the line and column where it stands.
 #include "formats/puzzletext.h"
 
+#include "snapshot/lines.h"
+
 #include <bit>
 #include <cstdio>
 
@@ -306,16 +308,11 @@ std::string ParseError::describe() const {
 std::vector<TextLine> splitLines(std::string_view text) {
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     std::vector<TextLine> lines;
-    std::size_t pos = 0;
     int number = 0;
-    while (pos < text.size()) {
-        std::size_t end = text.find_first_of("\r\n", pos);
-        if (end == std::string_view::npos) end = text.size();
-        const std::string_view line = text.substr(pos, end - pos);
+    for (LineReader reader(text); reader.more();) {
+        const std::string_view line = reader.next();
         const std::size_t hash = line.find('#');
         lines.push_back({++number, line.substr(0, hash), hash != std::string_view::npos});
-        pos = end + 1;
-        if (end < text.size() && text[end] == '\r' && pos < text.size() && text[pos] == '\n') ++pos;
     }
     return lines;
 }
@@ -379,7 +376,7 @@ bool parsePuzzleString(std::string_view text, Puzzle& out) {
 
 bool parseFirstPuzzle(std::string_view text, std::optional<Format> format, Parsed& out, ParseError& error) {
     if (!format) {
-        const std::string_view first = text.substr(0, text.find_first_of("\r\n"));
+        const std::string_view first = LineReader(text).next();
         if (parsePuzzleString(first, out.puzzle)) {
             out.format = Format::Line;
             return true;

@@ -1,6 +1,5 @@
 // The board through Qt's accessibility interfaces, as a screen reader reads it: a 9 × 9
 // table of named cells, their readings, the focus cell, and the changes announced.
-#include "fakeplatform.h"
 #include "game/game.h"
 #include "ui/boardview.h"
 #include "ui/mainwindow.h"
@@ -25,7 +24,7 @@ class TestAccessibility : public QObject {
     Q_OBJECT
 
     uitest::ScratchFolder scratch_;
-    std::unique_ptr<FakePlatform> platform_;
+    std::unique_ptr<gw::test::ScriptedPlatform> platform_;
     std::unique_ptr<MainWindow> window_;
     // What the board sent to assistive technology. Qt passes it on only while a screen
     // reader listens, which no test machine has, so the board's own record of it is read.
@@ -59,7 +58,7 @@ void TestAccessibility::initTestCase() {
 }
 
 void TestAccessibility::init() {
-    platform_ = std::make_unique<FakePlatform>();
+    platform_ = std::make_unique<gw::test::ScriptedPlatform>();
     window_ = std::make_unique<MainWindow>(platform_.get());
     window_->show();
     window_->activateWindow();

@@ -2,7 +2,6 @@
 // read on the squares, lines and outlines of one width all round, equal cells, and
 // highlights and the focus frame that leave the ink alone and never reach a print.
 #include "game/game.h"
-#include "fakeplatform.h"
 #include "ui/boardink.h"
 #include "ui/boardview.h"
 #include "uitest.h"
@@ -99,7 +98,7 @@ class TestAppearance : public QObject {
     Q_OBJECT
 
     uitest::ScratchFolder scratch_;
-    FakePlatform platform_;
+    gw::test::ScriptedPlatform platform_;
     std::unique_ptr<gw::Game> game_;
     std::unique_ptr<BoardView> view_;
 

@@ -1,7 +1,6 @@
 // The window's keyboard path, zoom, digit highlight, status line and its menus beside
 // Game: every key against the mouse gesture it stands for, through the real widgets.
 #include "game/game.h"
-#include "fakeplatform.h"
 #include "ui/boardview.h"
 #include "ui/mainwindow.h"
 #include "uitest.h"
@@ -73,12 +72,12 @@ class TestKeys : public QObject {
     Q_OBJECT
 
     std::unique_ptr<uitest::ScratchFolder> scratch_;
-    std::unique_ptr<FakePlatform> platform_;
+    std::unique_ptr<gw::test::ScriptedPlatform> platform_;
     std::unique_ptr<MainWindow> window_;
 
     void openWindow() {
         window_.reset();
-        platform_ = std::make_unique<FakePlatform>();
+        platform_ = std::make_unique<gw::test::ScriptedPlatform>();
         window_ = std::make_unique<MainWindow>(platform_.get());
         window_->show();
         window_->activateWindow();
