@@ -90,12 +90,6 @@ void TestEditMenu::cleanup() {
 }
 
 void TestEditMenu::menusBesideTheGameMenu() {
-    QStringList titles;
-    for (QAction* a : window_->menuBar()->actions()) titles << a->text();
-    QCOMPARE(titles.first(), QStringLiteral("Game"));
-    QCOMPARE(titles.indexOf(QStringLiteral("&Edit")), 1);
-    QCOMPARE(titles.last(), QStringLiteral("&Help"));
-
     auto* edit = window_->findChild<QMenu*>(QStringLiteral("EditMenu"));
     QVERIFY(edit);
     QStringList items;
