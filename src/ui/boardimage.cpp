@@ -24,7 +24,7 @@ QString title() { return QStringLiteral("Gridwinkle board"); }
 
 std::string writeBoardImage(const BoardView& view, const std::string& path) {
     const QString suffix = QFileInfo(QString::fromStdString(path)).suffix().toLower();
-    const QSize size = view.sizeHint();
+    const QSize size = BoardView::layoutSize();  // the same at any zoom
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

@@ -5,9 +5,9 @@
 
 class BoardView;
 
-// Draws the board as `view` paints it for the screen and the printer into the file at
+// Draws the board as `view` prints it (the board alone, dark on white) into the file at
 // `path` (UTF-8), in the format its extension names, in any case: ".png" an image at
 // twice the window's pixels, ".svg" a drawing and ".pdf" a one-page document, both the
-// window's size. The file is replaced whole or not at all. Returns an empty string, or
-// what went wrong.
+// window's size at any zoom. The file is replaced whole or not at all. Returns an empty
+// string, or what went wrong.
 std::string writeBoardImage(const BoardView& view, const std::string& path);

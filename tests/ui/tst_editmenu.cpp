@@ -5,6 +5,7 @@
 #include "formats/puzzle.h"
 #include "formats/puzzlewriter.h"
 #include "ui/boardimage.h"
+#include "ui/boardink.h"
 #include "ui/boardview.h"
 #include "ui/mainwindow.h"
 #include "ui/qtplatform.h"
@@ -33,11 +34,11 @@ QByteArray readAll(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// Pixels of the mark's grey in an image of the board.
-int greyPixels(const QImage& image, QColor grey) {
+// Pixels of a colour in an area of an image.
+int pixelsOf(const QImage& image, const QRect& area, QColor colour) {
     int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) == grey;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) n += image.pixelColor(x, y) == colour;
     return n;
 }
 
@@ -53,9 +54,8 @@ class TestEditMenu : public QObject {
     gw::Game& game() { return window_->game(); }
     QAction* item(const char* name) { return window_->findChild<QAction*>(QString::fromLatin1(name)); }
     void press(QKeyCombination keys) { QTest::keyClick(window_.get(), keys.key(), keys.keyboardModifiers()); }
-    QColor markGrey() const {
-        return window_->boardView()->palette().color(QPalette::Disabled, QPalette::Text);
-    }
+    // The marks' ink on a print, which an export is.
+    QColor markGrey() const { return BoardInk::forPrint(window_->boardView()->palette()).marks; }
 
 private slots:
     void init();
@@ -206,9 +206,12 @@ void TestEditMenu::imageFiles() {
         QImage image;
         QVERIFY(image.loadFromData(bytes, "PNG"));
         QCOMPARE(image.size(), QSize(928, 934));
-        // A big digit and the outlines are there either way; the marks' grey only with marks.
-        QCOMPARE(greyPixels(image, markGrey()) > 1000, marks);
-        QVERIFY(greyPixels(image, QColor(0, 0, 128)) > 5000);
+        // The outlines are there either way; the marks of an open cell only with marks:
+        // without them its square is white all over.
+        const QRect open = BoardView::pixelRect(game().board.bigRect(gw::cellAt(8, 8)));
+        const QRect inside(open.topLeft() * 2 + QPoint(10, 10), open.size() * 2 - QSize(20, 20));
+        QCOMPARE(pixelsOf(image, inside, Qt::white) < inside.width() * inside.height(), marks);
+        QVERIFY(pixelsOf(image, image.rect(), QColor(0, 0, 128)) > 5000);
     } else if (suffix == "svg") {
         QVERIFY(bytes.contains("width=\"464\"") || bytes.contains("width=\"12.2"));  // the window's size
         QVERIFY(bytes.contains("viewBox=\"0 0 464 467\""));

@@ -134,7 +134,7 @@ void TestKeys::cleanup() {
 void TestKeys::menuBarIsGameEditViewHelp() {
     QStringList titles;
     for (QAction* menu : window_->menuBar()->actions())
-        if (menu->text() != "&Edit") titles << menu->text();  // Edit sits between Game and View
+        titles << menu->text();
     QCOMPARE(titles, QStringList({"Game", "&Edit", "&View", "&Help"}));
     QCOMPARE(window_->menuBar()->actions()[0]->menu()->objectName(), QString("GameMenu"));
     QCOMPARE(item("ZoomInMenu")->shortcuts(), QList<QKeySequence>({QKeySequence("Ctrl++"), QKeySequence("Ctrl+=")}));
