@@ -6,11 +6,13 @@
 #include "formats/explainer.h"
 #include "formats/puzzletext.h"
 #include "formats/puzzlewriter.h"
+#include "snapshot/bytesource.h"
 #include "snapshot/files.h"
 
 #include <charconv>
+#include <cstdio>
 #include <iostream>
-#include <iterator>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
@@ -107,6 +109,32 @@ struct BadInput : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A message as one line whatever it quotes: control characters (a line end in a file
+// name, say) are shown escaped.
+std::string oneLine(std::string_view text) {
+    std::string line;
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 0x20 && u != 0x7F) {
+            line += c;
+        } else {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02X", u);
+            line += buf;
+        }
+    }
+    return line;
+}
+
+// An argument quoted in a message, cut short when it is long.
+std::string shownArg(std::string_view arg) {
+    constexpr std::size_t kShown = 80;
+    if (arg.size() <= kShown) return std::string(arg);
+    std::size_t cut = kShown;
+    while (cut > 0 && (static_cast<unsigned char>(arg[cut]) & 0xC0) == 0x80) --cut;  // not inside a character
+    return std::string(arg.substr(0, cut)) + "...";
+}
+
 // Answers the core's questions from the command line's script.
 class ScriptPlatform : public Platform {
 public:
@@ -126,7 +154,7 @@ int parseIndex(std::string_view text, int limit, std::string_view action) {
     int value = -1;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || ec != std::errc() || end != text.data() + text.size() || value < 0 || value >= limit)
-        throw BadInput("index out of range in '" + std::string(action) + "': expected 0.." +
+        throw BadInput("index out of range in '" + shownArg(action) + "': expected 0.." +
                        std::to_string(limit - 1));
     return value;
 }
@@ -169,7 +197,7 @@ Action parseAction(const std::string& text) {
     if (text == "think") return {Action::Think, 0, {}};
     if (name == "open" && hasArg && !arg.empty()) return {Action::Open, 0, std::string(arg)};
     if (name == "save" && hasArg && !arg.empty()) return {Action::Save, 0, std::string(arg)};
-    throw BadInput("unknown action '" + text + "'");
+    throw BadInput("unknown action '" + shownArg(text) + "'");
 }
 
 void perform(Game& game, ScriptPlatform& platform, const Action& action, std::ostream& out) {
@@ -207,30 +235,36 @@ void perform(Game& game, ScriptPlatform& platform, const Action& action, std::os
     }
 }
 
-// Collections and puzzle files of any sensible size; far beyond what a person keeps.
-constexpr std::size_t kTextLimit = std::size_t(256) << 20;
-
-std::string readAll(std::istream& in) {
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+// Standard input as it comes: the process's own, read without waiting for a buffer to
+// fill, or the stream a test gives.
+std::unique_ptr<ByteSource> standardInput(std::istream& in) {
+    if (&in == &std::cin) {
+        auto source = std::make_unique<FileSource>();
+        source->openStandardInput();
+        return source;
+    }
+    return std::make_unique<StreamSource>(in, "standard input");
 }
 
 // The puzzle that an import argument names: "-" for standard input, the puzzle text
 // itself, or a file. A plain 81-cell string is taken before any file of that name,
-// as it always was.
+// as it always was. Each is read only as far as its first puzzle.
 Puzzle readPuzzle(const std::string& arg, std::optional<Format> format, std::istream& in) {
     Parsed parsed;
     ParseError why;
     if (arg == "-") {
-        if (parseFirstPuzzle(readAll(in), format, parsed, why)) return parsed.puzzle;
+        const auto source = standardInput(in);
+        if (parseFirstPuzzle(*source, format, parsed, why)) return parsed.puzzle;
+        if (!source->error().empty()) throw BadInput(source->error());
         throw BadInput("malformed puzzle on standard input, " + why.describe());
     }
     if (!format && parsePuzzleString(arg, parsed.puzzle)) return parsed.puzzle;
     std::error_code ec;
-    if (std::filesystem::is_regular_file(pathFromUtf8(arg), ec)) {
-        std::string bytes;
-        bool whole = false;
-        if (std::string error = readFilePrefix(arg, kTextLimit, bytes, whole); !error.empty()) throw BadInput(error);
-        if (parseFirstPuzzle(bytes, format, parsed, why)) return parsed.puzzle;
+    if (std::filesystem::exists(pathFromUtf8(arg), ec)) {
+        FileSource file;
+        if (std::string error = file.open(arg); !error.empty()) throw BadInput(error);
+        if (parseFirstPuzzle(file, format, parsed, why)) return parsed.puzzle;
+        if (!file.error().empty()) throw BadInput(file.error());
         throw BadInput("malformed puzzle in \"" + arg + "\", " + why.describe());
     }
     if (parseFirstPuzzle(arg, format, parsed, why)) return parsed.puzzle;
@@ -263,38 +297,48 @@ Options takeOptions(std::vector<std::string>& args, bool formatAllowed, bool exp
             options.explain = true;
             continue;
         } else if (arg.size() > 2 && arg.starts_with("--")) {
-            throw BadInput("unknown option '" + arg + "' for " + args.front() + " (see gridwinkle-cli --help)");
+            throw BadInput("unknown option '" + shownArg(arg) + "' for " + args.front() + " (see gridwinkle-cli --help)");
         } else {
             rest.push_back(arg);
             continue;
         }
         options.format = formatNamed(*value);
         if (!options.format)
-            throw BadInput("unknown format '" + *value + "': it is line, grid, marks or sukaku");
+            throw BadInput("unknown format '" + shownArg(*value) + "': it is line, grid, marks or sukaku");
     }
     args = std::move(rest);
     return options;
 }
 
+// Each collection is read and run as a stream, so it may be of any length; only a
+// puzzle longer than any format, or a read error, stops it (after its summary).
 int batch(const std::vector<std::string>& files, ScriptPlatform& platform, std::istream& in, std::ostream& out,
           std::ostream& err) {
     int status = 0;
+    const auto complain = [&](const std::string& error) {
+        out.flush();
+        err << "gridwinkle-cli: " << oneLine(error) << '\n';
+        status = 2;
+    };
     for (const std::string& file : files) {
-        std::string text;
+        std::unique_ptr<ByteSource> source;
         if (file == "-") {
-            text = readAll(in);
+            source = standardInput(in);
         } else {
-            bool whole = false;
-            std::string error = readFilePrefix(file, kTextLimit, text, whole);
-            if (error.empty() && !whole) error = "\"" + file + "\" is too large for a collection";
-            if (!error.empty()) {
-                out.flush();
-                err << "gridwinkle-cli: " << error << '\n';
-                status = 2;
+            auto opened = std::make_unique<FileSource>();
+            if (std::string error = opened->open(file); !error.empty()) {
+                complain(error);
                 continue;
             }
+            source = std::move(opened);
         }
-        runBatch(file == "-" ? "standard input" : file, text, platform, out);
+        const std::string name = file == "-" ? "standard input" : file;
+        const BatchSummary sum = runBatch(name, *source, platform, out);
+        if (!source->error().empty())
+            complain(source->error() + "; the rest is not read");
+        else if (sum.tooLong)
+            complain((file == "-" ? name : "\"" + name + "\"") + ", " + sum.tooLong->describe() +
+                     "; the rest is not read");
     }
     return status;
 }
@@ -354,7 +398,7 @@ int run(std::vector<std::string> args, std::istream& in, std::ostream& out, std:
         if (args.size() < 2) throw BadInput("usage: gridwinkle-cli batch FILE...");
         return batch(std::vector<std::string>(args.begin() + 1, args.end()), platform, in, out, err);
     } else {
-        throw BadInput("unknown command '" + command + "' (see gridwinkle-cli --help)");
+        throw BadInput("unknown command '" + shownArg(command) + "' (see gridwinkle-cli --help)");
     }
     return 0;
 }
@@ -377,7 +421,7 @@ int runCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
         return status;
     } catch (const BadInput& e) {
         out.flush();
-        err << "gridwinkle-cli: " << e.what() << '\n';
+        err << "gridwinkle-cli: " << oneLine(e.what()) << '\n';
         return 2;
     }
 }

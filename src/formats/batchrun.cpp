@@ -2,11 +2,12 @@
 #include "formats/batchrun.h"
 
 #include "board/game.h"
-#include "formats/puzzletext.h"
 
 #include <algorithm>
 #include <chrono>
+#include <cinttypes>
 #include <cstdio>
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -14,27 +15,78 @@
 namespace gw {
 namespace {
 
-std::string milliseconds(double ms) {
+std::string milliseconds(std::int64_t ns) {
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%.3f ms", ms);
+    std::snprintf(buf, sizeof buf, "%.3f ms", double(ns) / 1e6);
     return buf;
 }
 
+// The median of Think's times in constant memory: exact for the first many puzzles, then
+// each time kept to four significant digits (a few hundred distinct values in practice),
+// far finer than the microseconds that are printed.
+class Median {
+public:
+    void add(std::int64_t ns) {
+        ++count_;
+        if (exact_.size() < kExact && rounded_.empty()) {
+            exact_.push_back(ns);
+            return;
+        }
+        if (rounded_.empty())
+            for (const std::int64_t t : exact_) ++rounded_[round(t)];
+        exact_.clear();
+        exact_.shrink_to_fit();
+        ++rounded_[round(ns)];
+    }
+
+    bool empty() const { return count_ == 0; }
+
+    std::int64_t median() {
+        if (rounded_.empty()) {
+            std::sort(exact_.begin(), exact_.end());
+            const std::size_t n = exact_.size();
+            return n % 2 ? exact_[n / 2] : (exact_[n / 2 - 1] + exact_[n / 2]) / 2;
+        }
+        return count_ % 2 ? at(count_ / 2) : (at(count_ / 2 - 1) + at(count_ / 2)) / 2;
+    }
+
+private:
+    static constexpr std::size_t kExact = 1 << 16;
+
+    static std::int64_t round(std::int64_t ns) {
+        std::int64_t step = 1;
+        while (ns / step >= 10000) step *= 10;
+        return ns / step * step + step / 2;
+    }
+
+    std::int64_t at(std::int64_t index) const {
+        for (const auto& [value, n] : rounded_) {
+            if (index < n) return value;
+            index -= n;
+        }
+        return 0;
+    }
+
+    std::int64_t count_ = 0;
+    std::vector<std::int64_t> exact_;
+    std::map<std::int64_t, std::int64_t> rounded_;  // value -> how many
+};
+
 }  // namespace
 
-BatchSummary runBatch(std::string_view name, std::string_view text, Platform& platform, std::ostream& out) {
+BatchSummary runBatch(std::string_view name, ByteSource& source, Platform& platform, std::ostream& out) {
     BatchSummary sum;
-    std::vector<double> times;
-    int worstNumber = 0;
-    double worstMs = 0;
-    const auto puzzles = splitCollection(text);
-    for (const auto& lines : puzzles) {
-        const int number = ++sum.puzzles;
+    Median times;
+    std::int64_t worstNumber = 0;
+    std::int64_t worstNs = 0;
+    CollectionReader reader(source);
+    while (const std::vector<TextLine>* lines = reader.next()) {
+        const std::int64_t number = ++sum.puzzles;
         char head[32];
-        std::snprintf(head, sizeof head, "%6d  ", number);
+        std::snprintf(head, sizeof head, "%6" PRId64 "  ", number);
         Parsed parsed;
         ParseError error;
-        if (!parsePuzzle(lines, std::nullopt, parsed, error)) {
+        if (!parsePuzzle(*lines, std::nullopt, parsed, error)) {
             ++sum.malformed;
             out << head << "malformed: " << error.describe() << '\n';
             continue;
@@ -49,7 +101,8 @@ BatchSummary runBatch(std::string_view name, std::string_view text, Platform& pl
 
         const auto begin = std::chrono::steady_clock::now();
         const std::string_view verdict = game.thinkCommand();
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+        const std::int64_t ns =
+            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - begin).count();
 
         int solvedCells = 0;
         for (int k = 0; k < kCells; ++k) solvedCells += game.board.solved(k);
@@ -59,17 +112,18 @@ BatchSummary runBatch(std::string_view name, std::string_view text, Platform& pl
             ++sum.solved;
         else
             ++sum.stuck;
-        if (times.empty() || ms > worstMs) {
-            worstMs = ms;
+        if (times.empty() || ns > worstNs) {
+            worstNs = ns;
             worstNumber = number;
         }
-        times.push_back(ms);
+        times.add(ns);
 
         char line[160];
         std::snprintf(line, sizeof line, "%-7s  solved %2d/81  postulate %6ld  ", std::string(verdict).c_str(),
                       solvedCells, game.solver().counters.postulateCalls);
-        out << head << line << milliseconds(ms) << '\n';
+        out << head << line << milliseconds(ns) << '\n';
     }
+    sum.tooLong = reader.tooLong();
 
     out << name << ": " << sum.puzzles << (sum.puzzles == 1 ? " puzzle, " : " puzzles, ") << sum.solved
         << " solved fully, " << sum.stuck << " stuck, " << sum.invalid << " invalid";
@@ -77,11 +131,8 @@ BatchSummary runBatch(std::string_view name, std::string_view text, Platform& pl
     if (times.empty()) {
         out << "; no Think run\n";
     } else {
-        std::sort(times.begin(), times.end());
-        const std::size_t n = times.size();
-        const double median = n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
-        out << "; median " << milliseconds(median) << ", worst " << milliseconds(worstMs) << " (#" << worstNumber
-            << ")\n";
+        out << "; median " << milliseconds(times.median()) << ", worst " << milliseconds(worstNs) << " (#"
+            << worstNumber << ")\n";
     }
     return sum;
 }

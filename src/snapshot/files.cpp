@@ -1,5 +1,7 @@
 #include "snapshot/files.h"
 
+#include "snapshot/bytesource.h"
+
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -70,23 +72,9 @@ fs::path pathFromUtf8(std::string_view utf8) {
 }
 
 std::string readFilePrefix(const std::string& path, std::size_t limit, std::string& bytes, bool& whole) {
-    const fs::path p = pathFromUtf8(path);
-    std::error_code ec;
-    if (fs::is_directory(p, ec)) return "cannot open " + quoted(path) + ": it is a folder";
-    errno = 0;
-    File f = openFile(p, "rb");
-    if (!f) return "cannot open " + quoted(path) + ": " + openFailure(ENOENT);
-    bytes.resize(limit + 1);
-    std::size_t got = 0;
-    while (got < bytes.size()) {
-        const std::size_t n = std::fread(bytes.data() + got, 1, bytes.size() - got, f.get());
-        got += n;
-        if (n == 0) break;
-    }
-    if (std::ferror(f.get())) return "cannot read " + quoted(path) + ": " + reason(errno ? errno : EIO);
-    whole = got <= limit;
-    bytes.resize(std::min(got, limit));
-    return {};
+    FileSource file;
+    if (std::string error = file.open(path); !error.empty()) return error;
+    return readPrefix(file, limit, bytes, whole);
 }
 
 std::string replaceFile(const std::string& path, std::string_view bytes) {
