@@ -72,7 +72,9 @@ Commands:
       a starting board of its own, and prints one line per puzzle: its number, the
       verdict, the cells solved, the postulate calls and the time Think took. After
       each collection a summary: how many were solved fully, stuck (Valid with cells
-      left open), invalid and malformed, and the median and worst time.
+      left open), invalid and malformed, and the median and worst time. A
+      collection is read as it runs, so it may be of any length; a puzzle whose text
+      runs past 64 KiB, more than any format takes, ends it there.
   --help
       Shows this text.
 
@@ -101,7 +103,8 @@ snapshot.
 Cells are numbered quadrant by quadrant: cell = 9*quadrant + position, both counted
 row by row. Exit status: 0 on success, 2 on bad input (one line on stderr naming
 what is wrong and, for puzzle text, the line and column; OUT is then neither written
-nor replaced). batch exits with 0 unless a file cannot be read.
+nor replaced). batch exits with 0 unless a file cannot be read to its end. Files and
+standard input are read only as far as needed: a snapshot's first 64 KiB, a puzzle's.
 )";
 
 // Bad input: reported as one line and exit status 2.

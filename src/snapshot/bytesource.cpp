@@ -25,7 +25,7 @@
 namespace gw {
 namespace {
 
-std::string quoted(const std::string& path) { return "\"" + path + "\""; }
+std::string quoted(const std::string& path) { return quotedPath(path); }
 std::string reason(int err) { return std::generic_category().message(err); }
 
 }  // namespace

@@ -36,7 +36,7 @@ File openFile(const fs::path& path, const char* mode) {
 #endif
 }
 
-std::string quoted(const std::string& path) { return "\"" + path + "\""; }
+std::string quoted(const std::string& path) { return quotedPath(path); }
 
 std::string reason(int err) { return std::generic_category().message(err); }
 
@@ -66,6 +66,14 @@ fs::path temporarySibling(const fs::path& target) {
 }
 
 }  // namespace
+
+std::string quotedPath(std::string_view path) {
+    constexpr std::size_t kLongest = 4096;
+    if (path.size() <= kLongest) return "\"" + std::string(path) + "\"";
+    std::size_t cut = kLongest;
+    while (cut > 0 && (static_cast<unsigned char>(path[cut]) & 0xC0) == 0x80) --cut;  // not inside a character
+    return "\"" + std::string(path.substr(0, cut)) + "...\"";
+}
 
 fs::path pathFromUtf8(std::string_view utf8) {
     return fs::path(std::u8string(utf8.begin(), utf8.end()));
