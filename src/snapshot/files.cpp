@@ -141,6 +141,9 @@ std::string overwriteFile(const std::string& path, std::string_view bytes) {
     const fs::path target = pathFromUtf8(path);
     errno = 0;
     File f = openFile(target, "r+b");
+    // A new file is written beside its name and renamed into place, so that a process
+    // killed between creating and filling it leaves no empty file behind.
+    if (!f && errno == ENOENT) return replaceFile(path, bytes);
     const bool created = !f;
     if (created) f = openFile(target, "wb");
     if (!f) return "cannot write " + quoted(path) + ": " + openFailure(EACCES);
