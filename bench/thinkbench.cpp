@@ -1,6 +1,6 @@
 // How long Think holds the window on the public puzzle sets: the product against the
 // literal reference, and against the bare file work that its trial snapshots need.
-#include "board/game.h"
+#include "game/game.h"
 #include "puzzlesets.h"
 #include "referenceform.h"
 #include "referencesolver.h"

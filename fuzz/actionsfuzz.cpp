@@ -8,7 +8,7 @@
 // to the current folder, and the Open and Save actions use files there.
 #include "boardcheck.h"
 
-#include "board/game.h"
+#include "game/game.h"
 #include "snapshot/files.h"
 #include "snapshot/snapshot.h"
 
@@ -109,7 +109,7 @@ struct UndoAccount {
 
 void checkQuiet(const Game& game, const UndoAccount& undo) {
     gw::fuzz::checkBoard(game.board);
-    require(game.thinking == 0 && game.postulating == 0, "a solver flag was left up");
+    require(game.thinking() == 0 && game.postulating() == 0, "a solver flag was left up");
     require(!game.overlay.label1Visible && !game.overlay.label2Visible, "the busy overlay was left up");
     require(game.undoEnabled == undo.available, "Undo availability is wrong");
 }

@@ -1,7 +1,7 @@
 // The yardstick for the window's start-up: a bare Qt window with a one-item menu and a
 // client area the size of Gridwinkle's, shown until its first frame is painted.
 #include "firstpaint.h"
-#include "ui/layout.h"
+#include "board/layout.h"
 
 #include <QApplication>
 #include <QMainWindow>

@@ -8,25 +8,57 @@ namespace {
 
 constexpr std::string_view kDigitTexts = "123456789";
 
+constexpr UnitTables makeUnitTables() {
+    UnitTables t{};
+    for (int k = 0; k < kCells; ++k) {
+        const int r = getRow(9 * k), c = getColumn(9 * k);
+        t.rows[r][c].k = Index(k);
+        t.columns[c][r].k = Index(k);
+        t.quadrants[k / 9][k % 9].k = Index(k);
+    }
+    return t;
+}
+constexpr UnitTables kUnitTables = makeUnitTables();
+
+// A cell's peers are the union of its three units, listed in ascending order.
 constexpr std::array<std::array<Index, 21>, kCells> makePeers() {
     std::array<std::array<Index, 21>, kCells> peers{};
     for (int k = 0; k < kCells; ++k) {
+        std::array<bool, kCells> member{};
+        for (const Unit* unit : {&kUnitTables.rows[getRow(9 * k)], &kUnitTables.columns[getColumn(9 * k)],
+                                 &kUnitTables.quadrants[getQuadrant(9 * k)]})
+            for (const Cell cell : *unit) member[cell.k] = true;
         int n = 0;
         for (int i = 0; i < kCells; ++i)
-            if (getRow(9 * i) == getRow(9 * k) || getColumn(9 * i) == getColumn(9 * k) ||
-                getQuadrant(9 * i) == getQuadrant(9 * k))
-                peers[k][n++] = Index(i);
+            if (member[i]) peers[k][n++] = Index(i);
     }
     return peers;
 }
+constexpr auto kPeers = makePeers();
 
 }  // namespace
 
 std::string_view digitText(int digit) { return kDigitTexts.substr(digit - 1, 1); }
 
-const std::array<Index, 21>& peersAndSelf(int k) {
-    static constexpr auto peers = makePeers();
-    return peers[k];
+std::string cellName(int k) {
+    return "r" + std::to_string(getRow(9 * k) + 1) + "c" + std::to_string(getColumn(9 * k) + 1);
+}
+
+const UnitTables& unitTables() { return kUnitTables; }
+
+const Unit& unitAt(int u) {
+    return u < 9 ? kUnitTables.rows[u] : u < 18 ? kUnitTables.columns[u - 9] : kUnitTables.quadrants[u - 18];
+}
+
+const std::array<Index, 21>& peersAndSelf(int k) { return kPeers[k]; }
+
+void Board::placeDigit(int m) {
+    const int d = digitOfMark(m), k = cellOfMark(m);
+    giveMarkItsDigit(m);
+    setBigText(k, digitText(d));
+    setBigVisible(k, true);
+    const auto& peers = peersAndSelf(k);
+    clearTextEverywhere(peers.data(), int(peers.size()), d, m);
 }
 
 Board::Board() {

@@ -79,6 +79,11 @@ public:
     // Empties every mark of the given cells whose text is exactly the one-character text
     // of `digit`, except mark `spare`. This is the peer step of a placement.
     void clearTextEverywhere(const Index* cells, int count, int digit, int spare);
+    // The placement by the rules, which the double-click gesture and the solver share:
+    // mark m gets its digit, its cell shows that digit large (hiding the cell's marks),
+    // and every other mark of the cell's row, column and quadrant whose text is that
+    // digit is emptied.
+    void placeDigit(int m);
 
     Colour markColour(int m) const { return markColour_[m]; }
     void setMarkColour(int m, Colour c) { markColour_[m] = c; }
@@ -133,10 +138,19 @@ struct UnitTables {
     UnitTable rows{}, columns{}, quadrants{};
 };
 
-// The 20 cells that share a row, column or quadrant with cell k, and k itself.
+// The one set of unit tables, built at compile time.
+const UnitTables& unitTables();
+// Unit u of 27: rows 0..8, columns 9..17, quadrants 18..26.
+const Unit& unitAt(int u);
+
+// The 20 cells that share a row, column or quadrant with cell k, and k itself, in
+// ascending order.
 const std::array<Index, 21>& peersAndSelf(int k);
 
 // Text of a one-digit mark or big digit ("1".."9").
 std::string_view digitText(int digit);
+
+// "r3c5" for board cell k, as people who trade puzzles name cells.
+std::string cellName(int k);
 
 }  // namespace gw

@@ -28,6 +28,11 @@ constexpr Index getQuadrant(int index) { return Index(index / 81); }
 constexpr Index cellAt(int row, int column) {
     return Index(9 * (3 * (row / 3) + column / 3) + 3 * (row % 3) + column % 3);
 }
+// The reading-order number (9 × row + column) of board cell k, and back: text formats
+// list cells that way.
+constexpr int readingIndex(int k) { return 9 * getRow(9 * k) + getColumn(9 * k); }
+constexpr Index cellOfReading(int i) { return cellAt(i / 9, i % 9); }
+
 constexpr Index cellOfMark(int m) { return Index(m / 9); }
 constexpr int digitOfMark(int m) { return m % 9 + 1; }
 constexpr Index markOf(int cell, int digit) { return Index(9 * cell + digit - 1); }

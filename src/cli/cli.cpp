@@ -1,13 +1,13 @@
 #include "cli/cli.h"
 
-#include "board/game.h"
-#include "formats/batchrun.h"
-#include "formats/boardfile.h"
-#include "formats/explainer.h"
 #include "formats/puzzletext.h"
 #include "formats/puzzlewriter.h"
+#include "game/batchrun.h"
+#include "game/boardfile.h"
+#include "game/game.h"
 #include "snapshot/bytesource.h"
 #include "snapshot/files.h"
+#include "solver/check.h"
 
 #include <charconv>
 #include <cstdio>
@@ -75,6 +75,19 @@ Commands:
       left open), invalid and malformed, and the median and worst time. A
       collection is read as it runs, so it may be of any length; a puzzle whose text
       runs past 64 KiB, more than any format takes, ends it there.
+  check IN.qzl
+      Opens IN as think does and checks it, changing nothing and writing no file.
+      Prints "solutions: none", "one" or "several" for the placed digits alone
+      (counted up to two), "with marks: ..." for the placed digits with each unsolved
+      cell held to its marks, one line per problem in reading order of its first
+      cell, and last "ok" when the marks still allow a solution, else "mistake":
+        lost rRcC D        the placed digits have one solution, and it puts D in
+                           this unsolved cell, whose mark D is gone
+        clash rRcC rRcC D  two placed digits D share a row, column or box
+        suspect rRcC D     the placed digits have no solution and none clash, but
+                           they have one without this D
+        odd rRcC           a solved cell that shows no digit (only a file makes
+                           one); it is counted as an open cell
   --help
       Shows this text.
 
@@ -95,10 +108,10 @@ Formats (F is one of line, grid, marks, sukaku):
   A collection holds one puzzle per line (line or sukaku format) or puzzles of any
   format separated by blank lines; # comments are ignored everywhere.
 
-Open (in the window, "open:" in play, and IN of think, play and export) reads a
-puzzle file too: a file with a line longer than two bytes among its first 810 that
-is one of the formats becomes the imported board. Any other file is read as a
-snapshot.
+Open (in the window, "open:" in play, and IN of think, play, export and check)
+reads a puzzle file too: a file with a line longer than two bytes among its first
+810 that is one of the formats becomes the imported board. Any other file is read
+as a snapshot.
 
 Cells are numbered quadrant by quadrant: cell = 9*quadrant + position, both counted
 row by row. Exit status: 0 on success, 2 on bad input (one line on stderr naming
@@ -139,7 +152,7 @@ std::string shownArg(std::string_view arg) {
 }
 
 // Answers the core's questions from the command line's script.
-class ScriptPlatform : public Platform {
+class ScriptPlatform : public NullPlatform {
 public:
     Answer answer = Answer::Yes;
     std::string path;
@@ -148,9 +161,6 @@ public:
     Answer ask(std::string_view, std::string_view, Buttons) override { return answer; }
     void tell(std::string_view, std::string_view text) override { told = std::string(text); }
     FileChoice chooseFile(FileDialogMode) override { return {FileChoice::Outcome::Chosen, path}; }
-    void repaint() override {}
-    std::string print() override { return "there is no printer"; }
-    void quit() override {}
 };
 
 int parseIndex(std::string_view text, int limit, std::string_view action) {
@@ -170,14 +180,6 @@ void openBoard(Game& game, const std::string& path) {
 
 void saveBoard(Game& game, const std::string& path) {
     if (std::string error = game.saveSnapshot(path, -1); !error.empty()) throw BadInput(error);
-}
-
-// A double-click as the window delivers it: the click, then the double-click, both only
-// while the mark is shown.
-void doubleClickMark(Game& game, Index m) {
-    if (!game.board.markVisible(m)) return;
-    game.toggleMark(m);
-    if (game.board.markVisible(m)) game.placeMark(m);
 }
 
 struct Action {
@@ -209,7 +211,7 @@ void perform(Game& game, ScriptPlatform& platform, const Action& action, std::os
         if (game.board.markVisible(action.index)) game.toggleMark(Index(action.index));
         break;
     case Action::DoubleClick:
-        doubleClickMark(game, Index(action.index));
+        game.doubleClickMark(Index(action.index));
         break;
     case Action::Big:
         if (game.board.bigVisible(action.index)) game.unplaceCell(Index(action.index));
@@ -315,9 +317,9 @@ Options takeOptions(std::vector<std::string>& args, bool formatAllowed, bool exp
 
 // Each collection is read and run as a stream, so it may be of any length; only a
 // puzzle longer than any format, or a read error, stops it (after its summary).
-int batch(const std::vector<std::string>& files, ScriptPlatform& platform, std::istream& in, std::ostream& out,
-          std::ostream& err) {
+int batch(const std::vector<std::string>& files, std::istream& in, std::ostream& out, std::ostream& err) {
     int status = 0;
+    NullPlatform nobody;
     const auto complain = [&](const std::string& error) {
         out.flush();
         err << "gridwinkle-cli: " << oneLine(error) << '\n';
@@ -336,7 +338,7 @@ int batch(const std::vector<std::string>& files, ScriptPlatform& platform, std::
             source = std::move(opened);
         }
         const std::string name = file == "-" ? "standard input" : file;
-        const BatchSummary sum = runBatch(name, *source, platform, out);
+        const BatchSummary sum = runBatch(name, *source, nobody, out);
         if (!source->error().empty())
             complain(source->error() + "; the rest is not read");
         else if (sum.tooLong)
@@ -397,9 +399,14 @@ int run(std::vector<std::string> args, std::istream& in, std::ostream& out, std:
             }
             out << line << '\n';
         }
+    } else if (command == "check") {
+        takeOptions(args, false, false);
+        expectArgs(args, 2, "check IN.qzl");
+        openBoard(game, args[1]);
+        out << describeCheck(checkPosition(game.board));
     } else if (command == "batch") {
         if (args.size() < 2) throw BadInput("usage: gridwinkle-cli batch FILE...");
-        return batch(std::vector<std::string>(args.begin() + 1, args.end()), platform, in, out, err);
+        return batch(std::vector<std::string>(args.begin() + 1, args.end()), in, out, err);
     } else {
         throw BadInput("unknown command '" + shownArg(command) + "' (see gridwinkle-cli --help)");
     }

@@ -26,8 +26,6 @@ std::string shown(char c) {
     return buf;
 }
 
-std::string cellName(int i) { return "r" + std::to_string(i / 9 + 1) + "c" + std::to_string(i % 9 + 1); }
-
 bool fail(ParseError& error, std::int64_t line, int column, std::string what) {
     error = {line, column, std::move(what)};
     return false;
@@ -140,7 +138,7 @@ bool parseSukaku(const std::vector<TextLine>& lines, Puzzle& out, ParseError& er
                 return fail(error, line.number, int(col) + 1, shown(c) + " is neither a digit nor '.'");
             if (c - '0' != place)
                 return fail(error, line.number, int(col) + 1,
-                            shown(c) + " stands in place " + std::to_string(place) + " of " + cellName(n / 9) +
+                            shown(c) + " stands in place " + std::to_string(place) + " of " + cellName(cellOfReading(n / 9)) +
                                 ", which holds " + std::to_string(place) + " or a blank");
             masks[std::size_t(n / 9)] |= std::uint16_t(1 << (place - 1));
             ++n;
@@ -185,7 +183,7 @@ bool parseMarks(const std::vector<TextLine>& lines, Puzzle& out, ParseError& err
                 if (zero) return fail(error, line.number, at, "'0' stands alone, for a cell without candidates");
                 const auto bit = std::uint16_t(1 << (c - '1'));
                 if (mask & bit)
-                    return fail(error, line.number, at, "digit " + std::string(1, c) + " twice in the group of " + cellName(n));
+                    return fail(error, line.number, at, "digit " + std::string(1, c) + " twice in the group of " + cellName(cellOfReading(n)));
                 mask |= bit;
             }
             masks[std::size_t(n++)] = mask;

@@ -1,11 +1,12 @@
 // Think: hidden and naked singles, naked subsets of two to five cells, and one level of
 // trial on two-candidate cells, applied until a pass changes nothing. The solver keeps
-// no board of its own: it reads the game's board afresh at every step and changes it
-// only through the user's gestures, so its visiting orders decide the outcome.
+// no board of its own: it visits a board, reads it afresh at every step and changes it
+// only as the user's gestures would, so its visiting orders decide the outcome. What it
+// needs of the program around it, it asks of its host.
 #pragma once
 
 #include "board/board.h"
-#include "snapshot/rewrittenfile.h"
+#include "solver/solverhost.h"
 
 #include <array>
 #include <cstdint>
@@ -13,8 +14,6 @@
 #include <string_view>
 
 namespace gw {
-
-class Game;
 
 // Truth values as the solver's operations return them: -1 true, 0 false, combined with
 // bitwise OR (did anything change) and AND (is everything consistent).
@@ -49,22 +48,27 @@ public:
 
 class Solver {
 public:
-    explicit Solver(Game& game);
+    // The solver keeps `board` and `host` for its whole life; `board` is the one it thinks on.
+    Solver(Board& board, SolverHost& host);
+    Solver(const Solver&) = delete;
+    Solver& operator=(const Solver&) = delete;
 
+    // The Think run: the busy overlay up, passes with trials until nothing changes or
+    // the board is inconsistent, the overlay down. Returns kValid or kInvalid.
     std::string_view think();
-    Truth digitPlaced(const Unit& unit, int digit) const;
+    // Think's passes without trials and without the overlay, as a trial runs them.
+    std::string_view deduce();
+
+    // -1 while a Think run, or a postulation within it, is under way.
+    Truth thinking() const { return thinking_; }
+    Truth postulating() const { return postulating_; }
+
     Truth checkBoard() const;
     Truth checkUnit(const Unit& unit) const;
     void collectCandidates(Cell cell);
     Truth eliminateSubset(const Unit& unit, Index p1, Index p2, Index p3, Index p4, Index p5);
     Truth findSubsets(const Unit& unit);
     Truth postulate(Cell cell);
-
-    // digitSeen(d − 1) is -1 when digit d was seen by the collection since it was created
-    // afresh; digitCount counts those digits.
-    Truth digitSeen(int i) const { return (digitSeen_ >> i) & 1 ? kTrue : kFalse; }
-    std::int16_t digitCount() const { return digitCount_; }
-    void clearDigitSeen() { digitSeen_ = 0; digitCount_ = 0; }
 
     struct Counters {
         long postulateCalls = 0;
@@ -75,20 +79,23 @@ public:
     SolverListener* listener = nullptr;
 
 private:
+    friend struct SolverProbe;  // lets tests set the flags as a Think run would have them
+
+    std::string_view passes();
     void hiddenSingles(const UnitTable& table, bool& change);
     void nakedSingles(bool& change);
-    unsigned nextSubset(const std::uint16_t* marks, unsigned after, bool& any) const;
     Truth subsetsIn(UnitKind kind, int index);
     void place(Index m, SolverListener::Why why, UnitKind kind, int unit);
 
-    Game& g_;
-    std::uint16_t digitSeen_ = 0;
-    std::int16_t digitCount_ = 0;
+    Board& board_;
+    SolverHost& host_;
+    const UnitTables& units_ = unitTables();
+    Truth thinking_ = kFalse;
+    Truth postulating_ = kFalse;
+    std::uint16_t digitSeen_ = 0;  // the digits of the combination or cell collected last
+    std::int16_t digitCount_ = 0;  // how many
     UnitKind unitKind_ = UnitKind::Row;  // the unit that findSubsets is searching, for the listener
     int unitIndex_ = 0;
-    std::string trialBytes_;  // the trial snapshot, encoded into one reused buffer
-    std::uint64_t trialBytesStamp_ = 0;  // the board's stamp when trialBytes_ was encoded
-    RewrittenFile trialFile_;  // "postulation.qzl", held open during a run while it stays the same file
 
     // Units in which the subset search removed nothing, by the marks of their nine cells.
     // The search depends on those marks alone, and the passes and trials of a run meet

@@ -1,7 +1,7 @@
 // Painting the board and turning presses and releases on it into clicks and double-clicks.
 #include "ui/boardview.h"
 
-#include "ui/layout.h"
+#include "board/layout.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -2,8 +2,8 @@
 // turns mouse presses on it into clicks and double-clicks on its elements.
 #pragma once
 
-#include "board/game.h"
-#include "ui/hittest.h"
+#include "board/hittest.h"
+#include "game/game.h"
 
 #include <QWidget>
 

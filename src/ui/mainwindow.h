@@ -2,7 +2,7 @@
 // and command to the core as one call, then shows the state the core left.
 #pragma once
 
-#include "board/game.h"
+#include "game/game.h"
 
 #include <QMainWindow>
 

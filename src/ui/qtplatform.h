@@ -2,7 +2,7 @@
 // dialog of Open and Save, the repaint during Think, the default printer, quitting.
 #pragma once
 
-#include "board/platform.h"
+#include "game/platform.h"
 
 #include <QString>
 

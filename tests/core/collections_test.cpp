@@ -26,14 +26,15 @@ TEST_P(Collection, ThinkNeverContradictsTheSolution) {
         test::FakePlatform platform;
         Game game(platform);
         // Enter the givens as Think places digits; no undo snapshot per given.
-        game.thinking = -1;
-        for (int i = 0; i < 81; ++i)
-            if (puzzle[std::size_t(i)] >= '1' && puzzle[std::size_t(i)] <= '9') {
-                const Index m = markOf(cellAt(i / 9, i % 9), puzzle[std::size_t(i)] - '0');
-                game.board.clearMark(m);
-                game.placeMark(m);
-            }
-        game.thinking = 0;
+        {
+            const Game::UndoSnapshotOff quiet(game);
+            for (int i = 0; i < 81; ++i)
+                if (puzzle[std::size_t(i)] >= '1' && puzzle[std::size_t(i)] <= '9') {
+                    const Index m = markOf(cellAt(i / 9, i % 9), puzzle[std::size_t(i)] - '0');
+                    game.board.clearMark(m);
+                    game.placeMark(m);
+                }
+        }
         ASSERT_EQ(game.thinkCommand(), kValid) << puzzle;
         const std::string placed = test::placedDigits(game);
         for (int i = 0; i < 81; ++i)

@@ -51,8 +51,8 @@ TEST(Geometry, StartUpFillsUnitTablesWithEveryCellOnce) {
 TEST(Geometry, StartUpGivesTheStartingBoardOnePixelLower) {
     test::FakePlatform platform;
     Game game(platform);
-    EXPECT_EQ(game.thinking, 0);
-    EXPECT_EQ(game.postulating, 0);
+    EXPECT_EQ(game.thinking(), 0);
+    EXPECT_EQ(game.postulating(), 0);
     EXPECT_FALSE(game.undoEnabled);
     for (int m = 0; m < kMarks; ++m) {
         EXPECT_EQ(game.board.markText(m), digitText(m % 9 + 1));

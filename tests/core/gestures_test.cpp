@@ -117,7 +117,7 @@ TEST_F(Gestures, ResetDeclinedStillWritesTheSnapshotAndConfirmedCanBeUndone) {
 }
 
 TEST_F(Gestures, SolverModePlaceMarkOnATextOnlyEnablesUndo) {
-    game.thinking = -1;
+    const Game::UndoSnapshotOff quiet(game);
     game.placeMark(4);
     EXPECT_TRUE(game.undoEnabled);
     EXPECT_FALSE(game.board.bigVisible(0));

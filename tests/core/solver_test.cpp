@@ -34,7 +34,7 @@ protected:
             if (game.board.markPresent(markOf(k, d))) s += char('0' + d);
         return s;
     }
-    Unit& row0() { return game.units.rows[0]; }
+    const Unit& row0() { return game.units.rows[0]; }
     int rowCell(int c) const { return cellAt(0, c); }
 
     test::FakePlatform platform;
@@ -56,7 +56,6 @@ TEST_P(Subsets, RowBeforeAndAfter) {
     const SubsetCase& c = GetParam();
     for (int p = 0; p < 9; ++p) setMarks(rowCell(p), c.before[std::size_t(p)]);
     for (int p : c.solved) solve(rowCell(p), 9);
-    game.thinking = -1;  // as inside a Think run: the removals write no snapshot
     EXPECT_EQ(solver.findSubsets(row0()), c.result);
     for (int p = 0; p < 9; ++p) EXPECT_EQ(marksAt(rowCell(p)), c.after[std::size_t(p)]) << "position " << p;
     EXPECT_FALSE(std::filesystem::exists("autosave.qzl"));
@@ -144,8 +143,8 @@ TEST_F(SolverTest, StartingBoardTriesEveryCellAndChangesNothing) {
     EXPECT_EQ(platform.repaints, 1);
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_FALSE(game.overlay.label1Visible || game.overlay.label1Opaque || game.overlay.label2Visible);
-    EXPECT_EQ(game.thinking, 0);
-    EXPECT_EQ(game.postulating, 0);
+    EXPECT_EQ(game.thinking(), 0);
+    EXPECT_EQ(game.postulating(), 0);
     EXPECT_TRUE(game.undoEnabled);
     EXPECT_EQ(test::readBytes("autosave.qzl"), test::startingSnapshot());
     EXPECT_EQ(test::readBytes("postulation.qzl"), test::startingSnapshot());
@@ -154,9 +153,8 @@ TEST_F(SolverTest, StartingBoardTriesEveryCellAndChangesNothing) {
 TEST_F(SolverTest, HiddenSingleBeatsItsCellsOtherMarks) {
     // Digit 4 can go only in row 0, column 0, although that cell keeps all its marks.
     for (int c = 1; c < 9; ++c) game.board.clearMark(markOf(rowCell(c), 4));
-    game.thinking = -1;
-    game.postulating = -1;  // one pass of singles and subsets, no trials
-    EXPECT_EQ(solver.think(), kValid);
+    // Passes of singles and subsets, no trials.
+    EXPECT_EQ(solver.deduce(), kValid);
     EXPECT_TRUE(game.board.bigVisible(0));
     EXPECT_EQ(game.board.bigText(0), "4");
 }
@@ -165,9 +163,7 @@ TEST_F(SolverTest, OddMarkTextCountsForNakedButNotHiddenSingles) {
     // Cell 0 holds only an odd text on its mark 2: a naked single of 2, placed as "2".
     setMarks(0, "");
     game.board.setMarkText(markOf(0, 2), "z");
-    game.thinking = -1;
-    game.postulating = -1;
-    EXPECT_EQ(solver.think(), kValid);
+    EXPECT_EQ(solver.deduce(), kValid);
     EXPECT_EQ(game.board.bigText(0), "2");
 }
 
@@ -185,7 +181,7 @@ TEST_F(SolverTest, InvalidBoardsAreReportedAndKeepThePassesChanges) {
         c.make();
         EXPECT_EQ(game.thinkCommand(), kInvalid) << c.name;
         EXPECT_EQ(platform.messages, std::vector<std::string>{"Gridwinkle|Something has gone horribly wrong"});
-        EXPECT_EQ(game.thinking, 0);
+        EXPECT_EQ(game.thinking(), 0);
         EXPECT_FALSE(game.overlay.label1Visible || game.overlay.label2Visible);
     }
     // The lone 5 was placed by the pass before the check failed.
@@ -199,13 +195,13 @@ protected:
         setMarks(rowCell(0), x);
         setMarks(rowCell(1), yz);
         setMarks(rowCell(2), yz);
-        game.thinking = -1;
+        SolverProbe::setFlags(solver, -1, 0);  // as inside a Think run
     }
     BoardState placedOn(const BoardState& start, int digit) {
         test::FakePlatform p;
         Game g(p);
         g.board.restore(start);
-        g.thinking = -1;
+        const Game::UndoSnapshotOff quiet(g);
         g.board.clearMark(markOf(rowCell(0), digit));
         g.placeMark(markOf(rowCell(0), digit));
         return g.board.state();
@@ -217,8 +213,8 @@ TEST_F(Postulation, LowerDigitContradictedPlacesTheHigher) {
     const BoardState start = game.board.state();
     EXPECT_EQ(solver.postulate(row0()[0]), kTrue);
     EXPECT_EQ(game.board.state(), placedOn(start, 8));
-    EXPECT_EQ(game.postulating, 0);
-    EXPECT_EQ(game.thinking, -1);
+    EXPECT_EQ(game.postulating(), 0);
+    EXPECT_EQ(game.thinking(), -1);
 }
 
 TEST_F(Postulation, HigherDigitContradictedPlacesTheLowerFromTheSavedBoard) {
@@ -254,7 +250,7 @@ TEST_F(Postulation, NotTwoMarksChangesNothingButRewritesTheTrialFile) {
         EXPECT_EQ(solver.postulate(row0()[0]), kFalse);
         EXPECT_EQ(game.board.state(), start);
         EXPECT_EQ(test::readBytes("postulation.qzl"), encodeSnapshot(game.board));
-        EXPECT_EQ(game.postulating, 0);
+        EXPECT_EQ(game.postulating(), 0);
     }
 }
 

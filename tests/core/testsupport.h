@@ -1,7 +1,7 @@
 // Shared test fixtures: a scripted platform, a scratch current folder, file helpers.
 #pragma once
 
-#include "board/game.h"
+#include "game/game.h"
 #include "snapshot/snapshot.h"
 
 #include <gtest/gtest.h>
@@ -116,3 +116,13 @@ inline std::string placedDigits(const Game& game) {
 }
 
 }  // namespace gw::test
+
+namespace gw {
+// Sets the solver's flags as a Think run would have them, for tests of its parts.
+struct SolverProbe {
+    static void setFlags(Solver& solver, Truth thinking, Truth postulating) {
+        solver.thinking_ = thinking;
+        solver.postulating_ = postulating;
+    }
+};
+}  // namespace gw

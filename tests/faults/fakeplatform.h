@@ -2,7 +2,7 @@
 // questions are answered Yes, and every message is kept for the test to read.
 #pragma once
 
-#include "board/game.h"
+#include "game/game.h"
 
 #include <deque>
 #include <string>

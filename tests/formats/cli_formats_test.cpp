@@ -1,7 +1,7 @@
 // gridwinkle-cli's puzzle commands end to end: import from every kind of source, export
 // in every format, bad text refused with its place, Open reading puzzles, and batch.
 #include "cli/cli.h"
-#include "formats/boardfile.h"
+#include "game/boardfile.h"
 #include "formats/puzzletext.h"
 #include "formats/puzzlewriter.h"
 #include "snapshot/snapshot.h"

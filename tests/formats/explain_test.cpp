@@ -2,7 +2,7 @@
 // each way a board can be inconsistent, and the explained run leaving the board that the
 // plain one leaves.
 #include "cli/cli.h"
-#include "formats/explainer.h"
+#include "solver/explainer.h"
 #include "formats/puzzle.h"
 #include "support.h"
 
@@ -105,7 +105,7 @@ TEST_F(Explain, NamesTheFirstInconsistentUnitAndWhatIsWrong) {
     for (const Case& c : cases) {
         Game game(platform);
         c.spoil(game);
-        EXPECT_EQ(Explainer::firstContradiction(game), c.says) << c.name;
+        EXPECT_EQ(Explainer::firstContradiction(game.board), c.says) << c.name;
     }
 }
 

@@ -21,7 +21,7 @@ using formats_test::QuietPlatform;
 BoardState imported(const Puzzle& puzzle) {
     QuietPlatform platform;
     Game game(platform);
-    game.thinking = -1;
+    const Game::UndoSnapshotOff quiet(game);
     buildPuzzle(game, puzzle);
     return game.board.state();
 }
@@ -436,9 +436,10 @@ TEST_F(ScratchFolder, BoardsThatThinkLeavesComeBackFromEveryFormat) {
         for (const std::string& line : formats_test::puzzleSet(set)) {
             QuietPlatform platform;
             Game game(platform);
-            game.thinking = -1;
-            buildPuzzle(game, read(line).puzzle);
-            game.thinking = 0;
+            {
+                const Game::UndoSnapshotOff quiet(game);
+                buildPuzzle(game, read(line).puzzle);
+            }
             game.thinkCommand();
             expectRoundTrip(game.board.state(), line);
             if (HasFailure()) return;

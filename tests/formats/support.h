@@ -2,7 +2,7 @@
 // (the undo and trial snapshots go there), file helpers and the public puzzle sets.
 #pragma once
 
-#include "board/game.h"
+#include "game/game.h"
 #include "core/testsupport.h"
 
 #include <gtest/gtest.h>

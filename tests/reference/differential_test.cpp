@@ -1,6 +1,6 @@
 // Holds the product's Think to the literal reference: the same board in both, each in a
 // folder of its own, must end in the same marks, digits, result and snapshot files.
-#include "board/game.h"
+#include "game/game.h"
 #include "puzzlesets.h"
 #include "referenceform.h"
 #include "referencesolver.h"
@@ -338,8 +338,8 @@ private:
         capture();
         o.messages = platform.messages;
         o.repaints = platform.repaints;
-        o.thinking = game->thinking;
-        o.postulating = game->postulating;
+        o.thinking = game->thinking();
+        o.postulating = game->postulating();
         o.undoEnabled = game->undoEnabled;
         o.label1Visible = game->overlay.label1Visible;
         o.label1Opaque = game->overlay.label1Opaque;
@@ -471,7 +471,7 @@ TEST_F(ThinkComparison, SubsetSearchAgreesWithReference) {
         auto form = std::make_unique<gwref::ReferenceForm>();
         gwref::ReferenceSolver solver(*form);
         // Searches run inside Think, where no gesture writes an undo snapshot.
-        game->thinking = form->thinking = gwref::kTrue;
+        form->thinking = gwref::kTrue;
         const double empty = dice.between(0.0, 0.3), lone = dice.between(0.0, 0.5), wide = dice.between(0.0, 0.4);
         for (int m = 0; m < 729; ++m) {
             game->board.clearMark(m);
@@ -519,7 +519,7 @@ TEST_F(ThinkComparison, SubsetSearchAgreesWithReference) {
 TEST(BoardSummaries, MatchARecountAfterEveryChange) {
     QuietPlatform platform;
     gw::Game game(platform);
-    game.thinking = gwref::kTrue;  // no undo snapshots
+    const gw::Game::UndoSnapshotOff quiet(game);
     gw::Board& board = game.board;
     Dice dice(7);
     std::vector<gw::BoardState> saved{board.state()};

@@ -1,7 +1,7 @@
 // Reading the puzzle sets and entering a puzzle, for the comparison test and the benchmark.
 #include "puzzlesets.h"
 
-#include "board/game.h"
+#include "game/game.h"
 #include "referenceform.h"
 
 #include <algorithm>

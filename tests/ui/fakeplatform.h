@@ -2,7 +2,7 @@
 // script and records every call, so that no test waits on a real dialog or printer.
 #pragma once
 
-#include "board/platform.h"
+#include "game/platform.h"
 
 #include <deque>
 #include <functional>

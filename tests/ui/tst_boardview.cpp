@@ -1,9 +1,9 @@
 // The board's view: what it paints for the screen and the printer, and how presses and
 // releases on it become clicks and double-clicks on its elements.
-#include "board/game.h"
+#include "game/game.h"
 #include "fakeplatform.h"
 #include "ui/boardview.h"
-#include "ui/layout.h"
+#include "board/layout.h"
 #include "uitest.h"
 
 #include <QFile>

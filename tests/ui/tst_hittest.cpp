@@ -1,8 +1,8 @@
 // The element that takes the mouse at a point, for a table of points on a few boards,
 // and every element's centre hitting that element.
-#include "board/game.h"
+#include "game/game.h"
 #include "fakeplatform.h"
-#include "ui/hittest.h"
+#include "board/hittest.h"
 #include "uitest.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
 // The window over the core: its menu, and every gesture and command reaching the core
 // through the real widget and the real menu items, with a scripted platform.
-#include "board/game.h"
+#include "game/game.h"
 #include "fakeplatform.h"
 #include "ui/boardview.h"
 #include "ui/mainwindow.h"

@@ -1,6 +1,6 @@
 // The core's platform served by Qt: the real message boxes and file dialog, answered
 // as a user would, the repaint during Think, the printed page, and quitting.
-#include "board/game.h"
+#include "game/game.h"
 #include "ui/boardview.h"
 #include "ui/mainwindow.h"
 #include "ui/qtplatform.h"
@@ -318,7 +318,7 @@ void TestQtPlatform::thinkPaintsTheOverlayOnceAndHandlesNoInput() {
     EventWitness input;
     input.onEvent = [&] {
         handled = true;
-        handledDuringTheRun = game.thinking != 0;
+        handledDuringTheRun = game.thinking() != 0;
     };
     QCoreApplication::postEvent(&input, new QEvent(QEvent::User));
 

@@ -2,7 +2,7 @@
 // scratch folder for the snapshots the core writes, and answering a modal dialog.
 #pragma once
 
-#include "board/game.h"
+#include "game/game.h"
 #include "ui/boardview.h"
 
 #include <QApplication>

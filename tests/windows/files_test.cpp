@@ -1,6 +1,6 @@
 // Windows file behaviour that Linux never shows: names are UTF-16, and a file that another
 // program holds open can be neither replaced nor, without sharing, even opened.
-#include "board/game.h"
+#include "game/game.h"
 #include "snapshot/files.h"
 #include "snapshot/snapshot.h"
 

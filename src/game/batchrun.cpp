@@ -1,7 +1,7 @@
 // The batch run: every puzzle built as import builds it, then the Think command.
-#include "formats/batchrun.h"
+#include "game/batchrun.h"
 
-#include "board/game.h"
+#include "game/game.h"
 
 #include <algorithm>
 #include <chrono>
@@ -92,11 +92,10 @@ BatchSummary runBatch(std::string_view name, ByteSource& source, Platform& platf
             continue;
         }
         Game game(platform);
-        // The board is built with the undo snapshot switched off: it would be rewritten at
-        // every click and is of no use here.
-        game.thinking = kTrue;
-        buildPuzzle(game, parsed.puzzle);
-        game.thinking = kFalse;
+        {
+            const Game::UndoSnapshotOff quiet(game);
+            buildPuzzle(game, parsed.puzzle);
+        }
         game.undoEnabled = false;
 
         const auto begin = std::chrono::steady_clock::now();

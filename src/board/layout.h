@@ -1,5 +1,6 @@
 // The window's fixed elements besides the marks and big digits (which the board places):
-// client area, grid lines, quadrant outlines and the busy overlay, all in twips.
+// client area, grid lines, quadrant outlines and the busy overlay (and whether it shows),
+// all in twips.
 #pragma once
 
 #include "board/geometry.h"
@@ -16,6 +17,11 @@ inline constexpr int kClientWidth = 6960;
 inline constexpr int kClientHeight = 7005;
 
 // Label1 covers the board while Think runs; Label2 carries its text.
+struct Overlay {
+    bool label1Visible = false;
+    bool label1Opaque = false;  // opaque only while Think shows it
+    bool label2Visible = false;
+};
 inline constexpr Rect kLabel1Rect{120, 120, 6735, 6735};
 inline constexpr Rect kLabel2Rect{2640, 3000, 2055, 495};
 inline constexpr std::string_view kLabel2Text = "Thinking:  Please wait...";

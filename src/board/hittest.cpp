@@ -1,7 +1,5 @@
 // Which element takes the pointer at a point of the client area.
-#include "ui/hittest.h"
-
-#include "ui/layout.h"
+#include "board/hittest.h"
 
 namespace gw {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "board/board.h"
-#include "board/game.h"
+#include "board/layout.h"
 
 #include <cstdint>
 

@@ -1,7 +1,5 @@
 // The words for Think's steps.
-#include "formats/explainer.h"
-
-#include "board/game.h"
+#include "solver/explainer.h"
 
 #include <bit>
 #include <ostream>
@@ -31,12 +29,12 @@ std::string digitList(std::uint16_t digits) {
 constexpr const char* kSubsetNames[] = {"", "", "pair", "triple", "quadruple", "quintuple"};
 
 // What is wrong with one unit, in the order its cells are checked; empty when nothing is.
-std::string unitFault(const Game& game, const Unit& unit, const std::string& name) {
+std::string unitFault(const Board& board, const Unit& unit, const std::string& name) {
     Index holder[9] = {};
     unsigned seen = 0;
     for (const Cell cell : unit) {
-        if (game.board.bigVisible(cell.k)) {
-            const std::string_view text = game.board.bigText(cell.k);
+        if (board.bigVisible(cell.k)) {
+            const std::string_view text = board.bigText(cell.k);
             if (text.size() != 1 || text[0] < '1' || text[0] > '9')
                 return name + ": " + cellName(cell.k) + " shows " +
                        (text.empty() ? std::string("nothing") : "'" + std::string(text) + "'") + ", not a digit";
@@ -46,38 +44,35 @@ std::string unitFault(const Game& game, const Unit& unit, const std::string& nam
                        cellName(cell.k);
             seen |= 1u << (d - 1);
             holder[d - 1] = cell.k;
-        } else if (game.board.presentMarks(cell.k) == 0) {
+        } else if (board.presentMarks(cell.k) == 0) {
             return name + ": " + cellName(cell.k) + " has no candidate left";
         }
     }
     return {};
 }
 
-int solvedCells(const Game& game) {
+int solvedCells(const Board& board) {
     int n = 0;
-    for (int k = 0; k < kCells; ++k) n += game.board.solved(k);
+    for (int k = 0; k < kCells; ++k) n += board.solved(k);
     return n;
 }
 
 }  // namespace
 
-std::string cellName(Index k) {
-    return "r" + std::to_string(getRow(9 * k) + 1) + "c" + std::to_string(getColumn(9 * k) + 1);
-}
-
-std::string Explainer::firstContradiction(const Game& game) {
+std::string Explainer::firstContradiction(const Board& board) {
+    const UnitTables& units = unitTables();
     for (int i = 0; i < 9; ++i) {
-        if (auto fault = unitFault(game, game.units.rows[i], unitName(UnitKind::Row, i)); !fault.empty()) return fault;
-        if (auto fault = unitFault(game, game.units.columns[i], unitName(UnitKind::Column, i)); !fault.empty())
+        if (auto fault = unitFault(board, units.rows[i], unitName(UnitKind::Row, i)); !fault.empty()) return fault;
+        if (auto fault = unitFault(board, units.columns[i], unitName(UnitKind::Column, i)); !fault.empty())
             return fault;
-        if (auto fault = unitFault(game, game.units.quadrants[i], unitName(UnitKind::Quadrant, i)); !fault.empty())
+        if (auto fault = unitFault(board, units.quadrants[i], unitName(UnitKind::Quadrant, i)); !fault.empty())
             return fault;
     }
     return {};
 }
 
 void Explainer::start() {
-    const int solved = solvedCells(game_);
+    const int solved = solvedCells(board_);
     out_ << "Think starts with " << solved << " of 81 cells solved.\n";
 }
 
@@ -111,7 +106,7 @@ void Explainer::subset(UnitKind kind, int unit, const Index* cells, int size, st
     if (depth_ > 0) return;
     // A solved cell's hidden marks take part like any others; say so, or the step would
     // seem to remove marks from a digit.
-    const auto name = [this](Index k) { return cellName(k) + (game_.board.solved(k) ? " (solved)" : ""); };
+    const auto name = [this](Index k) { return cellName(k) + (board_.solved(k) ? " (solved)" : ""); };
     std::string text = std::string("naked ") + kSubsetNames[size];
     for (int i = 0; i < size; ++i) text += (i ? ", " : " ") + name(cells[i]);
     text += " holds " + digitList(digits) + " in " + unitName(kind, unit) + ": removes ";
@@ -135,7 +130,7 @@ void Explainer::subset(UnitKind kind, int unit, const Index* cells, int size, st
 void Explainer::trialBegin(Index cell, int digit) {
     if (depth_++ > 0) return;
     (void)digit;
-    candidates_ = game_.board.presentMarks(cell);
+    candidates_ = board_.presentMarks(cell);
     contradiction_.clear();
 }
 
@@ -152,11 +147,11 @@ void Explainer::trialEnd(Index cell, int digit, bool contradiction) {
 void Explainer::checked(bool consistent) {
     if (depth_ > 0) {
         // A trial's run ends at its first failed check.
-        if (!consistent && contradiction_.empty()) contradiction_ = firstContradiction(game_);
+        if (!consistent && contradiction_.empty()) contradiction_ = firstContradiction(board_);
         return;
     }
     if (!consistent) {
-        failure_ = firstContradiction(game_);
+        failure_ = firstContradiction(board_);
         if (failure_.empty()) failure_ = "the consistency check failed";
     } else {
         ++pass_;
@@ -165,22 +160,12 @@ void Explainer::checked(bool consistent) {
 }
 
 void Explainer::finish(std::string_view verdict) {
-    const int solved = solvedCells(game_);
+    const int solved = solvedCells(board_);
     if (verdict == kInvalid)
         out_ << "Pass " << pass_ << " left the board inconsistent: " << failure_ << ".\n";
     else
         out_ << "Pass " << pass_ - 1 << " changed nothing; " << solved << " of 81 cells are solved.\n";
     out_ << verdict << '\n';
-}
-
-std::string_view explainedThink(Game& game, std::ostream& out) {
-    Explainer explainer(game, out);
-    game.solver().listener = &explainer;
-    explainer.start();
-    const std::string_view verdict = game.thinkCommand();
-    game.solver().listener = nullptr;
-    explainer.finish(verdict);
-    return verdict;
 }
 
 }  // namespace gw

@@ -1,6 +1,6 @@
 // What the core asks of the program around it: questions, file choices, the repaint
 // during Think, printing and quitting. The window serves it with Qt, the command-line
-// tool and the tests with scripts.
+// tool and the tests with scripts, and runs without anyone to ask with NullPlatform.
 #pragma once
 
 #include <string>
@@ -34,6 +34,21 @@ public:
     virtual std::string print() = 0;
     // End the program at once, without further events.
     virtual void quit() = 0;
+};
+
+// A platform with nobody there: questions get the answer that changes nothing (Cancel
+// where it is offered, else No), no file is chosen, messages go nowhere, nothing is
+// painted or printed, and nothing quits.
+class NullPlatform : public Platform {
+public:
+    Answer ask(std::string_view, std::string_view, Buttons buttons) override {
+        return buttons == Buttons::YesNoCancel ? Answer::Cancel : Answer::No;
+    }
+    void tell(std::string_view, std::string_view) override {}
+    FileChoice chooseFile(FileDialogMode) override { return {}; }
+    void repaint() override {}
+    std::string print() override { return "there is no printer"; }
+    void quit() override {}
 };
 
 }  // namespace gw

@@ -1,8 +1,8 @@
 // Open's choice between a snapshot and a puzzle text.
-#include "formats/boardfile.h"
+#include "game/boardfile.h"
 
-#include "board/game.h"
 #include "formats/puzzletext.h"
+#include "game/game.h"
 #include "snapshot/bytesource.h"
 #include "snapshot/snapshot.h"
 
@@ -41,7 +41,7 @@ std::string openBoardFile(Game& game, const std::string& path) {
         // Built out of sight on a starting board of its own, which writes no undo
         // snapshot: Open never touches the undo file.
         Game scratch(game.platform());
-        scratch.thinking = kTrue;
+        const Game::UndoSnapshotOff quiet(scratch);
         buildPuzzle(scratch, parsed.puzzle);
         game.board.restore(scratch.board.state());
         return {};

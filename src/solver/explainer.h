@@ -11,16 +11,10 @@
 
 namespace gw {
 
-class Game;
-
-class Game;
-
-// Runs the Think command on `game`, telling each step on `out`; returns the verdict.
-std::string_view explainedThink(Game& game, std::ostream& out);
-
 class Explainer : public SolverListener {
 public:
-    Explainer(const Game& game, std::ostream& out) : game_(game), out_(out) {}
+    // Explains runs of a solver on `board`.
+    Explainer(const Board& board, std::ostream& out) : board_(board), out_(out) {}
 
     // Before the run: how many cells are solved.
     void start();
@@ -36,12 +30,12 @@ public:
 
     // The first inconsistent unit in the order the consistency check visits them, and
     // what is wrong there; empty when the board is consistent.
-    static std::string firstContradiction(const Game& game);
+    static std::string firstContradiction(const Board& board);
 
 private:
     void step(const std::string& text);  // one line of the current pass
 
-    const Game& game_;
+    const Board& board_;
     std::ostream& out_;
     int depth_ = 0;           // trials under way: what happens inside one is not told step by step
     int pass_ = 1;
@@ -50,8 +44,5 @@ private:
     std::string contradiction_;  // the first one met in the trial under way
     std::string failure_;        // why the run itself ended "Invalid"
 };
-
-// "r3c5" for board cell k.
-std::string cellName(Index k);
 
 }  // namespace gw

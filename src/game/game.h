@@ -1,0 +1,105 @@
+// The main window's state without the window: the board, the busy overlay, the Undo
+// item, the solver, and every command and gesture that changes them. The Qt window
+// paints this and forwards its events here; the command-line tool and the tests drive
+// it directly.
+#pragma once
+
+#include "board/board.h"
+#include "board/layout.h"
+#include "formats/puzzle.h"
+#include "game/platform.h"
+#include "solver/solver.h"
+
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+namespace gw {
+
+inline constexpr std::string_view kAutosaveFile = "autosave.qzl";
+inline constexpr std::string_view kPostulationFile = "postulation.qzl";
+
+class Game : private SolverHost {
+public:
+    // Creates the window state and runs its start-up.
+    explicit Game(Platform& platform);
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    Board board;
+    const UnitTables& units;
+    Overlay overlay;
+    bool undoEnabled = false;  // UndoMenu.Enabled
+
+    // The solver's flags: -1 while a Think run, or a postulation within it, is under way.
+    Truth thinking() const { return solver_.thinking(); }
+    Truth postulating() const { return solver_.postulating(); }
+
+    // Editing gestures. placeMark leaves a present mark alone while the undo snapshot is
+    // off; doubleClickMark places it all the same.
+    void toggleMark(Index m);
+    void placeMark(Index m);
+    void unplaceCell(Index k);
+    // A double-click on mark m as the window delivers it: the click, then the
+    // double-click, each only while the mark is shown.
+    void doubleClickMark(Index m);
+
+    // Game menu commands.
+    void undoCommand();
+    void resetCommand();
+    void resetBoard();
+    std::string_view thinkCommand();  // "Valid" or "Invalid"
+    void openCommand();
+    void saveCommand();
+    void printCommand();
+    void exitCommand();
+
+    // Writes the undo snapshot unless it is switched off. Undo restores the board kept
+    // here, so neither an unwritable folder nor another program overwriting the file in
+    // the meantime can change what Undo brings back.
+    void autosave(Index forcedMark);
+
+    // Switches the undo snapshot off for as long as it lives: for boards built out of
+    // sight, where it would be rewritten at every click and is of no use.
+    class UndoSnapshotOff {
+    public:
+        explicit UndoSnapshotOff(Game& game) : game_(game) { ++game_.undoSnapshotOff_; }
+        ~UndoSnapshotOff() { --game_.undoSnapshotOff_; }
+        UndoSnapshotOff(const UndoSnapshotOff&) = delete;
+        UndoSnapshotOff& operator=(const UndoSnapshotOff&) = delete;
+
+    private:
+        Game& game_;
+    };
+
+    // Snapshot files. Both return an empty string on success, else a message naming the
+    // file and what is wrong; a failed load leaves the board untouched.
+    std::string saveSnapshot(const std::string& path, Index forcedMark);
+    std::string loadSnapshot(const std::string& path);
+
+    Platform& platform() { return platform_; }
+    Solver& solver() { return solver_; }
+
+private:
+    void startUp();
+    // What the solver asks of the window.
+    void showBusy() override;
+    void hideBusy() override;
+    TrialStore& trials() override { return trials_; }
+
+    Platform& platform_;
+    FileTrialStore trials_{std::string(kPostulationFile)};
+    Solver solver_{board, *this};
+    BoardState undoBoard_;
+    int undoSnapshotOff_ = 0;
+};
+
+// Builds `puzzle` on `game`'s board, which should be the starting board: each placed
+// digit by a double-click on its mark, in reading order, then, when the puzzle carries
+// marks, a click on every mark of an open cell that differs from them.
+void buildPuzzle(Game& game, const Puzzle& puzzle);
+
+// Runs the Think command on `game`, telling each step on `out`; returns the verdict.
+std::string_view explainedThink(Game& game, std::ostream& out);
+
+}  // namespace gw

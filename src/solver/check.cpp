@@ -1,0 +1,115 @@
+// Check's verdict from exact solution counts, and its words.
+#include "solver/check.h"
+
+#include "solver/exactsolver.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace gw {
+namespace {
+
+constexpr std::uint16_t kAllDigits = 0x1FF;
+
+Solutions solutionsOf(int count) { return count == 0 ? Solutions::None : count == 1 ? Solutions::One : Solutions::Several; }
+
+constexpr int readingOrder(int k) { return 9 * getRow(9 * k) + getColumn(9 * k); }
+
+bool sharesUnit(int a, int b) {
+    return getRow(9 * a) == getRow(9 * b) || getColumn(9 * a) == getColumn(9 * b) ||
+           getQuadrant(9 * a) == getQuadrant(9 * b);
+}
+
+std::string nameOf(Index k) {
+    return "r" + std::to_string(getRow(9 * k) + 1) + "c" + std::to_string(getColumn(9 * k) + 1);
+}
+
+// Whether the marks rule out only digits that a peer shows placed, which the placed
+// digits rule out already: the count with marks is then the count without.
+bool marksAddNothing(const CellDigits& placed, const CellDigits& withMarks) {
+    for (int k = 0; k < kCells; ++k) {
+        if (withMarks[k] == placed[k]) continue;
+        std::uint16_t open = kAllDigits;
+        for (const Index peer : peersAndSelf(k))
+            if (peer != k && std::has_single_bit(placed[peer])) open &= std::uint16_t(~placed[peer]);
+        if ((withMarks[k] & open) != open) return false;
+    }
+    return true;
+}
+
+const char* wordFor(Solutions s) { return s == Solutions::None ? "none" : s == Solutions::One ? "one" : "several"; }
+
+}  // namespace
+
+CheckReport checkPosition(const Board& board) {
+    CheckReport report;
+    CellDigits placed, withMarks;
+    std::vector<Index> placedCells;  // in reading order
+    for (int i = 0; i < kCells; ++i) {
+        const Index k = cellAt(i / 9, i % 9);
+        if (!board.solved(k)) {
+            placed[k] = kAllDigits;
+            withMarks[k] = board.presentMarks(k);
+        } else if (const std::uint16_t digit = board.bigDigitBit(k)) {
+            placed[k] = withMarks[k] = digit;
+            placedCells.push_back(k);
+        } else {
+            placed[k] = withMarks[k] = kAllDigits;
+            report.problems.push_back({CheckProblem::Kind::Odd, k});
+        }
+    }
+    SolvedGrid solution{};
+    report.placed = solutionsOf(countSolutions(placed, 2, &solution));
+    report.withMarks = report.placed == Solutions::None || marksAddNothing(placed, withMarks)
+                           ? report.placed
+                           : solutionsOf(countSolutions(withMarks, 2));
+
+    if (report.placed == Solutions::One) {
+        for (int i = 0; i < kCells; ++i) {
+            const Index k = cellAt(i / 9, i % 9);
+            if (!board.solved(k) && !board.markPresent(markOf(k, solution[k])))
+                report.problems.push_back({CheckProblem::Kind::Lost, k, -1, solution[k]});
+        }
+    } else if (report.placed == Solutions::None) {
+        bool clash = false;
+        for (std::size_t a = 0; a < placedCells.size(); ++a) {
+            for (std::size_t b = a + 1; b < placedCells.size(); ++b) {
+                const Index p = placedCells[a], q = placedCells[b];
+                if (placed[p] == placed[q] && sharesUnit(p, q)) {
+                    report.problems.push_back({CheckProblem::Kind::Clash, p, q, std::countr_zero(placed[p]) + 1});
+                    clash = true;
+                }
+            }
+        }
+        for (std::size_t a = 0; a < placedCells.size() && !clash; ++a) {
+            const Index k = placedCells[a];
+            CellDigits without = placed;
+            without[k] = kAllDigits;
+            if (countSolutions(without, 1) > 0)
+                report.problems.push_back({CheckProblem::Kind::Suspect, k, -1, std::countr_zero(placed[k]) + 1});
+        }
+    }
+    std::stable_sort(report.problems.begin(), report.problems.end(), [](const CheckProblem& a, const CheckProblem& b) {
+        return readingOrder(a.cell) < readingOrder(b.cell);
+    });
+    return report;
+}
+
+std::string describeCheck(const CheckReport& report) {
+    std::string out = std::string("solutions: ") + wordFor(report.placed) + "\nwith marks: " + wordFor(report.withMarks) + "\n";
+    for (const CheckProblem& p : report.problems) {
+        switch (p.kind) {
+        case CheckProblem::Kind::Lost: out += "lost " + nameOf(p.cell) + " " + std::to_string(p.digit); break;
+        case CheckProblem::Kind::Clash:
+            out += "clash " + nameOf(p.cell) + " " + nameOf(p.other) + " " + std::to_string(p.digit);
+            break;
+        case CheckProblem::Kind::Suspect: out += "suspect " + nameOf(p.cell) + " " + std::to_string(p.digit); break;
+        case CheckProblem::Kind::Odd: out += "odd " + nameOf(p.cell); break;
+        }
+        out += '\n';
+    }
+    out += report.ok() ? "ok\n" : "mistake\n";
+    return out;
+}
+
+}  // namespace gw
