@@ -9,6 +9,7 @@
 #include "snapshot/files.h"
 #include "solver/check.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <iostream>
@@ -16,6 +17,8 @@
 #include <optional>
 #include <ostream>
 #include <stdexcept>
+#include <streambuf>
+#include <thread>
 #include <string_view>
 
 namespace gw {
@@ -67,14 +70,20 @@ Commands:
       a pencil-mark or sukaku text would read back differently (a lone candidate
       that no peer shares reads as a placed digit, and a placed digit that a peer
       still offers reads as a lone candidate), a note on stderr names the cell.
-  batch FILE...
+  batch [--jobs N] [--out FILE [--format F]] FILE...
       Runs Think on every puzzle of each collection ("-" for standard input), each on
       a starting board of its own, and prints one line per puzzle: its number, the
       verdict, the cells solved, the postulate calls and the time Think took. After
       each collection a summary: how many were solved fully, stuck (Valid with cells
       left open), invalid and malformed, and the median and worst time. A
       collection is read as it runs, so it may be of any length; a puzzle whose text
-      runs past 64 KiB, more than any format takes, ends it there.
+      runs past 64 KiB, more than any format takes, ends it there. Trials are kept
+      in memory: batch writes no snapshot files.
+      --jobs N    think about N puzzles at once (default: one per processor core);
+                  the lines come in input order all the same
+      --out FILE  also write each final board to FILE, in input order, as a line
+                  (or in format F), a malformed puzzle as a # comment line; FILE is
+                  written only when every collection is read to its end
   check IN.qzl
       Opens IN as think does and checks it, changing nothing and writing no file.
       Prints "solutions: none", "one" or "several" for the placed digits alone
@@ -119,6 +128,9 @@ what is wrong and, for puzzle text, the line and column; OUT is then neither wri
 nor replaced). batch exits with 0 unless a file cannot be read to its end. Files and
 standard input are read only as far as needed: a snapshot's first 64 KiB, a puzzle's.
 )";
+
+// More threads than this would only wait for each other.
+constexpr int kMostJobs = 256;
 
 // Bad input: reported as one line and exit status 2.
 struct BadInput : std::runtime_error {
@@ -280,51 +292,121 @@ void expectArgs(const std::vector<std::string>& args, std::size_t count, std::st
     if (args.size() != count) throw BadInput("usage: gridwinkle-cli " + std::string(usage));
 }
 
-// Takes the options that `allowed` names ("--format F" or "--format=F", "--explain") out
-// of the arguments after the command; anything else starting with "--" is refused.
+// Takes the options that are allowed ("--format F" or "--format=F", "--explain", and for
+// batch "--jobs N" and "--out FILE", each also with "=") out of the arguments after the
+// command; anything else starting with "--" is refused.
 struct Options {
     std::optional<Format> format;
     bool explain = false;
+    std::optional<int> jobs;
+    std::optional<std::string> out;
 };
 
-Options takeOptions(std::vector<std::string>& args, bool formatAllowed, bool explainAllowed) {
+struct Allowed {
+    bool format = false, explain = false, batch = false;
+};
+
+Options takeOptions(std::vector<std::string>& args, Allowed allowed) {
     Options options;
     std::vector<std::string> rest{args.front()};
+    // The value of option `name` at args[i]: the rest of "--name=VALUE", or the next argument.
+    const auto valueOf = [&](std::size_t& i, std::string_view name, std::string_view needs) -> std::optional<std::string> {
+        const std::string& arg = args[i];
+        if (arg == name) {
+            if (i + 1 == args.size()) throw BadInput(std::string(name) + " needs " + std::string(needs));
+            return args[++i];
+        }
+        if (arg.size() > name.size() && arg.starts_with(name) && arg[name.size()] == '=')
+            return arg.substr(name.size() + 1);
+        return std::nullopt;
+    };
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        std::optional<std::string> value;
-        if (formatAllowed && arg == "--format") {
-            if (i + 1 == args.size()) throw BadInput("--format needs a format: line, grid, marks or sukaku");
-            value = args[++i];
-        } else if (formatAllowed && arg.starts_with("--format=")) {
-            value = arg.substr(9);
-        } else if (explainAllowed && arg == "--explain") {
+        if (allowed.format) {
+            if (const auto value = valueOf(i, "--format", "a format: line, grid, marks or sukaku")) {
+                options.format = formatNamed(*value);
+                if (!options.format)
+                    throw BadInput("unknown format '" + shownArg(*value) + "': it is line, grid, marks or sukaku");
+                continue;
+            }
+        }
+        if (allowed.explain && arg == "--explain") {
             options.explain = true;
             continue;
-        } else if (arg.size() > 2 && arg.starts_with("--")) {
-            throw BadInput("unknown option '" + shownArg(arg) + "' for " + args.front() + " (see gridwinkle-cli --help)");
-        } else {
-            rest.push_back(arg);
-            continue;
         }
-        options.format = formatNamed(*value);
-        if (!options.format)
-            throw BadInput("unknown format '" + shownArg(*value) + "': it is line, grid, marks or sukaku");
+        if (allowed.batch) {
+            if (const auto value = valueOf(i, "--jobs", "a number of jobs")) {
+                int jobs = 0;
+                const auto [end, ec] = std::from_chars(value->data(), value->data() + value->size(), jobs);
+                if (value->empty() || ec != std::errc() || end != value->data() + value->size() || jobs < 1 ||
+                    jobs > kMostJobs)
+                    throw BadInput("--jobs needs a number from 1 to " + std::to_string(kMostJobs) + ", not '" +
+                                   shownArg(*value) + "'");
+                options.jobs = jobs;
+                continue;
+            }
+            if (const auto value = valueOf(i, "--out", "a file name")) {
+                if (value->empty()) throw BadInput("--out needs a file name");
+                options.out = *value;
+                continue;
+            }
+        }
+        if (arg.size() > 2 && arg.starts_with("--"))
+            throw BadInput("unknown option '" + shownArg(arg) + "' for " + args.front() + " (see gridwinkle-cli --help)");
+        rest.push_back(arg);
     }
     args = std::move(rest);
     return options;
 }
 
+// An output stream into a file that takes its target's place only when finished.
+class ReplacementStream : public std::streambuf {
+public:
+    explicit ReplacementStream(FileReplacement& file) : file_(file) { setp(buffer_, buffer_ + sizeof buffer_); }
+    // The first error met on the way, if any.
+    const std::string& error() const { return error_; }
+
+protected:
+    int_type overflow(int_type c) override {
+        if (sync() != 0) return traits_type::eof();
+        if (!traits_type::eq_int_type(c, traits_type::eof())) {
+            *pptr() = traits_type::to_char_type(c);
+            pbump(1);
+        }
+        return traits_type::not_eof(c);
+    }
+    int sync() override {
+        if (error_.empty() && pptr() > pbase()) error_ = file_.write(std::string_view(pbase(), std::size_t(pptr() - pbase())));
+        setp(buffer_, buffer_ + sizeof buffer_);
+        return error_.empty() ? 0 : -1;
+    }
+
+private:
+    FileReplacement& file_;
+    std::string error_;
+    char buffer_[16 * 1024];
+};
+
 // Each collection is read and run as a stream, so it may be of any length; only a
 // puzzle longer than any format, or a read error, stops it (after its summary).
-int batch(const std::vector<std::string>& files, std::istream& in, std::ostream& out, std::ostream& err) {
+int batch(const std::vector<std::string>& files, const Options& options, std::istream& in, std::ostream& out,
+          std::ostream& err) {
     int status = 0;
-    NullPlatform nobody;
     const auto complain = [&](const std::string& error) {
         out.flush();
         err << "gridwinkle-cli: " << oneLine(error) << '\n';
         status = 2;
     };
+    BatchOptions batchOptions;
+    batchOptions.jobs = options.jobs.value_or(int(std::clamp(std::thread::hardware_concurrency(), 1u, unsigned(kMostJobs))));
+    batchOptions.boardFormat = options.format.value_or(Format::Line);
+    FileReplacement outFile;
+    ReplacementStream outBuffer(outFile);
+    std::ostream boards(&outBuffer);
+    if (options.out) {
+        if (std::string error = outFile.open(*options.out); !error.empty()) throw BadInput(error);
+        batchOptions.boards = &boards;
+    }
     for (const std::string& file : files) {
         std::unique_ptr<ByteSource> source;
         if (file == "-") {
@@ -338,12 +420,19 @@ int batch(const std::vector<std::string>& files, std::istream& in, std::ostream&
             source = std::move(opened);
         }
         const std::string name = file == "-" ? "standard input" : file;
-        const BatchSummary sum = runBatch(name, *source, nobody, out);
+        const BatchSummary sum = runBatch(name, *source, out, batchOptions);
         if (!source->error().empty())
             complain(source->error() + "; the rest is not read");
         else if (sum.tooLong)
             complain((file == "-" ? name : "\"" + name + "\"") + ", " + sum.tooLong->describe() +
                      "; the rest is not read");
+    }
+    // The boards' file is written only when every collection was read to its end.
+    if (options.out && status == 0) {
+        boards.flush();
+        std::string error = outBuffer.error();
+        if (error.empty()) error = outFile.commit();
+        if (!error.empty()) complain(error);
     }
     return status;
 }
@@ -353,7 +442,7 @@ int run(std::vector<std::string> args, std::istream& in, std::ostream& out, std:
     Game game(platform);
     const std::string command = args.front();
     if (command == "think") {
-        const Options options = takeOptions(args, false, true);
+        const Options options = takeOptions(args, {.explain = true});
         expectArgs(args, 3, "think [--explain] IN.qzl OUT.qzl");
         openBoard(game, args[1]);
         if (options.explain) {
@@ -371,12 +460,12 @@ int run(std::vector<std::string> args, std::istream& in, std::ostream& out, std:
         out << (game.undoEnabled ? "undo=on" : "undo=off") << '\n';
         saveBoard(game, args[2]);
     } else if (command == "import") {
-        const Options options = takeOptions(args, true, false);
+        const Options options = takeOptions(args, {.format = true});
         expectArgs(args, 3, "import [--format F] PUZZLE OUT.qzl");
         buildPuzzle(game, readPuzzle(args[1], options.format, in));
         saveBoard(game, args[2]);
     } else if (command == "export") {
-        const Options options = takeOptions(args, true, false);
+        const Options options = takeOptions(args, {.format = true});
         expectArgs(args, 2, "export [--format F] IN.qzl");
         openBoard(game, args[1]);
         if (options.format) {
@@ -400,13 +489,15 @@ int run(std::vector<std::string> args, std::istream& in, std::ostream& out, std:
             out << line << '\n';
         }
     } else if (command == "check") {
-        takeOptions(args, false, false);
+        takeOptions(args, {});
         expectArgs(args, 2, "check IN.qzl");
         openBoard(game, args[1]);
         out << describeCheck(checkPosition(game.board));
     } else if (command == "batch") {
-        if (args.size() < 2) throw BadInput("usage: gridwinkle-cli batch FILE...");
-        return batch(std::vector<std::string>(args.begin() + 1, args.end()), in, out, err);
+        const Options options = takeOptions(args, {.format = true, .batch = true});
+        if (args.size() < 2) throw BadInput("usage: gridwinkle-cli batch [--jobs N] [--out FILE [--format F]] FILE...");
+        if (options.format && !options.out) throw BadInput("--format is for the boards that --out writes");
+        return batch(std::vector<std::string>(args.begin() + 1, args.end()), options, in, out, err);
     } else {
         throw BadInput("unknown command '" + shownArg(command) + "' (see gridwinkle-cli --help)");
     }

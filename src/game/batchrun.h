@@ -12,7 +12,6 @@
 namespace gw {
 
 class ByteSource;
-class Platform;
 
 struct BatchSummary {
     std::int64_t puzzles = 0;
@@ -24,10 +23,19 @@ struct BatchSummary {
     std::optional<ParseError> tooLong;
 };
 
-// Runs Think on every puzzle read from `source`, each on a starting board of its own as
-// it is read, and writes one line per puzzle (number, verdict, cells solved, postulate
-// calls, time) and a summary line for the collection named `name` to `out`. Memory does
-// not grow with the length of the collection.
-BatchSummary runBatch(std::string_view name, ByteSource& source, Platform& platform, std::ostream& out);
+struct BatchOptions {
+    int jobs = 1;  // puzzles thought about at once, each on a thread of its own
+    // Where each final board goes, in `boardFormat`, in input order; a malformed puzzle
+    // leaves a comment line in its place. Null: nowhere.
+    std::ostream* boards = nullptr;
+    Format boardFormat = Format::Line;
+};
+
+// Runs Think on every puzzle read from `source`, each on a starting board of its own
+// built as import builds it, and writes one line per puzzle (number, verdict, cells
+// solved, postulate calls, the time Think took) and a summary line for the collection
+// named `name` to `out`, in input order whatever the number of jobs. Trials are kept in
+// memory. Memory does not grow with the length of the collection.
+BatchSummary runBatch(std::string_view name, ByteSource& source, std::ostream& out, const BatchOptions& options = {});
 
 }  // namespace gw

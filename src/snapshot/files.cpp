@@ -86,54 +86,93 @@ std::string readFilePrefix(const std::string& path, std::size_t limit, std::stri
 }
 
 std::string replaceFile(const std::string& path, std::string_view bytes) {
-    const fs::path target = pathFromUtf8(path);
-    const auto fail = [&](const std::string& why) { return "cannot write " + quoted(path) + ": " + why; };
+    FileReplacement file;
+    if (std::string error = file.open(path); !error.empty()) return error;
+    if (std::string error = file.write(bytes); !error.empty()) return error;
+    return file.commit();
+}
+
+FileReplacement::~FileReplacement() {
+    close();
     std::error_code ec;
-    const auto status = fs::status(target, ec);
+    if (!temp_.empty()) fs::remove(temp_, ec);
+}
+
+std::string FileReplacement::fail(const std::string& why) {
+    close();
+    std::error_code ec;
+    if (!temp_.empty()) fs::remove(temp_, ec);
+    temp_.clear();
+    return "cannot write " + quotedPath(path_) + ": " + why;
+}
+
+std::string FileReplacement::close() {
+    if (!file_) return {};
+    std::string error;
+    if (std::fflush(file_) != 0) error = reason(errno ? errno : EIO);
+    if (std::fclose(file_) != 0 && error.empty()) error = reason(errno ? errno : EIO);
+    file_ = nullptr;
+    return error;
+}
+
+std::string FileReplacement::open(const std::string& path) {
+    path_ = path;
+    target_ = pathFromUtf8(path);
+    std::error_code ec;
+    const auto status = fs::status(target_, ec);
     if (fs::is_directory(status)) return fail("it is a folder");
-    const bool exists = fs::exists(status);
-    if (exists && !fs::is_regular_file(status)) {
+    exists_ = fs::exists(status);
+    perms_ = status.permissions();
+    if (exists_ && !fs::is_regular_file(status)) {
         // A device or a pipe (/dev/null, /dev/stdout) is written where it is: renaming a
         // file over it would replace the device itself, and for root that succeeds.
+        inPlace_ = true;
         errno = 0;
-        File f = openFile(target, "wb");
-        if (!f) return fail(reason(errno ? errno : EACCES));
-        std::string error = writeAll(f.get(), bytes);
-        if (std::fclose(f.release()) != 0 && error.empty()) error = reason(errno ? errno : EIO);
-        return error.empty() ? error : fail(error);
+        file_ = openFile(target_, "wb").release();
+        return file_ ? std::string() : fail(reason(errno ? errno : EACCES));
     }
-    if (exists) {
-        // The rename below would replace a file that the user may not write to; refuse as
-        // writing to it in place would.
+    if (exists_) {
+        // The rename at commit would replace a file that the user may not write to;
+        // refuse as writing to it in place would.
         errno = 0;
-        if (!openFile(target, "r+b")) return fail(openFailure(EACCES));
+        if (!openFile(target_, "r+b")) return fail(openFailure(EACCES));
     }
-    const fs::path temp = temporarySibling(target);
+    const fs::path temp = temporarySibling(target_);
     errno = 0;
-    File f = openFile(temp, "wb");
-    if (!f) return fail(openFailure(EACCES));
-    std::string error = writeAll(f.get(), bytes);
-    if (std::fclose(f.release()) != 0 && error.empty()) error = reason(errno ? errno : EIO);
-    if (error.empty() && exists) fs::permissions(temp, status.permissions(), ec);
-    if (error.empty()) {
+    file_ = openFile(temp, "wb").release();
+    if (!file_) return fail(openFailure(EACCES));
+    temp_ = temp;
+    return {};
+}
+
+std::string FileReplacement::write(std::string_view bytes) {
+    if (!file_) return fail(reason(EBADF));
+    errno = 0;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) return fail(reason(errno ? errno : EIO));
+    return {};
+}
+
+std::string FileReplacement::commit() {
+    if (!file_) return fail(reason(EBADF));
+    std::string error = close();
+    if (inPlace_ || !error.empty()) return error.empty() ? error : fail(error);
+    std::error_code ec;
+    if (exists_) fs::permissions(temp_, perms_, ec);
 #ifdef _WIN32
-        if (!MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-            // A file that another program holds open cannot be replaced, even when that
-            // program lets others write to it: the usual cause of "Access denied" here.
-            const DWORD err = GetLastError();
-            error = std::system_category().message(int(err));
-            if (exists && (err == ERROR_ACCESS_DENIED || err == ERROR_SHARING_VIOLATION))
-                error = "it is open in another program, or may not be replaced (" + error + ")";
-        }
+    if (!MoveFileExW(temp_.c_str(), target_.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        // A file that another program holds open cannot be replaced, even when that
+        // program lets others write to it: the usual cause of "Access denied" here.
+        const DWORD err = GetLastError();
+        error = std::system_category().message(int(err));
+        if (exists_ && (err == ERROR_ACCESS_DENIED || err == ERROR_SHARING_VIOLATION))
+            error = "it is open in another program, or may not be replaced (" + error + ")";
+    }
 #else
-        fs::rename(temp, target, ec);
-        if (ec) error = ec.message();
+    fs::rename(temp_, target_, ec);
+    if (ec) error = ec.message();
 #endif
-    }
-    if (!error.empty()) {
-        fs::remove(temp, ec);
-        return fail(error);
-    }
+    if (!error.empty()) return fail(error);
+    temp_.clear();
     return {};
 }
 
