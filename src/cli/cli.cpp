@@ -70,7 +70,7 @@ Commands:
       a pencil-mark or sukaku text would read back differently (a lone candidate
       that no peer shares reads as a placed digit, and a placed digit that a peer
       still offers reads as a lone candidate), a note on stderr names the cell.
-  batch [--jobs N] [--out FILE [--format F]] FILE...
+  batch FILE...
       Runs Think on every puzzle of each collection ("-" for standard input), each on
       a starting board of its own, and prints one line per puzzle: its number, the
       verdict, the cells solved, the postulate calls and the time Think took. After
@@ -78,12 +78,12 @@ Commands:
       left open), invalid and malformed, and the median and worst time. A
       collection is read as it runs, so it may be of any length; a puzzle whose text
       runs past 64 KiB, more than any format takes, ends it there. Trials are kept
-      in memory: batch writes no snapshot files.
+      in memory: batch writes no snapshot files. Options, anywhere among the files:
       --jobs N    think about N puzzles at once (default: one per processor core);
                   the lines come in input order all the same
       --out FILE  also write each final board to FILE, in input order, as a line
-                  (or in format F), a malformed puzzle as a # comment line; FILE is
-                  written only when every collection is read to its end
+      [--format F]  (or in format F), a malformed puzzle as a # comment line; FILE
+                  is written only when every collection is read to its end
   check IN.qzl
       Opens IN as think does and checks it, changing nothing and writing no file.
       Prints "solutions: none", "one" or "several" for the placed digits alone
@@ -495,7 +495,7 @@ int run(std::vector<std::string> args, std::istream& in, std::ostream& out, std:
         out << describeCheck(checkPosition(game.board));
     } else if (command == "batch") {
         const Options options = takeOptions(args, {.format = true, .batch = true});
-        if (args.size() < 2) throw BadInput("usage: gridwinkle-cli batch [--jobs N] [--out FILE [--format F]] FILE...");
+        if (args.size() < 2) throw BadInput("usage: gridwinkle-cli batch FILE...");
         if (options.format && !options.out) throw BadInput("--format is for the boards that --out writes");
         return batch(std::vector<std::string>(args.begin() + 1, args.end()), options, in, out, err);
     } else {
