@@ -9,6 +9,7 @@
 #include "snapshot/bytesource.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -86,6 +87,12 @@ bool samePuzzle(const Puzzle& a, const Puzzle& b) {
     return true;
 }
 
+bool hasCandidateGroup(const Puzzle& puzzle) {
+    for (int i = 0; i < kCells; ++i)
+        if (!puzzle.digit[i] && std::popcount(puzzle.marks[i]) >= 2) return true;
+    return false;
+}
+
 void requireRoundTrip(const Puzzle& puzzle) {
     for (const Format format : kFormats) {
         // A puzzle of givens alone has no marks for the formats that write marks.
@@ -94,6 +101,9 @@ void requireRoundTrip(const Puzzle& puzzle) {
         if (firstCellReadBackDifferently(kept, format) >= 0) continue;  // the format cannot hold it
         const std::string text = writePuzzle(kept, format);
         for (const bool named : {true, false}) {
+            // A pencil-mark grid without a group of two digits is a grid as well, and is
+            // recognised as one: the format must be named for it.
+            if (!named && format == Format::Marks && !hasCandidateGroup(kept)) continue;
             Parsed back;
             ParseError error;
             const bool ok = parseFirstPuzzle(text, named ? std::optional(format) : std::nullopt, back, error);
