@@ -1,8 +1,10 @@
-// How long Check takes on the public puzzle sets: on each puzzle's givens, and with one
-// wrong digit planted, which sends Check looking for the suspect digits.
+// How long Check and Hint take on the public puzzle sets: Check on each puzzle's givens
+// and with one wrong digit planted, which sends it looking for the suspect digits; Hint
+// on the givens.
 #include "assist/boards.h"
 #include "solver/check.h"
 #include "solver/exactsolver.h"
+#include "solver/hint.h"
 
 #include <algorithm>
 #include <chrono>
@@ -22,10 +24,11 @@ const char* const kUsage = R"(Usage: gridwinkle-assist-bench [OPTION]...
 
 Times Check on every puzzle of each set: on the board with its givens placed, and on
 the same board with one wrong digit placed (the first open cell in reading order that
-has a candidate other than its solution digit takes the lowest such candidate), the
-fastest of --repeat runs. Prints per set the median, the 90th percentile and the worst
-per puzzle, the last line of each set being
-"SET <name> check_median_ms=<x> wrong_digit_median_ms=<y>".
+has a candidate other than its solution digit takes the lowest such candidate); and
+Hint on the board with its givens placed; each the fastest of --repeat runs. Prints
+per set the median, the 90th percentile and the worst per puzzle, the last line of
+each set being
+"SET <name> check_median_ms=<x> wrong_digit_median_ms=<y> hint_median_ms=<z>".
 
 Options:
   --puzzles DIR     folder of the *.txt puzzle sets (default: the shared puzzle folder)
@@ -46,6 +49,19 @@ double timeCheck(const gw::Board& board, int repeat, gw::CheckReport& report) {
         const auto start = Clock::now();
         report = gw::checkPosition(board);
         const double took = std::chrono::duration<double>(Clock::now() - start).count();
+        if (i == 0 || took < best) best = took;
+    }
+    return best;
+}
+
+// The fastest of `repeat` Hint runs on the board, in seconds.
+double timeHint(const gw::Board& board, int repeat) {
+    double best = 0;
+    for (int i = 0; i < repeat; ++i) {
+        const auto start = Clock::now();
+        const gw::Hint hint = gw::findHint(board);
+        const double took = std::chrono::duration<double>(Clock::now() - start).count();
+        if (hint.lines.empty()) std::abort();
         if (i == 0 || took < best) best = took;
     }
     return best;
@@ -83,14 +99,16 @@ std::string ms(double seconds) {
 }
 
 void runSet(const std::string& name, const std::vector<std::string>& puzzles, const Options& options) {
-    std::vector<double> givens, wrong;
-    std::size_t worst = 0, worstWrong = 0;
+    std::vector<double> givens, wrong, hints;
+    std::size_t worst = 0, worstWrong = 0, worstHint = 0;
     int mistakesFound = 0;
     for (std::size_t n = 0; n < puzzles.size(); ++n) {
         gw::Board board = gw::assist_test::boardOf(puzzles[n]);
         gw::CheckReport report;
         givens.push_back(timeCheck(board, options.repeat, report));
         if (givens.back() > givens[worst]) worst = n;
+        hints.push_back(timeHint(board, options.repeat));
+        if (hints.back() > hints[worstHint]) worstHint = n;
         if (!plantWrongDigit(board)) continue;
         wrong.push_back(timeCheck(board, options.repeat, report));
         if (wrong.back() > wrong[worstWrong]) worstWrong = wrong.size() - 1;
@@ -103,8 +121,11 @@ void runSet(const std::string& name, const std::vector<std::string>& puzzles, co
         std::cout << "  check, wrong digit: median " << ms(quantile(wrong, 0.5)) << " ms, p90 "
                   << ms(quantile(wrong, 0.9)) << " ms, worst " << ms(wrong[worstWrong]) << " ms; " << mistakesFound
                   << " of " << wrong.size() << " called a mistake\n";
+    std::cout << "  hint, givens:       median " << ms(quantile(hints, 0.5)) << " ms, p90 " << ms(quantile(hints, 0.9))
+              << " ms, worst " << ms(hints[worstHint]) << " ms (#" << worstHint + 1 << ")\n";
     std::cout << "SET " << name << " check_median_ms=" << ms(quantile(givens, 0.5))
-              << " wrong_digit_median_ms=" << (wrong.empty() ? "n/a" : ms(quantile(wrong, 0.5))) << std::endl;
+              << " wrong_digit_median_ms=" << (wrong.empty() ? "n/a" : ms(quantile(wrong, 0.5)))
+              << " hint_median_ms=" << ms(quantile(hints, 0.5)) << std::endl;
 }
 
 }  // namespace

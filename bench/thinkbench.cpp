@@ -4,6 +4,7 @@
 #include "puzzlesets.h"
 #include "referenceform.h"
 #include "referencesolver.h"
+#include "support/scriptedplatform.h"
 
 #include <algorithm>
 #include <chrono>
@@ -45,15 +46,6 @@ Options:
   --no-reference    time the product and the floor only
 )";
 
-class QuietPlatform : public gw::Platform {
-public:
-    gw::Answer ask(std::string_view, std::string_view, gw::Buttons) override { return gw::Answer::Yes; }
-    void tell(std::string_view, std::string_view) override {}
-    gw::FileChoice chooseFile(gw::FileDialogMode) override { return {}; }
-    void repaint() override {}
-    std::string print() override { return {}; }
-    void quit() override {}
-};
 
 struct Options {
     std::string puzzles = GW_PUZZLE_DIR;
@@ -115,7 +107,7 @@ Run runPuzzle(const std::string& puzzle, const Options& options, bool withRefere
     std::string board;
     fs::current_path(scratch / "product");
     for (int i = 0; i < options.repeat; ++i) {
-        QuietPlatform platform;
+        gw::test::ScriptedPlatform platform;
         auto game = std::make_unique<gw::Game>(platform);
         gwpuzzles::importPuzzle(*game, puzzle);
         const auto start = Clock::now();

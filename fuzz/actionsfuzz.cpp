@@ -11,10 +11,10 @@
 #include "game/game.h"
 #include "snapshot/files.h"
 #include "snapshot/snapshot.h"
+#include "support/scriptedplatform.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -43,22 +43,7 @@ private:
     std::size_t pos_ = 0;
 };
 
-class ScriptedPlatform : public Platform {
-public:
-    Answer answer = Answer::Yes;
-    std::string path;  // the file chosen in the next dialog; empty: the dialog is cancelled
-    std::optional<std::string> told;
-
-    Answer ask(std::string_view, std::string_view, Buttons) override { return answer; }
-    void tell(std::string_view, std::string_view text) override { told = std::string(text); }
-    FileChoice chooseFile(FileDialogMode) override {
-        if (path.empty()) return {FileChoice::Outcome::Cancelled, {}};
-        return {FileChoice::Outcome::Chosen, path};
-    }
-    void repaint() override {}
-    std::string print() override { return {}; }
-    void quit() override { require(false, "the program quit"); }
-};
+using test::ScriptedPlatform;
 
 // Odd mark texts that only a file can give; each survives a save.
 constexpr std::string_view kOddTexts[] = {"x", "12", "  ", "0", "\t", "99", "\x80", "7 "};
@@ -71,10 +56,7 @@ void makeBoard(Game& game, Input& in) {
         for (int r = 0; r < 9; ++r) {
             for (int c = 0; c < 9; ++c) {
                 const unsigned digit = in.byte() % 10;
-                const Index m = markOf(cellAt(r, c), int(digit));
-                if (digit == 0 || !game.board.markVisible(m)) continue;
-                game.toggleMark(m);
-                game.placeMark(m);
+                if (digit != 0) game.doubleClickMark(markOf(cellAt(r, c), int(digit)));
             }
         }
     } else if (mode == 2) {
@@ -134,6 +116,7 @@ void think(Game& game, UndoAccount& undo) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Input in(data, size);
     ScriptedPlatform platform;
+    platform.onQuit = [] { require(false, "the program quit"); };
     Game game(platform);
     makeBoard(game, in);
     UndoAccount undo;
@@ -174,7 +157,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 undo.available = false;
             }
         } else if (op <= 11) {
-            platform.answer = op == 10 ? Answer::Yes : Answer::No;
+            platform.answers = {op == 10 ? Answer::Yes : Answer::No};
             undo.changeAhead(game.board, true);
             game.resetCommand();
             if (op == 11) require(game.board.state() == before, "Reset answered No changed the board");
@@ -185,31 +168,34 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } else if (op == 13) {  // Open a file: the board's own snapshot or a few raw bytes
             const std::string bytes = in.byte() & 1 ? encodeSnapshot(game.board) : std::string(in.bytes(in.word() % 4096));
             require(replaceFile("open me.qzl", bytes).empty(), "the scratch file could not be written");
-            platform.path = "open me.qzl";
-            platform.told.reset();
+            platform.choose("open me.qzl");
+            platform.messages.clear();
             game.openCommand();
-            if (platform.told) {
+            if (!platform.messages.empty()) {
                 require(game.board.state() == before, "a refused Open changed the board");
             } else {
                 undo.available = false;
             }
         } else if (op == 14) {  // Save, then read the file back
-            platform.path = "saved.qzl";
-            platform.told.reset();
+            platform.choose("saved.qzl");
+            platform.messages.clear();
             game.saveCommand();
-            require(!platform.told, "Save failed");
+            require(platform.messages.empty(), "Save failed");
             require(game.board.state() == before, "Save changed the board");
             BoardState saved;
             require(readSnapshotFile("saved.qzl", saved).empty() && saved == before, "the saved file reads back as another board");
         } else {  // a cancelled dialog, or Open of a file that is not there
             const unsigned how = in.byte() % 3;
-            platform.path = how == 2 ? "missing.qzl" : "";
-            platform.told.reset();
+            if (how == 2)
+                platform.choose("missing.qzl");
+            else
+                platform.files.push_back({FileChoice::Outcome::Cancelled, {}});
+            platform.messages.clear();
             if (how == 1)
                 game.saveCommand();
             else
                 game.openCommand();
-            require(platform.told.has_value() == (how == 2), "a missing file gave no message, or a cancel did");
+            require(platform.messages.empty() != (how == 2), "a missing file gave no message, or a cancel did");
             require(game.board.state() == before, "a cancelled or failed command changed the board");
         }
         checkQuiet(game, undo);

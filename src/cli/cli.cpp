@@ -8,6 +8,7 @@
 #include "snapshot/bytesource.h"
 #include "snapshot/files.h"
 #include "solver/check.h"
+#include "solver/hint.h"
 
 #include <algorithm>
 #include <charconv>
@@ -97,6 +98,13 @@ Commands:
                            they have one without this D
         odd rRcC           a solved cell that shows no digit (only a file makes
                            one); it is counted as an open cell
+  hint IN.qzl
+      Opens IN as think does and prints the first step that Think would take there,
+      in the words of think --explain without their indentation: a hidden or naked
+      single, a naked subset, or the trials of a two-candidate cell followed by the
+      placement they decide. "nothing to do: ..." when Think would change nothing;
+      "inconsistent: ..." naming the unit at fault when Think would call the board
+      Invalid as it stands. Changes nothing and writes no file.
   --help
       Shows this text.
 
@@ -117,10 +125,10 @@ Formats (F is one of line, grid, marks, sukaku):
   A collection holds one puzzle per line (line or sukaku format) or puzzles of any
   format separated by blank lines; # comments are ignored everywhere.
 
-Open (in the window, "open:" in play, and IN of think, play, export and check)
-reads a puzzle file too: a file with a line longer than two bytes among its first
-810 that is one of the formats becomes the imported board. Any other file is read
-as a snapshot.
+Open (in the window, "open:" in play, and IN of think, play, export, check and
+hint) reads a puzzle file too: a file with a line longer than two bytes among its
+first 810 that is one of the formats becomes the imported board. Any other file is
+read as a snapshot.
 
 Cells are numbered quadrant by quadrant: cell = 9*quadrant + position, both counted
 row by row. Exit status: 0 on success, 2 on bad input (one line on stderr naming
@@ -478,21 +486,18 @@ int run(std::vector<std::string> args, std::istream& in, std::ostream& out, std:
                        "shares from a placed digit\n";
             }
         } else {
-            std::string line;
-            for (int r = 0; r < 9; ++r) {
-                for (int c = 0; c < 9; ++c) {
-                    const int k = cellAt(r, c);
-                    const std::string_view text = game.board.bigText(k);
-                    line += game.board.bigVisible(k) && !text.empty() ? text.front() : '.';
-                }
-            }
-            out << line << '\n';
+            out << shownLine(game.board) << '\n';
         }
     } else if (command == "check") {
         takeOptions(args, {});
         expectArgs(args, 2, "check IN.qzl");
         openBoard(game, args[1]);
         out << describeCheck(checkPosition(game.board));
+    } else if (command == "hint") {
+        takeOptions(args, {});
+        expectArgs(args, 2, "hint IN.qzl");
+        openBoard(game, args[1]);
+        for (const std::string& line : findHint(game.board).lines) out << line << '\n';
     } else if (command == "batch") {
         const Options options = takeOptions(args, {.format = true, .batch = true});
         if (args.size() < 2) throw BadInput("usage: gridwinkle-cli batch FILE...");

@@ -3,6 +3,7 @@
 #include "formats/puzzletext.h"
 
 #include "snapshot/bytesource.h"
+#include "snapshot/lines.h"
 
 #include <bit>
 #include <cstdio>
@@ -308,21 +309,16 @@ std::string ParseError::describe() const {
 std::vector<TextLine> splitLines(std::string_view text) {
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     std::vector<TextLine> lines;
-    std::size_t pos = 0;
     std::int64_t number = 0;
-    while (pos < text.size()) {
-        std::size_t end = text.find_first_of("\r\n", pos);
-        if (end == std::string_view::npos) end = text.size();
-        const std::string_view line = text.substr(pos, end - pos);
+    for (LineReader reader(text); reader.more();) {
+        const std::string_view line = reader.next();
         const std::size_t hash = line.find('#');
         lines.push_back({++number, line.substr(0, hash), hash != std::string_view::npos});
-        pos = end + 1;
-        if (end < text.size() && text[end] == '\r' && pos < text.size() && text[pos] == '\n') ++pos;
     }
     return lines;
 }
 
-bool LineReader::fill() {
+bool TextLineReader::fill() {
     if (ended_) return false;
     // Enough for many lines a read, and for no more than one puzzle's worth of memory.
     if (buffer_.empty()) buffer_.resize(64 * 1024);
@@ -337,7 +333,7 @@ bool LineReader::fill() {
     return true;
 }
 
-bool LineReader::next(TextLine& line) {
+bool TextLineReader::next(TextLine& line) {
     if (tooLong_) return false;
     spanning_.clear();
     bool started = false;  // some byte of this line has been read

@@ -52,9 +52,9 @@ std::vector<TextLine> splitLines(std::string_view text);
 
 // The lines of a text read from a source as they come, each cut at its `#` comment, as
 // splitLines gives them.
-class LineReader {
+class TextLineReader {
 public:
-    explicit LineReader(ByteSource& source) : source_(source) {}
+    explicit TextLineReader(ByteSource& source) : source_(source) {}
 
     // The next line, valid until the next call. False at the end of the text, on a read
     // error (the source's error()), and at a line longer than kPuzzleTextLimit, which is
@@ -105,7 +105,7 @@ private:
     ParseError runsPast(std::int64_t line) const;
 
     ByteSource& source_;
-    LineReader lines_;
+    TextLineReader lines_;
     bool plainFirstLine_;
     // The puzzle being gathered: its lines' texts end to end.
     std::string held_;

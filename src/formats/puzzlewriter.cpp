@@ -6,10 +6,17 @@
 namespace gw {
 namespace {
 
-std::string lineText(const Puzzle& p) {
+// 81 characters in reading order, each the one that `cell` gives for its reading index.
+template <typename CellChar>
+std::string line(CellChar cell) {
     std::string out;
-    for (int i = 0; i < kCells; ++i) out += p.digit[i] ? char('0' + p.digit[i]) : '.';
-    return out + "\n";
+    out.reserve(kCells + 1);
+    for (int i = 0; i < kCells; ++i) out += cell(i);
+    return out;
+}
+
+std::string lineText(const Puzzle& p) {
+    return line([&](int i) { return p.digit[i] ? char('0' + p.digit[i]) : '.'; }) + "\n";
 }
 
 std::string gridText(const Puzzle& p) {
@@ -72,6 +79,14 @@ std::string sukakuText(const Puzzle& p) {
 }
 
 }  // namespace
+
+std::string shownLine(const Board& board) {
+    return line([&](int i) {
+        const int k = cellOfReading(i);
+        const std::string_view text = board.bigText(k);
+        return board.bigVisible(k) && !text.empty() ? text.front() : '.';
+    });
+}
 
 std::string writePuzzle(const Puzzle& puzzle, Format format) {
     switch (format) {

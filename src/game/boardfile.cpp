@@ -4,19 +4,15 @@
 #include "formats/puzzletext.h"
 #include "game/game.h"
 #include "snapshot/bytesource.h"
+#include "snapshot/lines.h"
 #include "snapshot/snapshot.h"
 
 namespace gw {
 
 bool looksLikeSnapshot(std::string_view bytes) {
-    std::size_t pos = 0;
-    for (int line = 0; line < kSnapshotLines && pos < bytes.size(); ++line) {
-        std::size_t end = bytes.find_first_of("\r\n", pos);
-        if (end == std::string_view::npos) end = bytes.size();
-        if (end - pos > 2) return false;
-        pos = end + 1;
-        if (end < bytes.size() && bytes[end] == '\r' && pos < bytes.size() && bytes[pos] == '\n') ++pos;
-    }
+    LineReader lines(bytes);
+    for (int line = 0; line < kSnapshotLines && lines.more(); ++line)
+        if (lines.next().size() > 2) return false;
     return true;
 }
 

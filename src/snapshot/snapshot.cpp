@@ -2,6 +2,7 @@
 #include "snapshot/snapshot.h"
 
 #include "snapshot/files.h"
+#include "snapshot/lines.h"
 
 #include <array>
 #include <cstring>
@@ -77,24 +78,16 @@ void encodeSnapshot(const Board& board, std::string& out) {
 std::string decodeSnapshot(std::string_view bytes, bool complete, std::string_view name, BoardState& out) {
     // Build into a scratch board so that a bad file leaves the caller's board alone.
     Board board;
-    std::size_t pos = 0;
+    LineReader lines(bytes);
     for (int line = 0; line < kSnapshotLines; ++line) {
-        if (pos >= bytes.size()) {
+        if (!lines.more()) {
             if (!complete) break;
             return "\"" + std::string(name) + "\" is not a board: it ends after line " + std::to_string(line) +
                    " of 810";
         }
-        std::size_t end = bytes.find_first_of("\r\n", pos);
-        if (end == std::string_view::npos) {
-            if (!complete) {
-                pos = bytes.size();
-                break;
-            }
-            end = bytes.size();
-        }
-        const std::string_view text = bytes.substr(pos, end - pos);
-        pos = end + 1;
-        if (end < bytes.size() && bytes[end] == '\r' && pos < bytes.size() && bytes[pos] == '\n') ++pos;
+        bool ended = false;
+        const std::string_view text = lines.next(ended);
+        if (!ended && !complete) break;  // the line may go on past what was read
 
         if (line < kMarks) {
             board.setMarkText(line, text == " " ? std::string_view() : text);

@@ -13,15 +13,9 @@ constexpr std::uint16_t kAllDigits = 0x1FF;
 
 Solutions solutionsOf(int count) { return count == 0 ? Solutions::None : count == 1 ? Solutions::One : Solutions::Several; }
 
-constexpr int readingOrder(int k) { return 9 * getRow(9 * k) + getColumn(9 * k); }
-
 bool sharesUnit(int a, int b) {
     return getRow(9 * a) == getRow(9 * b) || getColumn(9 * a) == getColumn(9 * b) ||
            getQuadrant(9 * a) == getQuadrant(9 * b);
-}
-
-std::string nameOf(Index k) {
-    return "r" + std::to_string(getRow(9 * k) + 1) + "c" + std::to_string(getColumn(9 * k) + 1);
 }
 
 // Whether the marks rule out only digits that a peer shows placed, which the placed
@@ -90,7 +84,7 @@ CheckReport checkPosition(const Board& board) {
         }
     }
     std::stable_sort(report.problems.begin(), report.problems.end(), [](const CheckProblem& a, const CheckProblem& b) {
-        return readingOrder(a.cell) < readingOrder(b.cell);
+        return readingIndex(a.cell) < readingIndex(b.cell);
     });
     return report;
 }
@@ -99,12 +93,12 @@ std::string describeCheck(const CheckReport& report) {
     std::string out = std::string("solutions: ") + wordFor(report.placed) + "\nwith marks: " + wordFor(report.withMarks) + "\n";
     for (const CheckProblem& p : report.problems) {
         switch (p.kind) {
-        case CheckProblem::Kind::Lost: out += "lost " + nameOf(p.cell) + " " + std::to_string(p.digit); break;
+        case CheckProblem::Kind::Lost: out += "lost " + cellName(p.cell) + " " + std::to_string(p.digit); break;
         case CheckProblem::Kind::Clash:
-            out += "clash " + nameOf(p.cell) + " " + nameOf(p.other) + " " + std::to_string(p.digit);
+            out += "clash " + cellName(p.cell) + " " + cellName(p.other) + " " + std::to_string(p.digit);
             break;
-        case CheckProblem::Kind::Suspect: out += "suspect " + nameOf(p.cell) + " " + std::to_string(p.digit); break;
-        case CheckProblem::Kind::Odd: out += "odd " + nameOf(p.cell); break;
+        case CheckProblem::Kind::Suspect: out += "suspect " + cellName(p.cell) + " " + std::to_string(p.digit); break;
+        case CheckProblem::Kind::Odd: out += "odd " + cellName(p.cell); break;
         }
         out += '\n';
     }

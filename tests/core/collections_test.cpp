@@ -23,7 +23,7 @@ TEST_P(Collection, ThinkNeverContradictsTheSolution) {
         ++puzzles;
         const auto solution = test::backtrackSolve(puzzle);
         ASSERT_TRUE(solution) << puzzle;
-        test::FakePlatform platform;
+        test::ScriptedPlatform platform;
         Game game(platform);
         // Enter the givens as Think places digits; no undo snapshot per given.
         {

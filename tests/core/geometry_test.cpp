@@ -24,7 +24,7 @@ TEST(Geometry, MarkIndexMapsToRowColumnQuadrant) {
 }
 
 TEST(Geometry, StartUpFillsUnitTablesWithEveryCellOnce) {
-    test::FakePlatform platform;
+    test::ScriptedPlatform platform;
     Game game(platform);
     const auto cellsOf = [](const Unit& u) {
         std::vector<int> v;
@@ -49,7 +49,7 @@ TEST(Geometry, StartUpFillsUnitTablesWithEveryCellOnce) {
 }
 
 TEST(Geometry, StartUpGivesTheStartingBoardOnePixelLower) {
-    test::FakePlatform platform;
+    test::ScriptedPlatform platform;
     Game game(platform);
     EXPECT_EQ(game.thinking(), 0);
     EXPECT_EQ(game.postulating(), 0);

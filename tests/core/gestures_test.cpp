@@ -12,7 +12,7 @@ protected:
         game.toggleMark(m);
         game.placeMark(m);
     }
-    test::FakePlatform platform;
+    test::ScriptedPlatform platform;
     Game game{platform};
 };
 
@@ -100,7 +100,8 @@ TEST_F(Gestures, ResetDeclinedStillWritesTheSnapshotAndConfirmedCanBeUndone) {
 
     platform.answers = {Answer::No};
     game.resetCommand();
-    EXPECT_EQ(platform.questions.back(), "Reset Gridwinkle?|Are you sure?");
+    EXPECT_EQ(platform.questions.back().title, "Reset Gridwinkle?");
+    EXPECT_EQ(platform.questions.back().prompt, "Are you sure?");
     EXPECT_EQ(game.board.state(), before);
     EXPECT_TRUE(game.undoEnabled);
     game.undoCommand();
@@ -135,7 +136,7 @@ TEST_F(Gestures, UndoDoesNotDependOnTheFile) {
         {"file replaced by garbage", [] { test::writeBytes("autosave.qzl", "garbage"); }},
         {"another instance overwrote it",
          [this] {
-             test::FakePlatform other;
+             test::ScriptedPlatform other;
              Game second(other);
              second.toggleMark(700);  // writes its own autosave.qzl in the same folder
          }},

@@ -11,7 +11,7 @@ using test::writeBytes;
 
 class Snapshot : public test::InScratchFolder {
 protected:
-    test::FakePlatform platform;
+    test::ScriptedPlatform platform;
     Game game{platform};
 };
 

@@ -37,7 +37,7 @@ protected:
     const Unit& row0() { return game.units.rows[0]; }
     int rowCell(int c) const { return cellAt(0, c); }
 
-    test::FakePlatform platform;
+    test::ScriptedPlatform platform;
     Game game{platform};
     Solver& solver = game.solver();
 };
@@ -180,7 +180,8 @@ TEST_F(SolverTest, InvalidBoardsAreReportedAndKeepThePassesChanges) {
         platform.messages.clear();
         c.make();
         EXPECT_EQ(game.thinkCommand(), kInvalid) << c.name;
-        EXPECT_EQ(platform.messages, std::vector<std::string>{"Gridwinkle|Something has gone horribly wrong"});
+        EXPECT_EQ(platform.messages,
+                  (std::vector<test::ScriptedPlatform::Message>{{"Gridwinkle", "Something has gone horribly wrong"}}));
         EXPECT_EQ(game.thinking(), 0);
         EXPECT_FALSE(game.overlay.label1Visible || game.overlay.label2Visible);
     }
@@ -198,7 +199,7 @@ protected:
         SolverProbe::setFlags(solver, -1, 0);  // as inside a Think run
     }
     BoardState placedOn(const BoardState& start, int digit) {
-        test::FakePlatform p;
+        test::ScriptedPlatform p;
         Game g(p);
         g.board.restore(start);
         const Game::UndoSnapshotOff quiet(g);

@@ -1,60 +1,20 @@
-// Shared test fixtures: a scripted platform, a scratch current folder, file helpers.
+// Shared test fixtures: the scripted platform, a scratch current folder, file helpers.
 #pragma once
 
 #include "game/game.h"
 #include "snapshot/snapshot.h"
+#include "support/scriptedplatform.h"
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <iterator>
 #include <random>
 #include <string>
 #include <vector>
 
 namespace gw::test {
-
-// Records what the core asks and answers from a script (Yes when the script is empty).
-class FakePlatform : public Platform {
-public:
-    std::deque<Answer> answers;
-    std::deque<FileChoice> files;
-    std::vector<std::string> questions;  // "title|prompt"
-    std::vector<std::string> messages;   // "title|text"
-    int repaints = 0, prints = 0, quits = 0;
-    std::string printError;
-    std::function<void()> onRepaint, onPrint;
-
-    Answer ask(std::string_view title, std::string_view prompt, Buttons) override {
-        questions.push_back(std::string(title) + "|" + std::string(prompt));
-        if (answers.empty()) return Answer::Yes;
-        const Answer a = answers.front();
-        answers.pop_front();
-        return a;
-    }
-    void tell(std::string_view title, std::string_view text) override {
-        messages.push_back(std::string(title) + "|" + std::string(text));
-    }
-    FileChoice chooseFile(FileDialogMode) override {
-        if (files.empty()) return {};
-        FileChoice f = files.front();
-        files.pop_front();
-        return f;
-    }
-    void repaint() override {
-        ++repaints;
-        if (onRepaint) onRepaint();
-    }
-    std::string print() override {
-        ++prints;
-        if (onPrint) onPrint();
-        return printError;
-    }
-    void quit() override { ++quits; }
-};
 
 // Runs each test in a fresh empty current folder, since the undo and trial snapshots
 // live in the current folder.
@@ -97,11 +57,8 @@ inline std::string startingSnapshot() {
 inline void enterPuzzle(Game& game, std::string_view puzzle) {
     for (int r = 0; r < 9; ++r)
         for (int c = 0; c < 9; ++c)
-            if (const char ch = puzzle[std::size_t(9 * r + c)]; ch >= '1' && ch <= '9') {
-                const Index m = markOf(cellAt(r, c), ch - '0');
-                game.toggleMark(m);
-                game.placeMark(m);
-            }
+            if (const char ch = puzzle[std::size_t(9 * r + c)]; ch >= '1' && ch <= '9')
+                game.doubleClickMark(markOf(cellAt(r, c), ch - '0'));
 }
 
 // The placed digits in reading order, '.' for unsolved cells.

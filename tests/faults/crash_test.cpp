@@ -1,7 +1,7 @@
 // A program killed in the middle of writing a snapshot: the file it was replacing must
 // hold either the old board or the new one, whole, never a mix or a stub.
 #include "clirun.h"
-#include "fakeplatform.h"
+#include "hardpuzzles.h"
 #include "scratch.h"
 
 #include "snapshot/files.h"
@@ -38,7 +38,7 @@ int removeAllBut(const fs::path& folder, const std::vector<std::string>& keep) {
 TEST(KilledMidSave, TheFileHoldsTheOldOrTheNewBoardWhole) {
     Scratch scratch;
     const std::string target = (scratch / "board.qzl").string();
-    FakePlatform platform;
+    ScriptedPlatform platform;
     Game first(platform), second(platform);
     enterPuzzle(first, kHardPuzzles[0]);
     enterPuzzle(second, kHardPuzzles[1]);

@@ -3,7 +3,7 @@
 // few megabytes, with one line on stderr and nothing written; an endless collection on
 // standard input runs on in constant memory. Times and memory are bounds, loosely set.
 #include "clirun.h"
-#include "fakeplatform.h"
+#include "hardpuzzles.h"
 #include "scratch.h"
 
 #include <gtest/gtest.h>
@@ -281,18 +281,18 @@ TEST(HostileInput, WindowOpenOfWhatIsNotAFile) {
         int socketFd = -1;
         const std::string path = make(thing, scratch, socketFd);
         ASSERT_FALSE(path.empty());
-        FakePlatform platform;
+        ScriptedPlatform platform;
         Game game(platform);
         enterPuzzle(game, kHardPuzzles[0]);
         game.toggleMark(markOf(cellAt(0, 1), 2));
         const BoardState board = game.board.state();
 
         const auto begin = std::chrono::steady_clock::now();
-        platform.paths = {path};
+        platform.choose(path);
         game.openCommand();
         EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count(), kSeconds);
         ASSERT_EQ(platform.messages.size(), 1u);
-        EXPECT_NE(platform.messages[0].find(path), std::string::npos) << platform.messages[0];
+        EXPECT_NE(platform.messages[0].text.find(path), std::string::npos) << platform.messages[0].text;
         EXPECT_EQ(game.board.state(), board);
         EXPECT_TRUE(game.undoEnabled);
         if (socketFd >= 0) close(socketFd);

@@ -3,7 +3,7 @@
 // board stays as it was, and the memory of a process that tries stays small. The
 // bound is checked in bytes read and memory, not in time.
 #include "clirun.h"
-#include "fakeplatform.h"
+#include "hardpuzzles.h"
 #include "scratch.h"
 
 #include "snapshot/snapshot.h"
@@ -55,20 +55,20 @@ TEST_P(EndlessInput, OpenRefusesAfterABoundedRead) {
     Scratch scratch;
     const std::string path = pathOf(scratch);
     ASSERT_FALSE(path.empty()) << "cannot make a sparse file here";
-    FakePlatform platform;
+    ScriptedPlatform platform;
     Game game(platform);
     enterPuzzle(game, kHardPuzzles[0]);
     game.toggleMark(markOf(cellAt(0, 1), 2));
     const BoardState board = game.board.state();
 
     const long long before = bytesRead();
-    platform.paths = {path};
+    platform.choose(path);
     game.openCommand();
     const long long read = bytesRead() - before;
 
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_NE(platform.messages[0].find("is not a board"), std::string::npos) << platform.messages[0];
-    EXPECT_NE(platform.messages[0].find(path), std::string::npos) << platform.messages[0];
+    EXPECT_NE(platform.messages[0].text.find("is not a board"), std::string::npos) << platform.messages[0].text;
+    EXPECT_NE(platform.messages[0].text.find(path), std::string::npos) << platform.messages[0].text;
     EXPECT_EQ(game.board.state(), board);
     EXPECT_TRUE(game.undoEnabled) << "a refused Open leaves Undo as it was";
     if (before >= 0) {

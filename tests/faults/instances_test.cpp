@@ -2,7 +2,7 @@
 // share "autosave.qzl" and "postulation.qzl", yet each must end exactly as it does when
 // it runs alone.
 #include "clirun.h"
-#include "fakeplatform.h"
+#include "hardpuzzles.h"
 #include "scratch.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +26,7 @@ std::vector<std::string> session(const std::string& in, const std::string& out) 
 
 TEST(TwoInstances, NeitherSeesTheOthersBoard) {
     Scratch alone, shared;
-    FakePlatform platform;
+    ScriptedPlatform platform;
     std::string inputs[2];
     for (int i = 0; i < 2; ++i) {
         Game game(platform);

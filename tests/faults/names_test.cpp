@@ -1,7 +1,7 @@
 // File names with spaces and characters beyond ASCII, in the chosen file and in the
 // current folder, reach the disk byte for byte as UTF-8 and read back.
 #include "clirun.h"
-#include "fakeplatform.h"
+#include "hardpuzzles.h"
 #include "infolder.h"
 #include "scratch.h"
 
@@ -33,19 +33,19 @@ TEST_P(AwkwardName, SavesOpensAndServesAsCurrentFolder) {
     const std::string utf8Folder = (scratch.path() / folder).string();
     const std::string path = utf8Folder + "/" + GetParam();
 
-    FakePlatform platform;
+    ScriptedPlatform platform;
     Game game(platform);
     enterPuzzle(game, kHardPuzzles[0]);
     const BoardState board = game.board.state();
-    platform.paths = {path};
+    platform.choose(path);
     game.saveCommand();
-    ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
+    ASSERT_TRUE(platform.messages.empty()) << platform.messages.front().text;
     EXPECT_EQ(listFolder(scratch.path() / folder), std::string(GetParam())) << "the name on disk differs";
 
     game.resetCommand();
-    platform.paths = {path};
+    platform.choose(path);
     game.openCommand();
-    ASSERT_TRUE(platform.messages.empty()) << platform.messages.front();
+    ASSERT_TRUE(platform.messages.empty()) << platform.messages.front().text;
     EXPECT_EQ(game.board.state(), board);
 
     {

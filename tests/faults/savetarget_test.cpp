@@ -3,7 +3,7 @@
 // with the path and the system's reason, and nothing else changes: not the board, not
 // Undo, not the old file, and no temporary file is left behind.
 #include "clirun.h"
-#include "fakeplatform.h"
+#include "hardpuzzles.h"
 #include "mount.h"
 #include "scratch.h"
 
@@ -74,17 +74,17 @@ TEST_P(SaveTarget, IsRefusedAndNothingChanges) {
     if (const std::string why = target.prepare(path, mount); !why.empty()) GTEST_SKIP() << why;
     const std::string listing = scratch.listing() + " | " + listFolder(folder);
 
-    FakePlatform platform;
+    ScriptedPlatform platform;
     Game game(platform);
     enterPuzzle(game, kHardPuzzles[1]);
     game.toggleMark(1);
     const BoardState board = game.board.state();
-    platform.paths = {path.string()};
+    platform.choose(path.string());
     game.saveCommand();
 
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_NE(platform.messages[0].find(path.string()), std::string::npos) << platform.messages[0];
-    EXPECT_NE(platform.messages[0].find(target.reason), std::string::npos) << platform.messages[0];
+    EXPECT_NE(platform.messages[0].text.find(path.string()), std::string::npos) << platform.messages[0].text;
+    EXPECT_NE(platform.messages[0].text.find(target.reason), std::string::npos) << platform.messages[0].text;
     EXPECT_EQ(game.board.state(), board);
     EXPECT_TRUE(game.undoEnabled);
     EXPECT_EQ(platform.quits, 0);
@@ -100,7 +100,7 @@ TEST(SaveTarget, DeviceThatTakesAnythingIsWrittenInPlace) {
     Scratch scratch;
     const fs::path sink = scratch / "sink";
     if (mknod(sink.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0) GTEST_SKIP() << "cannot make a device node here";
-    FakePlatform platform;
+    ScriptedPlatform platform;
     Game game(platform);
     EXPECT_EQ(game.saveSnapshot(sink.string(), -1), "");
     EXPECT_TRUE(fs::is_character_file(sink));
@@ -112,7 +112,7 @@ TEST(SaveTarget, DeviceThatTakesAnythingIsWrittenInPlace) {
 TEST(SaveTarget, FileWithoutWritePermissionAsAnOrdinaryUser) {
     Scratch scratch;
     fs::permissions(scratch.path(), fs::perms::all);
-    FakePlatform platform;
+    ScriptedPlatform platform;
     Game game(platform);
     enterPuzzle(game, kHardPuzzles[2]);
     const fs::path in = scratch / "in.qzl", out = scratch / "out.qzl";

@@ -1,7 +1,7 @@
 // The undo file on disk damaged behind the program's back: deleted, replaced by garbage
 // or by another board, or blocked by a folder of its name so that it cannot be written.
 // Undo still brings back exactly the board from before the last change, silently.
-#include "fakeplatform.h"
+#include "hardpuzzles.h"
 #include "infolder.h"
 #include "scratch.h"
 
@@ -29,7 +29,7 @@ const Damage kDamages[] = {
     {"Truncated", false, [] { fs::resize_file("autosave.qzl", 1200); }},
     {"AnotherBoard", false,
      [] {
-         FakePlatform platform;
+         ScriptedPlatform platform;
          Game other(platform);
          enterPuzzle(other, kHardPuzzles[2]);
          std::ofstream("autosave.qzl", std::ios::binary) << encodeSnapshot(other.board);
@@ -67,7 +67,7 @@ TEST_P(UndoFile, UndoBringsBackTheBoardAnyway) {
     const auto& [damage, change] = GetParam();
     Scratch scratch;
     InFolder in(scratch.path());
-    FakePlatform platform;
+    ScriptedPlatform platform;
     Game game(platform);
     enterPuzzle(game, kHardPuzzles[0]);
     // Two earlier changes, which leave the board as it was but the file holding another.
@@ -83,7 +83,7 @@ TEST_P(UndoFile, UndoBringsBackTheBoardAnyway) {
 
     EXPECT_EQ(game.board.state(), before);
     EXPECT_FALSE(game.undoEnabled);
-    EXPECT_TRUE(platform.messages.empty()) << platform.messages.front();
+    EXPECT_TRUE(platform.messages.empty()) << platform.messages.front().text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, UndoFile, ::testing::Combine(::testing::ValuesIn(kDamages), ::testing::ValuesIn(kChanges)),

@@ -1,7 +1,7 @@
 // A current folder where nothing can be written, because it is read-only or its disk is
 // full: the undo and trial snapshots fail to be written, and Undo and Think must come
 // out exactly as they do in a folder that takes them.
-#include "fakeplatform.h"
+#include "hardpuzzles.h"
 #include "infolder.h"
 #include "mount.h"
 #include "scratch.h"
@@ -25,13 +25,13 @@ struct Session {
     std::vector<std::string> verdicts;
     long restores = 0;               // boards put back after a trial
     BoardState lastStart;            // the last puzzle as entered
-    std::vector<std::string> messages;
+    std::vector<ScriptedPlatform::Message> messages;
 };
 
 // For each hard puzzle: a click taken back by Undo, then Think, then Undo of the Think.
 Session play(const fs::path& folder) {
     InFolder in(folder);
-    FakePlatform platform;
+    ScriptedPlatform platform;
     Game game(platform);
     Session session;
     for (const std::string_view puzzle : kHardPuzzles) {
@@ -110,7 +110,7 @@ TEST_P(UnwritableFolder, SaveRefusesAndOpenStillReads) {
     Mount tmpfs = Mount::tmpfs(scratch.path(), 64 * 1024);
     if (!tmpfs.ok()) GTEST_SKIP() << tmpfs.failure();
     const std::string target = (scratch / "board.qzl").string();
-    FakePlatform platform;
+    ScriptedPlatform platform;
     Game game(platform);
     ASSERT_EQ(game.saveSnapshot(target, -1), "");
     const std::string oldBytes = encodeSnapshot(game.board);
@@ -123,13 +123,13 @@ TEST_P(UnwritableFolder, SaveRefusesAndOpenStillReads) {
     enterPuzzle(game, kHardPuzzles[0]);
     game.toggleMark(0);  // so that Undo is available
     const BoardState board = game.board.state();
-    platform.paths = {target};
+    platform.choose(target);
     game.saveCommand();
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_NE(platform.messages[0].find(target), std::string::npos) << platform.messages[0];
-    EXPECT_NE(platform.messages[0].find(GetParam() == Fault::ReadOnly ? "Read-only file system" : "No space left"),
+    EXPECT_NE(platform.messages[0].text.find(target), std::string::npos) << platform.messages[0].text;
+    EXPECT_NE(platform.messages[0].text.find(GetParam() == Fault::ReadOnly ? "Read-only file system" : "No space left"),
               std::string::npos)
-        << platform.messages[0];
+        << platform.messages[0].text;
     EXPECT_EQ(game.board.state(), board);
     EXPECT_TRUE(game.undoEnabled);
     std::string bytes;
@@ -138,7 +138,7 @@ TEST_P(UnwritableFolder, SaveRefusesAndOpenStillReads) {
     EXPECT_EQ(bytes, oldBytes) << "the old file must stay as it was";
     EXPECT_EQ(scratch.listing(), listing) << "no temporary file may be left behind";
 
-    platform.paths = {target};
+    platform.choose(target);
     game.openCommand();
     EXPECT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(encodeSnapshot(game.board), oldBytes);

@@ -183,21 +183,21 @@ TEST_F(CliFormats, OpenInTheWindowReplacesTheBoardWithoutAnUndoSnapshot) {
     writeBytes("puzzle.sdk", grid);
     writeBytes("prose.txt", "not a puzzle at all\n");
 
-    formats_test::QuietPlatform platform;
+    formats_test::ScriptedPlatform platform;
     Game game(platform);
     game.toggleMark(0);  // Undo on, and an undo snapshot on disk
     const std::string undoFile = readBytes("autosave.qzl");
     const BoardState before = game.board.state();
 
-    platform.chosen = "prose.txt";
+    platform.choose("prose.txt");
     game.openCommand();
-    ASSERT_EQ(platform.told.size(), 1u);
+    ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(game.board.state(), before);
     EXPECT_TRUE(game.undoEnabled);
 
-    platform.chosen = "puzzle.sdk";
+    platform.choose("puzzle.sdk");
     game.openCommand();
-    EXPECT_EQ(platform.told.size(), 1u);
+    EXPECT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(game.board.state(), reference);
     EXPECT_FALSE(game.undoEnabled);
     EXPECT_EQ(readBytes("autosave.qzl"), undoFile);

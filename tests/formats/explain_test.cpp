@@ -11,7 +11,7 @@
 namespace gw {
 namespace {
 
-using formats_test::QuietPlatform;
+using formats_test::ScriptedPlatform;
 
 class Explain : public formats_test::InScratchFolder {
 protected:
@@ -20,7 +20,7 @@ protected:
         explainedThink(game, out);
         return out.str();
     }
-    QuietPlatform platform;
+    ScriptedPlatform platform;
 };
 
 // Every cell offers every digit except:

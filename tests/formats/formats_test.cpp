@@ -15,11 +15,11 @@ namespace gw {
 namespace {
 
 using formats_test::kTop95First;
-using formats_test::QuietPlatform;
+using formats_test::ScriptedPlatform;
 
 // The board that importing the puzzle gives, built out of sight.
 BoardState imported(const Puzzle& puzzle) {
-    QuietPlatform platform;
+    ScriptedPlatform platform;
     Game game(platform);
     const Game::UndoSnapshotOff quiet(game);
     buildPuzzle(game, puzzle);
@@ -329,7 +329,7 @@ TEST(Formats, CollectionsStreamAndStopAtAPuzzleTooLongForAnyFormat) {
 // A double-click as the window delivers it, with the undo snapshot written: the
 // reference for what building a puzzle out of sight must give.
 BoardState byHand(const Puzzle& puzzle) {
-    QuietPlatform platform;
+    ScriptedPlatform platform;
     Game game(platform);
     for (int i = 0; i < kCells; ++i)
         if (const int d = puzzle.digit[i]) {
@@ -434,7 +434,7 @@ INSTANTIATE_TEST_SUITE_P(PublicSets, RoundTrip,
 TEST_F(ScratchFolder, BoardsThatThinkLeavesComeBackFromEveryFormat) {
     for (const char* set : {"top95.txt", "norvig-hardest.txt"}) {
         for (const std::string& line : formats_test::puzzleSet(set)) {
-            QuietPlatform platform;
+            ScriptedPlatform platform;
             Game game(platform);
             {
                 const Game::UndoSnapshotOff quiet(game);

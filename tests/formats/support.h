@@ -1,4 +1,4 @@
-// What the format tests share: a platform that answers nothing, a scratch current folder
+// What the format tests share: the scripted platform, a scratch current folder
 // (the undo and trial snapshots go there), file helpers and the public puzzle sets.
 #pragma once
 
@@ -16,18 +16,7 @@
 
 namespace gw::formats_test {
 
-class QuietPlatform : public Platform {
-public:
-    std::vector<std::string> told;
-    std::string chosen;  // the file that the open dialog returns
-
-    Answer ask(std::string_view, std::string_view, Buttons) override { return Answer::Yes; }
-    void tell(std::string_view, std::string_view text) override { told.emplace_back(text); }
-    FileChoice chooseFile(FileDialogMode) override { return {FileChoice::Outcome::Chosen, chosen}; }
-    void repaint() override {}
-    std::string print() override { return {}; }
-    void quit() override {}
-};
+using test::ScriptedPlatform;
 
 // The scratch current folder and the file helpers are the core tests' own.
 using test::InScratchFolder;

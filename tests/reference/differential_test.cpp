@@ -4,6 +4,7 @@
 #include "puzzlesets.h"
 #include "referenceform.h"
 #include "referencesolver.h"
+#include "support/scriptedplatform.h"
 
 #include <gtest/gtest.h>
 
@@ -28,18 +29,7 @@ namespace fs = std::filesystem;
 
 const std::string kPuzzleDir = GW_PUZZLE_DIR;
 
-class QuietPlatform : public gw::Platform {
-public:
-    int messages = 0;
-    int repaints = 0;
-
-    gw::Answer ask(std::string_view, std::string_view, gw::Buttons) override { return gw::Answer::Yes; }
-    void tell(std::string_view, std::string_view) override { ++messages; }
-    gw::FileChoice chooseFile(gw::FileDialogMode) override { return {}; }
-    void repaint() override { ++repaints; }
-    std::string print() override { return {}; }
-    void quit() override {}
-};
+using gw::test::ScriptedPlatform;
 
 std::optional<std::string> readBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -318,7 +308,7 @@ private:
 
     static Outcome runProduct(const std::function<void(gw::Game&)>& prepare) {
         enter(root_ / "product");
-        QuietPlatform platform;
+        ScriptedPlatform platform;
         auto game = std::make_unique<gw::Game>(platform);
         prepare(*game);
         Outcome o;
@@ -336,7 +326,7 @@ private:
         o.boardBeforeThink = boardLine(o);
         o.result = std::string(game->thinkCommand());
         capture();
-        o.messages = platform.messages;
+        o.messages = int(platform.messages.size());
         o.repaints = platform.repaints;
         o.thinking = game->thinking();
         o.postulating = game->postulating();
@@ -466,7 +456,7 @@ TEST_F(ThinkComparison, SubsetSearchAgreesWithReference) {
     int reported = 0, searches = 0, removals = 0;
     for (std::uint32_t seed = 1; seed <= 3000 && reported < kMaxReported; ++seed) {
         Dice dice(seed);
-        QuietPlatform platform;
+        ScriptedPlatform platform;
         auto game = std::make_unique<gw::Game>(platform);
         auto form = std::make_unique<gwref::ReferenceForm>();
         gwref::ReferenceSolver solver(*form);
@@ -517,7 +507,7 @@ TEST_F(ThinkComparison, SubsetSearchAgreesWithReference) {
 // mark, a stamp per unit) so that Think need not recount; after every kind of change,
 // including putting back an earlier state, they must match a recount from the cells.
 TEST(BoardSummaries, MatchARecountAfterEveryChange) {
-    QuietPlatform platform;
+    ScriptedPlatform platform;
     gw::Game game(platform);
     const gw::Game::UndoSnapshotOff quiet(game);
     gw::Board& board = game.board;

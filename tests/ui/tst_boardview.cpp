@@ -1,9 +1,8 @@
 // The board's view: what it paints for the screen and the printer, and how presses and
 // releases on it become clicks and double-clicks on its elements.
-#include "game/game.h"
-#include "fakeplatform.h"
-#include "ui/boardview.h"
 #include "board/layout.h"
+#include "game/game.h"
+#include "ui/boardview.h"
 #include "uitest.h"
 
 #include <QFile>
@@ -74,7 +73,7 @@ class TestBoardView : public QObject {
     Q_OBJECT
 
     uitest::ScratchFolder scratch_;
-    FakePlatform platform_;
+    gw::test::ScriptedPlatform platform_;
     std::unique_ptr<gw::Game> game_;
     std::unique_ptr<BoardView> view_;
     std::vector<QString> events_;  // the view's signals, in order

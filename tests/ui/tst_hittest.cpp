@@ -1,7 +1,6 @@
 // The element that takes the mouse at a point, for a table of points on a few boards,
 // and every element's centre hitting that element.
 #include "game/game.h"
-#include "fakeplatform.h"
 #include "board/hittest.h"
 #include "uitest.h"
 
@@ -88,7 +87,7 @@ void TestHitTest::table() {
     QFETCH(int, y);
     QFETCH(Hit::Kind, kind);
     QFETCH(int, index);
-    FakePlatform platform;
+    gw::test::ScriptedPlatform platform;
     gw::Game game(platform);
     prepare(game, board);
     const Hit hit = gw::hitTest(game.board, game.overlay, x, y);
@@ -97,7 +96,7 @@ void TestHitTest::table() {
 }
 
 void TestHitTest::everyMarkCentreHitsItsMark() {
-    FakePlatform platform;
+    gw::test::ScriptedPlatform platform;
     gw::Game game(platform);
     for (int m = 0; m < gw::kMarks; ++m) {
         const gw::Rect r = game.board.markRect(m);
@@ -107,7 +106,7 @@ void TestHitTest::everyMarkCentreHitsItsMark() {
 }
 
 void TestHitTest::everyBigDigitCentreHitsItsDigit() {
-    FakePlatform platform;
+    gw::test::ScriptedPlatform platform;
     gw::Game game(platform);
     for (int k = 0; k < gw::kCells; ++k) game.board.setBigVisible(k, true);
     for (int k = 0; k < gw::kCells; ++k) {

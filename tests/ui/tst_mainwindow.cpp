@@ -1,7 +1,6 @@
 // The window over the core: its menu, and every gesture and command reaching the core
 // through the real widget and the real menu items, with a scripted platform.
 #include "game/game.h"
-#include "fakeplatform.h"
 #include "ui/boardview.h"
 #include "ui/mainwindow.h"
 #include "uitest.h"
@@ -30,7 +29,7 @@ class TestMainWindow : public QObject {
     Q_OBJECT
 
     uitest::ScratchFolder scratch_;
-    std::unique_ptr<FakePlatform> platform_;
+    std::unique_ptr<gw::test::ScriptedPlatform> platform_;
     std::unique_ptr<MainWindow> window_;
 
     gw::Game& game() { return window_->game(); }
@@ -68,7 +67,7 @@ private slots:
 };
 
 void TestMainWindow::init() {
-    platform_ = std::make_unique<FakePlatform>();
+    platform_ = std::make_unique<gw::test::ScriptedPlatform>();
     window_ = std::make_unique<MainWindow>(platform_.get());
     window_->show();
     window_->activateWindow();

@@ -1,8 +1,10 @@
 // Helpers shared by the window's tests: the user's gestures on the real widget, a
-// scratch folder for the snapshots the core writes, and answering a modal dialog.
+// scratch folder for the snapshots the core writes, and answering a modal dialog; the
+// platform behind the window is the shared scripted one.
 #pragma once
 
 #include "game/game.h"
+#include "support/scriptedplatform.h"
 #include "ui/boardview.h"
 
 #include <QApplication>
@@ -33,9 +35,7 @@ inline void doubleClick(QWidget* widget, QPoint pos) {
 inline void enterPuzzle(gw::Game& game, const std::string& puzzle) {
     for (int i = 0; i < 81; ++i) {
         if (puzzle[i] == '.') continue;
-        const gw::Index m = gw::markOf(gw::cellAt(i / 9, i % 9), puzzle[i] - '0');
-        game.toggleMark(m);
-        game.placeMark(m);
+        game.doubleClickMark(gw::markOf(gw::cellOfReading(i), puzzle[i] - '0'));
     }
 }
 

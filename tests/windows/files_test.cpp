@@ -3,6 +3,7 @@
 #include "game/game.h"
 #include "snapshot/files.h"
 #include "snapshot/snapshot.h"
+#include "support/scriptedplatform.h"
 
 #include <gtest/gtest.h>
 
@@ -22,18 +23,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ScriptedPlatform : public Platform {
-public:
-    std::string path;
-    std::vector<std::string> messages;
+using test::ScriptedPlatform;
 
-    Answer ask(std::string_view, std::string_view, Buttons) override { return Answer::Yes; }
-    void tell(std::string_view, std::string_view text) override { messages.emplace_back(text); }
-    FileChoice chooseFile(FileDialogMode) override { return {FileChoice::Outcome::Chosen, path}; }
-    void repaint() override {}
-    std::string print() override { return {}; }
-    void quit() override {}
-};
 
 // Another program's handle on a file, opened with the sharing that program chose.
 class Holder {
@@ -83,9 +74,7 @@ protected:
     static void enterGivens(Game& game, std::string_view givens) {
         for (int i = 0; i < 81; ++i) {
             if (givens[std::size_t(i)] == '.') continue;
-            const Index m = markOf(cellAt(i / 9, i % 9), givens[std::size_t(i)] - '0');
-            game.toggleMark(m);
-            game.placeMark(m);
+            game.doubleClickMark(markOf(cellOfReading(i), givens[std::size_t(i)] - '0'));
         }
     }
 
@@ -104,7 +93,7 @@ class SaveOverHeldFile : public WindowsFiles, public ::testing::WithParamInterfa
 // bytes and leaves no temporary file behind; once the file is free, Save replaces it.
 TEST_P(SaveOverHeldFile, FailsClearlyAndKeepsTheOldFile) {
     Game game(platform);
-    platform.path = "kept board.qzl";
+    platform.choose("kept board.qzl");
     game.saveCommand();
     ASSERT_TRUE(platform.messages.empty());
     const std::string before = readBytes(dir_ / "kept board.qzl");
@@ -114,10 +103,11 @@ TEST_P(SaveOverHeldFile, FailsClearlyAndKeepsTheOldFile) {
     Holder other(dir_ / "kept board.qzl", GetParam().share);
     ASSERT_TRUE(other.ok());
 
+    platform.choose("kept board.qzl");
     game.saveCommand();
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_NE(platform.messages[0].find("\"kept board.qzl\""), std::string::npos) << platform.messages[0];
-    EXPECT_NE(platform.messages[0].find("another program"), std::string::npos) << platform.messages[0];
+    EXPECT_NE(platform.messages[0].text.find("\"kept board.qzl\""), std::string::npos) << platform.messages[0].text;
+    EXPECT_NE(platform.messages[0].text.find("another program"), std::string::npos) << platform.messages[0].text;
     EXPECT_EQ(game.board.state(), changed);
     other.release();
     EXPECT_EQ(readBytes(dir_ / "kept board.qzl"), before);
@@ -126,6 +116,7 @@ TEST_P(SaveOverHeldFile, FailsClearlyAndKeepsTheOldFile) {
     EXPECT_EQ(names, (std::vector<std::string>{"autosave.qzl", "kept board.qzl"}));
 
     platform.messages.clear();
+    platform.choose("kept board.qzl");
     game.saveCommand();
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_EQ(readBytes(dir_ / "kept board.qzl"), encodeSnapshot(game.board));
@@ -146,10 +137,10 @@ TEST_F(WindowsFiles, OpenOfLockedFileChangesNothing) {
     Holder other(dir_ / "locked.qzl", 0);
     ASSERT_TRUE(other.ok());
 
-    platform.path = "locked.qzl";
+    platform.choose("locked.qzl");
     game.openCommand();
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0], "cannot open \"locked.qzl\": it is open in another program");
+    EXPECT_EQ(platform.messages[0].text, "cannot open \"locked.qzl\": it is open in another program");
     EXPECT_EQ(game.board.state(), board);
     EXPECT_TRUE(game.undoEnabled);
 }
@@ -195,20 +186,22 @@ TEST_F(WindowsFiles, NamesOutsideTheAnsiCodePage) {
     Game game(platform);
     game.toggleMark(0);
     game.toggleMark(728);
-    platform.path = name;
+    platform.choose(name);
     game.saveCommand();
-    ASSERT_TRUE(platform.messages.empty()) << platform.messages[0];
+    ASSERT_TRUE(platform.messages.empty()) << platform.messages[0].text;
     const std::wstring wide = dir_.wstring() + L"\\R\u00e4tsel \u6570\u72ec\\Zahl \u2713 \u2013 \u00fc.qzl";
     EXPECT_NE(GetFileAttributesW(wide.c_str()), INVALID_FILE_ATTRIBUTES);
 
     const BoardState saved = game.board.state();
     game.toggleMark(300);
+    platform.choose(name);
     game.openCommand();
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_EQ(game.board.state(), saved);
 
     // Replacing it goes through the same conversion.
     game.toggleMark(1);
+    platform.choose(name);
     game.saveCommand();
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_EQ(readBytes(wide), encodeSnapshot(game.board));

@@ -1,0 +1,83 @@
+// The platform seam scripted, for every test, fuzz target and benchmark: answers and file
+// choices are queued per kind of question, and every request is recorded.
+#pragma once
+
+#include "game/platform.h"
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gw::test {
+
+class ScriptedPlatform : public Platform {
+public:
+    struct Question {
+        std::string title, prompt;
+        Buttons buttons;
+    };
+    struct Message {
+        std::string title, text;
+        friend bool operator==(const Message&, const Message&) = default;
+    };
+
+    // The script: one answer per question and one choice per file dialog, in order. A
+    // question that finds its queue empty gets `unscripted`, a dialog is cancelled, and
+    // either sets `unexpected`.
+    std::deque<Answer> answers;
+    std::deque<FileChoice> files;
+    Answer unscripted = Answer::Yes;
+    std::string printError;  // what print() returns
+    std::function<void()> onRepaint, onPrint, onQuit;
+
+    // The record.
+    std::vector<Question> questions;
+    std::vector<Message> messages;
+    std::vector<FileDialogMode> dialogs;
+    int repaints = 0, prints = 0, quits = 0;
+    bool unexpected = false;
+
+    // Queues the choice of `path` in the next file dialog.
+    void choose(std::string path) { files.push_back({FileChoice::Outcome::Chosen, std::move(path)}); }
+
+    Answer ask(std::string_view title, std::string_view prompt, Buttons buttons) override {
+        questions.push_back({std::string(title), std::string(prompt), buttons});
+        if (answers.empty()) {
+            unexpected = true;
+            return unscripted;
+        }
+        const Answer answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    void tell(std::string_view title, std::string_view text) override {
+        messages.push_back({std::string(title), std::string(text)});
+    }
+    FileChoice chooseFile(FileDialogMode mode) override {
+        dialogs.push_back(mode);
+        if (files.empty()) {
+            unexpected = true;
+            return {};
+        }
+        FileChoice choice = std::move(files.front());
+        files.pop_front();
+        return choice;
+    }
+    void repaint() override {
+        ++repaints;
+        if (onRepaint) onRepaint();
+    }
+    std::string print() override {
+        ++prints;
+        if (onPrint) onPrint();
+        return printError;
+    }
+    void quit() override {
+        ++quits;
+        if (onQuit) onQuit();
+    }
+};
+
+}  // namespace gw::test
