@@ -1,9 +1,12 @@
 // How long Think holds the window on the public puzzle sets: the product against the
-// literal reference, and against the bare file work that its trial snapshots need.
+// literal reference, and against the bare file work that its snapshots need.
 #include "game/game.h"
 #include "puzzlesets.h"
 #include "referenceform.h"
 #include "referencesolver.h"
+#include "snapshot/files.h"
+#include "snapshot/rewrittenfile.h"
+#include "snapshot/snapshot.h"
 #include "support/scriptedplatform.h"
 
 #include <algorithm>
@@ -24,23 +27,22 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-constexpr std::size_t kSnapshotBytes = 2511;  // a board of the system's own making
-
 const char* const kUsage = R"(Usage: gridwinkle-bench [OPTION]...
 
 Imports every puzzle of each set as gridwinkle-cli import does, times the Think command
-on it with the product and with the literal reference, and times the floor: as many
-2511-byte snapshot writes (overwriting a file in place) and reads as the product's run
-made, alone, in the same folder. Prints the figures per set, the last line of each set
-being "SET <name> speedup_median=<x> floor_ratio_median=<y>".
+on it with the product and with the literal reference, and times the floor: the file
+work of the product's run alone, done by the product's own file operations in the same
+folder (the undo snapshot overwritten once, the trial snapshot rewritten through its
+kept handle as often as the run wrote it; the run reads no file). Prints the figures per
+set, the last line of each set being "SET <name> speedup_median=<x> floor_ratio_median=<y>".
 
 Options:
   --puzzles DIR     folder of the *.txt puzzle sets (default: the shared puzzle folder)
   --sets A,B,...    only these sets (file names without .txt)
   --dir DIR         where the scratch folder goes (default: the current folder); the
                     snapshot files are written there, so its file system counts
-  --repeat N        time the product and the floor N times per puzzle, keep the fastest
-                    (default 3); the reference runs once
+  --repeat N        time the product, the reference and the floor N times per puzzle,
+                    keeping the fastest of each (default 3)
   --reference-every N
                     run the reference on every Nth puzzle only (default 1: all)
   --no-reference    time the product and the floor only
@@ -79,37 +81,29 @@ std::string referenceBoard(const gwref::ReferenceForm& form) {
     return s;
 }
 
-// Overwrites the file in place `writes` times and reads it whole `reads` times: the file
-// work of a run with nothing else around it.
-double floorTime(const std::string& file, long writes, long reads) {
-    static const std::string bytes(kSnapshotBytes, '1');
-    char buffer[4096];
+// The file work of a run with nothing else around it, done as the product does it: the
+// undo snapshot overwritten in place once, then the trial snapshot written `trials`
+// times through one kept handle, which the end of the run lets go. Both files hold
+// `bytes`. A run reads no file: Undo and the trials restore their boards from memory.
+double floorTime(const std::string& bytes, long trials) {
     const auto start = Clock::now();
-    for (long i = 0; i < writes; ++i) {
-        std::FILE* f = std::fopen(file.c_str(), "r+b");
-        if (!f) f = std::fopen(file.c_str(), "wb");
-        if (!f) return 0;
-        std::fwrite(bytes.data(), 1, bytes.size(), f);
-        std::fclose(f);
-    }
-    for (long i = 0; i < reads; ++i) {
-        std::FILE* f = std::fopen(file.c_str(), "rb");
-        if (!f) return 0;
-        while (std::fread(buffer, 1, sizeof buffer, f) == sizeof buffer) {
-        }
-        std::fclose(f);
-    }
+    if (!gw::overwriteFile(std::string(gw::kAutosaveFile), bytes).empty()) return 0;
+    gw::RewrittenFile trialFile{std::string(gw::kPostulationFile)};
+    for (long i = 0; i < trials; ++i)
+        if (!trialFile.write(bytes).empty()) return 0;
+    trialFile.close();
     return seconds(Clock::now() - start);
 }
 
 Run runPuzzle(const std::string& puzzle, const Options& options, bool withReference, const fs::path& scratch) {
     Run run;
-    std::string board;
+    std::string board, snapshot;
     fs::current_path(scratch / "product");
     for (int i = 0; i < options.repeat; ++i) {
         gw::test::ScriptedPlatform platform;
         auto game = std::make_unique<gw::Game>(platform);
         gwpuzzles::importPuzzle(*game, puzzle);
+        if (i == 0) snapshot = gw::encodeSnapshot(game->board);
         const auto start = Clock::now();
         const std::string_view result = game->thinkCommand();
         const double took = seconds(Clock::now() - start);
@@ -123,21 +117,25 @@ Run runPuzzle(const std::string& puzzle, const Options& options, bool withRefere
         for (int k = 0; k < gw::kCells; ++k) run.solved = run.solved && game->board.bigVisible(k);
         if (i == 0) board = productBoard(*game);
     }
-    // The one undo snapshot at the start of the run counts as a snapshot write too.
+    fs::current_path(scratch / "floor");
     for (int i = 0; i < options.repeat; ++i) {
-        const double took = floorTime("floor.qzl", run.writes + 1, run.reads);
+        const double took = floorTime(snapshot, run.writes);
         if (i == 0 || took < run.floor) run.floor = took;
     }
     if (withReference) {
         fs::current_path(scratch / "reference");
-        auto form = std::make_unique<gwref::ReferenceForm>();
-        gwref::ReferenceSolver solver(*form);
-        gwpuzzles::importPuzzle(*form, puzzle);
-        const auto start = Clock::now();
-        const std::string result = solver.thinkCommand();
-        run.reference = seconds(Clock::now() - start);
-        run.agrees = (result == "Valid") == run.valid && referenceBoard(*form) == board &&
-                     solver.postulationWrites == run.writes && solver.postulationReads == run.reads;
+        for (int i = 0; i < options.repeat; ++i) {
+            auto form = std::make_unique<gwref::ReferenceForm>();
+            gwref::ReferenceSolver solver(*form);
+            gwpuzzles::importPuzzle(*form, puzzle);
+            const auto start = Clock::now();
+            const std::string result = solver.thinkCommand();
+            const double took = seconds(Clock::now() - start);
+            if (i == 0 || took < run.reference) run.reference = took;
+            if (i == 0)
+                run.agrees = (result == "Valid") == run.valid && referenceBoard(*form) == board &&
+                             solver.postulationWrites == run.writes && solver.postulationReads == run.reads;
+        }
     }
     return run;
 }
@@ -198,7 +196,7 @@ void report(const std::string& name, const std::vector<Run>& runs) {
                                       << " puzzles)\n";
     std::cout << "  postulate calls   " << spread(calls, count) << "\n";
     std::cout << "  snapshot writes   " << spread(writes, count) << "  (trial snapshots; +1 undo snapshot per run)\n";
-    std::cout << "  snapshot reads    " << spread(reads, count) << "\n";
+    std::cout << "  trial restores    " << spread(reads, count) << "  (from memory; the reference reads its file)\n";
     std::cout << "  floor             " << spread(floor, ms) << "\n";
     std::cout << "  product / floor   " << spread(floorRatio, [](double x) { return fixed(x) + "x"; }) << "\n";
     if (!speedup.empty()) {
@@ -270,7 +268,9 @@ int main(int argc, char** argv) {
         fs::absolute(options.dir) / ("gridwinkle-bench-" + std::to_string(std::random_device{}()));
     fs::create_directories(scratch / "product");
     fs::create_directories(scratch / "reference");
-    std::cout << "scratch folder " << scratch.string() << ", " << options.repeat << " product runs per puzzle\n";
+    fs::create_directories(scratch / "floor");
+    std::cout << "scratch folder " << scratch.string() << ", " << options.repeat
+              << " runs per puzzle of the product, the reference and the floor\n";
 
     for (const auto& set : sets) {
         std::vector<Run> runs;

@@ -2,7 +2,9 @@
 // actions (clicks, double-clicks, Undo, Reset, Think, Open, Save) as the rest of the
 // input spells them. After every action the board keeps its rules, the solver's flags
 // and the busy overlay are down, and Undo brings back exactly the board from before
-// the last change, as an account kept here, apart from the program's own, says.
+// the last change, as an account kept here, apart from the program's own, says. A
+// double-click changes exactly the marks that the placement rule names, and a Valid
+// Think leaves no single and no naked subset behind, both as worked out here afresh.
 //
 // Run it in a scratch folder: the program writes "autosave.qzl" and "postulation.qzl"
 // to the current folder, and the Open and Save actions use files there.
@@ -13,6 +15,8 @@
 #include "snapshot/snapshot.h"
 #include "support/scriptedplatform.h"
 
+#include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -45,6 +49,53 @@ private:
 
 using test::ScriptedPlatform;
 
+// The cells of the 27 units (rows, columns, boxes), each by its row and column.
+struct Units {
+    std::array<std::array<Index, 9>, 27> cells{};
+    constexpr Units() {
+        for (int r = 0; r < 9; ++r)
+            for (int c = 0; c < 9; ++c) {
+                cells[std::size_t(r)][std::size_t(c)] = cellAt(r, c);
+                cells[std::size_t(9 + c)][std::size_t(r)] = cellAt(r, c);
+                cells[std::size_t(18 + r / 3 * 3 + c / 3)][std::size_t(r % 3 * 3 + c % 3)] = cellAt(r, c);
+            }
+    }
+};
+constexpr Units kUnits;
+
+bool sharesAUnit(int a, int b) {
+    static const auto table = [] {
+        std::array<std::array<bool, kCells>, kCells> shares{};
+        for (const auto& unit : kUnits.cells)
+            for (const Index x : unit)
+                for (const Index y : unit) shares[std::size_t(x)][std::size_t(y)] = true;
+        return shares;
+    }();
+    return table[std::size_t(a)][std::size_t(b)];
+}
+
+// A double-click on mark m of `before` (the click, then the placement): cell k shows
+// digit d with mark m holding d, every other mark of k and of the cells that share a
+// unit with k whose text is d is emptied, and nothing else changes.
+void checkPlacement(const BoardState& beforeState, const Board& after, Index m) {
+    Board before;
+    before.restore(beforeState);
+    const int k = m / 9;
+    const std::string_view d = digitText(m % 9 + 1);
+    for (int cell = 0; cell < kCells; ++cell) {
+        const bool peer = sharesAUnit(cell, k);
+        for (int i = 9 * cell; i < 9 * cell + 9; ++i) {
+            const std::string_view was = before.markText(i);
+            const std::string_view want = i == m ? d : peer && was == d ? std::string_view() : was;
+            require(after.markText(i) == want, peer ? "a placement left a mark of its digit in a peer, or emptied another"
+                                                    : "a placement changed a mark outside its peers");
+        }
+        const bool shown = cell == k || before.bigVisible(cell);
+        require(after.bigVisible(cell) == shown && after.bigText(cell) == (cell == k ? d : before.bigText(cell)),
+                "a placement changed the wrong big digit");
+    }
+}
+
 // Odd mark texts that only a file can give; each survives a save.
 constexpr std::string_view kOddTexts[] = {"x", "12", "  ", "0", "\t", "99", "\x80", "7 "};
 
@@ -56,7 +107,11 @@ void makeBoard(Game& game, Input& in) {
         for (int r = 0; r < 9; ++r) {
             for (int c = 0; c < 9; ++c) {
                 const unsigned digit = in.byte() % 10;
-                if (digit != 0) game.doubleClickMark(markOf(cellAt(r, c), int(digit)));
+                const Index m = markOf(cellAt(r, c), int(digit));
+                if (digit == 0 || !game.board.markVisible(m)) continue;
+                const BoardState before = game.board.state();
+                game.doubleClickMark(m);
+                checkPlacement(before, game.board, m);
             }
         }
     } else if (mode == 2) {
@@ -89,6 +144,43 @@ struct UndoAccount {
     }
 };
 
+// What a pass of Think that changes nothing implies, checked from the rules rather than
+// the solver: no unit holds a digit, not placed in it, that only one unsolved cell can
+// take (a mark holding the digit itself); no unsolved cell has exactly one mark (any
+// text); and no 2 to 5 cells of a unit show as many digits together (marks with any
+// text, solved cells' hidden marks included) while another cell of the unit shows one
+// of them.
+void checkNothingLeftToDo(const Board& board) {
+    for (int k = 0; k < kCells; ++k)
+        if (!board.bigVisible(k)) {
+            int marks = 0;
+            for (int d = 1; d <= 9; ++d) marks += !board.markText(markOf(k, d)).empty();
+            require(marks != 1, "a Valid Think left a naked single");
+        }
+    for (const auto& unit : kUnits.cells) {
+        for (int d = 1; d <= 9; ++d) {
+            int places = 0;
+            bool placed = false;
+            for (const Index k : unit) {
+                placed = placed || (board.bigVisible(k) && board.bigText(k) == digitText(d));
+                places += !board.bigVisible(k) && board.markText(markOf(k, d)) == digitText(d);
+            }
+            require(placed || places != 1, "a Valid Think left a hidden single");
+        }
+        std::array<unsigned, 9> shows{};
+        for (int p = 0; p < 9; ++p)
+            for (int d = 1; d <= 9; ++d)
+                if (!board.markText(markOf(unit[std::size_t(p)], d)).empty()) shows[std::size_t(p)] |= 1u << d;
+        for (unsigned cells = 1; cells < 512; ++cells) {
+            const int size = std::popcount(cells);
+            if (size < 2 || size > 5) continue;
+            unsigned digits = 0, others = 0;
+            for (int p = 0; p < 9; ++p) (cells >> p & 1 ? digits : others) |= shows[std::size_t(p)];
+            require(std::popcount(digits) != size || (digits & others) == 0, "a Valid Think left a naked subset");
+        }
+    }
+}
+
 void checkQuiet(const Game& game, const UndoAccount& undo) {
     gw::fuzz::checkBoard(game.board);
     require(game.thinking() == 0 && game.postulating() == 0, "a solver flag was left up");
@@ -104,6 +196,7 @@ void think(Game& game, UndoAccount& undo) {
     // consistent.
     require((result == kValid) == (game.solver().checkBoard() != kFalse), "Think's verdict disagrees with its board");
     if (result == kValid) {
+        checkNothingLeftToDo(game.board);
         // A Valid run ends on a pass that changed nothing, so a second run has nothing to do.
         undo.changeAhead(game.board, true);
         require(game.thinkCommand() == kValid, "a second Think found a contradiction");
@@ -141,8 +234,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 game.toggleMark(m);
                 undo.changeAhead(game.board, true, m);
                 game.placeMark(m);
-                require(game.board.bigVisible(m / 9) && game.board.bigText(m / 9) == digitText(digitOfMark(m)),
-                        "a double-click did not place its digit");
+                checkPlacement(before, game.board, m);
             }
         } else if (op == 7) {  // double-click on a big digit: Undo stays as it was
             const Index k = Index(in.byte() % kCells);

@@ -31,6 +31,8 @@ done
 
 start="$snap/start"
 sed 's/\r$//' "$start" > "$snap/odd-lf-only"
+# LF alone, every absent mark written as an empty line: an LF right after an LF ends a line.
+sed 's/\r$//; s/^ $//' "$snap/easy" > "$snap/odd-lf-only-empty-lines"
 tr '\n' '\r' < "$snap/odd-lf-only" > "$snap/odd-cr-only"
 head -c -2 "$start" > "$snap/odd-no-last-line-end"
 head -n 809 "$start" > "$snap/odd-809-lines"

@@ -1,5 +1,6 @@
 // Think on the public puzzle collections: never a wrong digit, never "Invalid" on a
-// puzzle that has a solution. Prints how many of each set it solves completely.
+// puzzle that has a solution, and for each set exactly as many puzzles solved
+// completely and as many trials as Think's fixed order of work gives.
 #include "testsupport.h"
 
 #include "backtrack.h"
@@ -9,10 +10,19 @@
 namespace gw {
 namespace {
 
-class Collection : public test::InScratchFolder, public ::testing::WithParamInterface<const char*> {};
+struct Figures {
+    const char* file;
+    int puzzles, solved;
+    long trials;  // postulate calls over the whole set
+};
+
+void PrintTo(const Figures& figures, std::ostream* os) { *os << figures.file; }
+
+class Collection : public test::InScratchFolder, public ::testing::WithParamInterface<Figures> {};
 
 TEST_P(Collection, ThinkNeverContradictsTheSolution) {
-    const auto path = std::filesystem::path(GW_PUZZLE_DIR) / GetParam();
+    const Figures& expected = GetParam();
+    const auto path = std::filesystem::path(GW_PUZZLE_DIR) / expected.file;
     if (!std::filesystem::exists(path)) GTEST_SKIP() << "no puzzle collection at " << path;
     std::ifstream in(path);
     std::string puzzle;
@@ -43,17 +53,25 @@ TEST_P(Collection, ThinkNeverContradictsTheSolution) {
         solved += placed == *solution;
         postulates += game.solver().counters.postulateCalls;
     }
-    std::cout << GetParam() << ": " << solved << " of " << puzzles << " solved completely, " << postulates
+    std::cout << expected.file << ": " << solved << " of " << puzzles << " solved completely, " << postulates
               << " trials\n";
     RecordProperty("solved", solved);
     RecordProperty("puzzles", puzzles);
+    EXPECT_EQ(puzzles, expected.puzzles);
+    EXPECT_EQ(solved, expected.solved);
+    EXPECT_EQ(postulates, expected.trials);
 }
 
 INSTANTIATE_TEST_SUITE_P(PublicSets, Collection,
-                         ::testing::Values("easy.txt", "kaggle-sample.txt", "sudoku17-sample.txt", "top95.txt",
-                                           "top1465.txt", "hardest.txt", "norvig-hardest.txt"),
+                         ::testing::Values(Figures{"easy.txt", 200, 200, 0},
+                                           Figures{"kaggle-sample.txt", 1000, 1000, 0},
+                                           Figures{"sudoku17-sample.txt", 2000, 1980, 22928},
+                                           Figures{"top95.txt", 95, 62, 5404},
+                                           Figures{"top1465.txt", 1465, 1012, 93949},
+                                           Figures{"hardest.txt", 375, 0, 21923},
+                                           Figures{"norvig-hardest.txt", 11, 9, 483}),
                          [](const auto& param) {
-                             std::string name = param.param;
+                             std::string name = param.param.file;
                              name = name.substr(0, name.find('.'));
                              std::erase(name, '-');
                              return name;

@@ -80,13 +80,18 @@ TEST_F(Snapshot, ReaderTakesEveryLineEndAndIgnoresWhatFollowsLine810) {
     EXPECT_FALSE(game.board.markVisible(2 * 9));
     EXPECT_TRUE(game.board.markVisible(1 * 9));
 
-    // The same board without a line end after the last line.
-    std::string noFinalEnd = mixed.substr(0, mixed.find("\r\nextra"));
-    writeBytes("short-end.qzl", noFinalEnd);
+    // The same board without a line end after the last line, and with LF alone, where
+    // an empty line makes two LFs in a row.
+    std::string lfOnly;
+    for (const std::string& line : lines) lfOnly += line + "\n";
+    writeBytes("lf-only.qzl", lfOnly);
+    writeBytes("short-end.qzl", mixed.substr(0, mixed.find("\r\nextra")));
     const BoardState loaded = game.board.state();
-    game.resetBoard();
-    ASSERT_EQ(game.loadSnapshot("short-end.qzl"), "");
-    EXPECT_EQ(game.board.state(), loaded);
+    for (const char* file : {"short-end.qzl", "lf-only.qzl"}) {
+        game.resetBoard();
+        ASSERT_EQ(game.loadSnapshot(file), "") << file;
+        EXPECT_EQ(game.board.state(), loaded) << file;
+    }
 }
 
 TEST_F(Snapshot, BadFilesChangeNothingAndSayWhy) {

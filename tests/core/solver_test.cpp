@@ -50,6 +50,8 @@ struct SubsetCase {
     Truth result;
 };
 
+void PrintTo(const SubsetCase& c, std::ostream* os) { *os << c.name; }
+
 class Subsets : public SolverTest, public ::testing::WithParamInterface<SubsetCase> {};
 
 TEST_P(Subsets, RowBeforeAndAfter) {
@@ -94,6 +96,16 @@ INSTANTIATE_TEST_SUITE_P(
                    {"4", "46", all, all, "123456", all, all, all, all},
                    {"4", "46", "1235789", "1235789", "1235", "1235789", "1235789", "1235789", "1235789"},
                    {0, 4},
+                   kTrue},
+        SubsetCase{"quadrupleApartWithoutSmallerSubsets",
+                   {"12", all, "23", all, "34", all, all, "14", all},
+                   {"12", "56789", "23", "56789", "34", "56789", "56789", "14", "56789"},
+                   {},
+                   kTrue},
+        SubsetCase{"quintupleWithACellOfFiveMarks",
+                   {all, "12", all, "23", "34", all, "12345", all, "45"},
+                   {"6789", "12", "6789", "23", "34", "6789", "12345", "6789", "45"},
+                   {},
                    kTrue},
         SubsetCase{"twoCellsOneDigit",
                    {"9", "9", all, all, all, all, all, all, all},
@@ -198,14 +210,17 @@ protected:
         setMarks(rowCell(2), yz);
         SolverProbe::setFlags(solver, -1, 0);  // as inside a Think run
     }
-    BoardState placedOn(const BoardState& start, int digit) {
-        test::ScriptedPlatform p;
-        Game g(p);
-        g.board.restore(start);
-        const Game::UndoSnapshotOff quiet(g);
-        g.board.clearMark(markOf(rowCell(0), digit));
-        g.placeMark(markOf(rowCell(0), digit));
-        return g.board.state();
+    // `start` with `digit` placed in X, written out rather than placed: X shows the digit
+    // over its hidden marks, and X's twenty peers lose their mark of that digit.
+    static BoardState placedOn(const BoardState& start, int digit) {
+        static_assert(cellAt(0, 0) == 0);
+        constexpr int peersOfCell0[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 18, 19, 20, 27, 30, 33, 54, 57, 60};
+        Board expected;
+        expected.restore(start);
+        expected.setBigText(0, digitText(digit));
+        expected.setBigVisible(0, true);
+        for (const int k : peersOfCell0) expected.clearMark(markOf(k, digit));
+        return expected.state();
     }
 };
 

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <fstream>
 #include <random>
@@ -79,37 +80,74 @@ TEST(KilledMidSave, TheFileHoldsTheOldOrTheNewBoardWhole) {
     }
     RecordProperty("Kills", round);
     RecordProperty("KilledInsideASave", killedInsideASave);
-    EXPECT_GT(killedInsideASave, 0) << "no kill landed inside a save in " << round << " rounds";
+    EXPECT_EQ(killedInsideASave, 8) << "only " << killedInsideASave << " kills landed inside a save in " << round
+                                    << " rounds";
 }
 
 // gridwinkle-cli rewrites "autosave.qzl" before every click; killed at any moment, it
 // leaves a snapshot that reads whole (or none yet), and its output file is all or nothing.
+// The kills are timed over the length of a whole run, and the rounds go on until enough
+// of them have caught the tool in the middle of its clicks: the undo snapshot then holds
+// the board from before one of them, which says how far the run had come.
 TEST(KilledMidSave, TheUndoSnapshotOfAKilledRunStillReads) {
+    constexpr int kClicks = 400;
     Scratch scratch;
     std::vector<std::string> args = {"play", "-", (scratch / "out.qzl").string()};
-    for (int i = 0; i < 400; ++i) args.push_back("click:" + std::to_string(i % kMarks));
+    for (int i = 0; i < kClicks; ++i) args.push_back("click:" + std::to_string(i));
     args.push_back("think");
 
+    // Click i empties mark i of the starting board, so the undo snapshot written before
+    // click i is the starting board with marks 0 .. i − 1 empty.
+    const auto clicksBefore = [](const BoardState& board) {
+        ScriptedPlatform platform;
+        Game game(platform);
+        for (int i = 0; i <= kClicks; ++i) {
+            if (board == game.board.state()) return i;
+            if (i < kClicks) game.board.clearMark(i);
+        }
+        return -1;
+    };
+
+    const auto began = std::chrono::steady_clock::now();
     const CliResult whole = CliRun::run(args, scratch.path());
+    const auto wholeRun = std::chrono::steady_clock::now() - began;
     ASSERT_EQ(whole.status, 0) << whole.err;
     const std::string finalBytes = contents(scratch / "out.qzl");
     fs::remove(scratch / "out.qzl");
 
     std::mt19937 random(7);
-    for (int round = 0; round < 20; ++round) {
+    std::vector<int> caughtAt;  // clicks done when a kill caught the tool between its first and its last click
+    int round = 0, finished = 0;
+    for (; round < 300 && caughtAt.size() < 12; ++round) {
         removeAllBut(scratch.path(), {});
         CliRun run(args, scratch.path());
-        std::this_thread::sleep_for(std::chrono::microseconds(random() % 30000));
+        std::this_thread::sleep_for(std::chrono::duration_cast<std::chrono::microseconds>(wholeRun) *
+                                    (random() % 1000) / 1000);
         kill(run.pid(), SIGKILL);
-        run.wait();
+        finished += run.wait().status != 128 + SIGKILL;
+        // An empty file is one that the first click's write had created but not yet
+        // filled: no undo snapshot yet, as when there is no file at all.
         BoardState board;
-        if (fs::exists(scratch / "autosave.qzl")) {
-            EXPECT_EQ(readSnapshotFile((scratch / "autosave.qzl").string(), board), "") << "round " << round;
+        if (fs::exists(scratch / "autosave.qzl") && fs::file_size(scratch / "autosave.qzl") > 0) {
+            ASSERT_EQ(readSnapshotFile((scratch / "autosave.qzl").string(), board), "") << "round " << round;
+            const int clicks = clicksBefore(board);
+            EXPECT_GE(clicks, 0) << "round " << round << ": the undo snapshot holds a board the run never had";
+            if (clicks > 0 && clicks < kClicks) caughtAt.push_back(clicks);
         }
         if (fs::exists(scratch / "out.qzl")) {
             EXPECT_EQ(contents(scratch / "out.qzl"), finalBytes) << "round " << round;
         }
     }
+    std::string where;
+    for (const int clicks : caughtAt) where += " " + std::to_string(clicks);
+    RecordProperty("WholeRunMicroseconds",
+                   std::to_string(std::chrono::duration_cast<std::chrono::microseconds>(wholeRun).count()));
+    RecordProperty("Kills", round);
+    RecordProperty("KillsAfterTheRunEnded", finished);
+    RecordProperty("KilledMidRunAfterClicks", where);
+    EXPECT_EQ(caughtAt.size(), 12u) << "only " << caughtAt.size() << " of " << round
+                                    << " kills came between the first and the last click (" << finished
+                                    << " after the run had ended)";
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ public:
     Mount& operator=(Mount&&) = delete;
     ~Mount();
 
-    // Empty when mounted, else why not (no privilege, no kernel support): tests skip.
+    // Empty when mounted, else why not (no privilege, no kernel support).
     const std::string& failure() const { return failure_; }
     bool ok() const { return failure_.empty(); }
     // Makes the mounted file system read-only; returns false if it could not.

@@ -6,6 +6,7 @@
 #include "hardpuzzles.h"
 #include "mount.h"
 #include "scratch.h"
+#include "skips.h"
 
 #include "snapshot/files.h"
 #include "snapshot/snapshot.h"
@@ -71,7 +72,7 @@ TEST_P(SaveTarget, IsRefusedAndNothingChanges) {
     const fs::path path = target.name == std::string("MissingFolder") ? scratch / "nowhere" / "board.qzl"
                                                                       : folder / "board.qzl";
     std::optional<Mount> mount;
-    if (const std::string why = target.prepare(path, mount); !why.empty()) GTEST_SKIP() << why;
+    if (const std::string why = target.prepare(path, mount); !why.empty()) GW_FAULT_UNAVAILABLE(why);
     const std::string listing = scratch.listing() + " | " + listFolder(folder);
 
     ScriptedPlatform platform;
@@ -99,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, SaveTarget, ::testing::ValuesIn(kTargets),
 TEST(SaveTarget, DeviceThatTakesAnythingIsWrittenInPlace) {
     Scratch scratch;
     const fs::path sink = scratch / "sink";
-    if (mknod(sink.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0) GTEST_SKIP() << "cannot make a device node here";
+    if (mknod(sink.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0) GW_FAULT_UNAVAILABLE("cannot make a device node here");
     ScriptedPlatform platform;
     Game game(platform);
     EXPECT_EQ(game.saveSnapshot(sink.string(), -1), "");
@@ -122,7 +123,7 @@ TEST(SaveTarget, FileWithoutWritePermissionAsAnOrdinaryUser) {
 
     const int nobody = 65534;
     const CliResult run = CliRun::run({"think", in.string(), out.string()}, scratch.path(), nobody);
-    if (run.status == 127 || run.status == 126) GTEST_SKIP() << "gridwinkle-cli cannot be run as an ordinary user here";
+    if (run.status == 127 || run.status == 126) GW_FAULT_UNAVAILABLE("gridwinkle-cli cannot be run as an ordinary user here");
     EXPECT_EQ(run.status, 2) << run.out << run.err;
     EXPECT_NE(run.err.find("Permission denied"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find(out.string()), std::string::npos) << run.err;

@@ -5,6 +5,7 @@
 #include "infolder.h"
 #include "mount.h"
 #include "scratch.h"
+#include "skips.h"
 
 #include "snapshot/files.h"
 #include "snapshot/snapshot.h"
@@ -84,7 +85,7 @@ TEST_P(UnwritableFolder, UndoAndThinkComeOutAsInAWritableFolder) {
     EXPECT_EQ(lastUndo, expected.lastStart) << "where it can be written, the undo snapshot is on disk";
 
     Mount tmpfs = Mount::tmpfs(scratch.path(), 64 * 1024);
-    if (!tmpfs.ok()) GTEST_SKIP() << tmpfs.failure();
+    if (!tmpfs.ok()) GW_FAULT_UNAVAILABLE(tmpfs.failure());
     if (GetParam() == Fault::ReadOnly)
         ASSERT_TRUE(tmpfs.makeReadOnly());
     else
@@ -108,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, UnwritableFolder, ::testing::Values(Fault::Read
 TEST_P(UnwritableFolder, SaveRefusesAndOpenStillReads) {
     Scratch scratch;
     Mount tmpfs = Mount::tmpfs(scratch.path(), 64 * 1024);
-    if (!tmpfs.ok()) GTEST_SKIP() << tmpfs.failure();
+    if (!tmpfs.ok()) GW_FAULT_UNAVAILABLE(tmpfs.failure());
     const std::string target = (scratch / "board.qzl").string();
     ScriptedPlatform platform;
     Game game(platform);
