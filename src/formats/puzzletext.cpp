@@ -107,12 +107,10 @@ void resolveLoneDigits(const std::array<std::uint16_t, kCells>& masks, Puzzle& o
         out.digit[i] = 0;
         out.marks[i] = masks[i];
         if (std::popcount(masks[i]) != 1) continue;
-        const int r = i / 9, c = i % 9;
         bool elsewhere = false;
-        for (int j = 0; j < kCells && !elsewhere; ++j) {
-            const int rj = j / 9, cj = j % 9;
-            const bool peer = rj == r || cj == c || (rj / 3 == r / 3 && cj / 3 == c / 3);
-            elsewhere = j != i && peer && std::popcount(masks[j]) >= 2 && (masks[j] & masks[i]);
+        for (const Index k : peersAndSelf(cellOfReading(i))) {
+            const int j = readingIndex(k);
+            elsewhere |= j != i && std::popcount(masks[j]) >= 2 && (masks[j] & masks[i]);
         }
         if (!elsewhere) {
             out.digit[i] = std::uint8_t(std::countr_zero(masks[i]) + 1);
