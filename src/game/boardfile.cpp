@@ -3,7 +3,7 @@
 
 #include "formats/puzzletext.h"
 #include "game/game.h"
-#include "snapshot/files.h"
+#include "snapshot/bytesource.h"
 #include "snapshot/lines.h"
 #include "snapshot/snapshot.h"
 
@@ -17,21 +17,34 @@ bool looksLikeSnapshot(std::string_view bytes) {
 }
 
 std::string openBoardFile(Game& game, const std::string& path) {
+    // The file is read once, as it comes: it may be a pipe.
+    FileSource file;
+    if (std::string error = file.open(path); !error.empty()) return error;
     std::string bytes;
     bool whole = false;
-    if (std::string error = readFilePrefix(path, kSnapshotLimit, bytes, whole); !error.empty()) return error;
-    if (looksLikeSnapshot(bytes)) return game.loadSnapshot(path);
+    if (std::string error = readPrefix(file, kSnapshotLimit, bytes, whole); !error.empty()) return error;
+    BoardState snapshot;
+    if (looksLikeSnapshot(bytes)) {
+        std::string error = decodeSnapshot(bytes, whole, path, snapshot);
+        if (error.empty()) game.board.restore(snapshot);
+        return error;
+    }
 
+    ReplaySource text(bytes, file);
     Parsed parsed;
     ParseError why;
-    if (parseFirstPuzzle(bytes, std::nullopt, parsed, why)) {
+    if (parseFirstPuzzle(text, std::nullopt, parsed, why)) {
         // Open never touches the undo file.
         game.board.restore(boardOfPuzzle(game.platform(), parsed.puzzle));
         return {};
     }
+    if (!text.error().empty()) return text.error();
     // A snapshot can carry long mark texts; one that reads as a snapshot is one.
-    std::string error = game.loadSnapshot(path);
-    if (error.empty()) return error;
+    std::string error = decodeSnapshot(bytes, whole, path, snapshot);
+    if (error.empty()) {
+        game.board.restore(snapshot);
+        return error;
+    }
     return error + " (nor a puzzle: " + why.describe() + ")";
 }
 
@@ -43,10 +56,9 @@ BoardState boardOfPuzzle(Platform& platform, const Puzzle& puzzle) {
 }
 
 std::string readPastedBoard(Platform& platform, std::string_view text, BoardState& out) {
-    // No more of it is read than Open reads of a file.
-    const bool whole = text.size() <= kSnapshotLimit;
-    text = text.substr(0, kSnapshotLimit);
-    if (looksLikeSnapshot(text) && decodeSnapshot(text, whole, {}, out).empty()) return {};
+    // A snapshot is told by its first bytes, as Open tells one.
+    const std::string_view prefix = text.substr(0, kSnapshotLimit);
+    if (looksLikeSnapshot(prefix) && decodeSnapshot(prefix, prefix.size() == text.size(), {}, out).empty()) return {};
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos)
         return "There is no puzzle on the clipboard: its text is blank.";
     Parsed parsed;
