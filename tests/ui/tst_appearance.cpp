@@ -276,6 +276,10 @@ void TestAppearance::drawnMarkTakesThePointerAtEveryZoom() {
         const QImage image = view_->grab().toImage();
         const double dpr = image.devicePixelRatio(), scale = zoom / 100.0 * dpr;
         if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) QCOMPARE(dpr, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+        // The next paint gives the same picture (the corner: large glyphs may be drawn
+        // once as outlines and then from a cache, a shade apart).
+        const QRect corner = deviceRect(QRect(0, 0, 80, 80), scale);
+        QCOMPARE(view_->grab().toImage().copy(corner), image.copy(corner));
         int checked = 0;
         // The corner of the board, and the middle round the solved cell 40.
         for (int from : {10, 200}) {
