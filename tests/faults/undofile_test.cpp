@@ -49,11 +49,7 @@ struct Change {
 
 const Change kChanges[] = {
     {"Click", [](Game& g) { g.toggleMark(markOf(cellAt(0, 2), 7)); }},
-    {"DoubleClick",
-     [](Game& g) {
-         g.toggleMark(markOf(cellAt(0, 4), 2));
-         g.placeMark(markOf(cellAt(0, 4), 2));
-     }},
+    {"DoubleClick", [](Game& g) { g.doubleClickMark(markOf(cellAt(0, 4), 2)); }},
     {"Think", [](Game& g) { g.thinkCommand(); }},
     {"ResetYes", [](Game& g) { g.resetCommand(); }},
 };

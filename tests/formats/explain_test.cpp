@@ -81,11 +81,7 @@ TEST_F(Explain, NamesTheFirstInconsistentUnitAndWhatIsWrong) {
     const Case cases[] = {
         {"two 5s in row 3",
          [](Game& g) {
-             for (const int c : {2, 7}) {
-                 const Index m = markOf(cellAt(2, c - 1), 5);
-                 g.toggleMark(m);
-                 g.placeMark(m);
-             }
+             for (const int c : {2, 7}) g.doubleClickMark(markOf(cellAt(2, c - 1), 5));
          },
          "row 3 holds 5 twice, in r3c2 and r3c7"},
         // An empty cell fails its row, column and box; column 1 is checked before row 5.

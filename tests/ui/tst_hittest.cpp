@@ -13,11 +13,7 @@ namespace {
 
 // The boards of the table, by name; each starts from the starting board.
 void prepare(gw::Game& game, const QString& name) {
-    auto place = [&](int k, int d) {
-        const gw::Index m = gw::markOf(k, d);
-        game.toggleMark(m);
-        game.placeMark(m);
-    };
+    auto place = [&](int k, int d) { game.doubleClickMark(gw::markOf(k, d)); };
     if (name == "cell 40 solved") place(40, 5);
     if (name == "cells 0 and 1 solved") {
         place(0, 1);
