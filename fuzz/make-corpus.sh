@@ -9,8 +9,10 @@ here=$(cd "$(dirname "$0")" && pwd)
 puzzles=$(realpath "${2:-$here/../../shared/puzzles}")
 snap="$here/corpus/snapshot"
 acts="$here/corpus/actions"
-rm -rf "$snap" "$acts"
-mkdir -p "$snap" "$acts"
+text="$here/corpus/puzzletext"
+args="$here/corpus/cli"
+rm -rf "$snap" "$acts" "$text" "$args"
+mkdir -p "$snap" "$acts" "$text" "$args"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"  # gridwinkle-cli writes its undo and trial snapshots here
@@ -66,4 +68,32 @@ printf '\x00\x04\x28\x00\x00\x29\x00\x08\x07\x04\x08\x0a\x08\x0b\x0e\x0d\x01\x0f
 { printf '\x02'; head -c 162 "$puzzles/top95.txt"; printf '\x0c\x08\x0e'; } > "$acts/raw-think"
 { printf '\x02'; for i in $(seq 81); do printf '\x03\x02'; done; printf '\x0c\x08\x04\x00\x00\x0c'; } > "$acts/raw-pairs"
 
-echo "snapshot seeds: $(ls "$snap" | wc -l), action seeds: $(ls "$acts" | wc -l)"
+# --- Puzzle texts ---------------------------------------------------------------------
+# Each format as export writes it, a .sdk grid with its header, a collection of every
+# kind with comments, CR LF, blank lines and a malformed puzzle, and a byte-order mark.
+top=$(head -n 1 "$puzzles/top95.txt")
+for format in line grid marks sukaku; do
+  "$cli" export --format "$format" "$snap/top95-thought" > "$text/$format"
+done
+{ printf '#Afrom a forum post\n'; sed 's/\(...\)\(...\)\(...\)/\1|\2|\3/' "$text/grid"; } > "$text/sdk"
+{ printf '# a collection\r\n%s\r\n%s # again\r\n\r\n' "$top" "$top"
+  cat "$text/grid"; printf '\n'; cat "$text/marks"; printf '\n'; cat "$text/sukaku"
+  printf '%s\n' "${top:3}"; } > "$text/collection"
+printf '\xef\xbb\xbf%s\r' "$top" > "$text/bom-cr"
+
+# --- Command lines -----------------------------------------------------------------
+# Input layout (fuzz/clifuzz.cpp): arguments separated by NUL, then, after an empty
+# argument, standard input. The folder holds s.qzl, p.txt, g.sdk and c.txt.
+seed() { local name=$1; shift; printf '%s\0' "$@" > "$args/$name"; }
+seed import-file import p.txt o.qzl
+seed import-string import "$top" o.qzl
+seed think-explain think --explain g.sdk o.qzl
+seed play-all play - o.qzl click:0 dclick:13 big:1 undo reset:no reset:yes think save:x.qzl open:g.sdk
+seed export-marks export --format=marks s.qzl
+seed batch-files batch c.txt p.txt missing.txt
+seed help --help
+{ printf 'import\0--format\0grid\0-\0o.qzl\0\0'; cat "$text/grid"; } > "$args/import-stdin"
+{ printf 'batch\0-\0\0'; head -n 3 "$puzzles/top95.txt"; } > "$args/batch-stdin"
+
+echo "snapshot seeds: $(ls "$snap" | wc -l), action seeds: $(ls "$acts" | wc -l)," \
+     "puzzle text seeds: $(ls "$text" | wc -l), command line seeds: $(ls "$args" | wc -l)"

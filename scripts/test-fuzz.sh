@@ -13,17 +13,17 @@ cmake --preset fuzz
 cmake --build --preset fuzz
 
 seconds=${FUZZ_SECONDS:-30}
-# The action target writes "autosave.qzl", "postulation.qzl" and its Open and Save files
-# to the current folder: a scratch folder, in memory where there is one.
+# The action and command-line targets write "autosave.qzl", "postulation.qzl" and their
+# Open and Save files to the current folder: a scratch folder, in memory where there is one.
 base=/dev/shm
 [ -d "$base" ] && [ -w "$base" ] || base=${TMPDIR:-/tmp}
 work=$(mktemp -d "$base/gw-fuzz.XXXXXX")
 cleanup() { [ -n "${FUZZ_KEEP:-}" ] && mkdir -p "$FUZZ_KEEP" && cp -r "$work"/. "$FUZZ_KEEP"/; rm -rf "$work"; }
 trap cleanup EXIT
 
-declare -A max_len=([snapshot]=8192 [actions]=2048)
+declare -A max_len=([snapshot]=8192 [actions]=2048 [puzzletext]=8192 [cli]=2048)
 status=0
-for target in snapshot actions; do
+for target in snapshot actions puzzletext cli; do
   binary="$root/build-fuzz/fuzz/${target}fuzz"
   seeds="$root/fuzz/corpus/$target"
   mkdir -p "$work/$target/corpus" "$work/$target/artifacts"

@@ -5,16 +5,21 @@
 #include "game/batchrun.h"
 #include "game/boardfile.h"
 #include "game/game.h"
+#include "snapshot/bytesource.h"
 #include "snapshot/files.h"
 #include "solver/check.h"
 #include "solver/hint.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <iostream>
-#include <iterator>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
+#include <streambuf>
+#include <thread>
 #include <string_view>
 
 namespace gw {
@@ -71,7 +76,15 @@ Commands:
       a starting board of its own, and prints one line per puzzle: its number, the
       verdict, the cells solved, the postulate calls and the time Think took. After
       each collection a summary: how many were solved fully, stuck (Valid with cells
-      left open), invalid and malformed, and the median and worst time.
+      left open), invalid and malformed, and the median and worst time. A
+      collection is read as it runs, so it may be of any length; a puzzle whose text
+      runs past 64 KiB, more than any format takes, ends it there. Trials are kept
+      in memory: batch writes no snapshot files. Options, anywhere among the files:
+      --jobs N    think about N puzzles at once (default: one per processor core);
+                  the lines come in input order all the same
+      --out FILE  also write each final board to FILE, in input order, as a line
+      [--format F]  (or in format F), a malformed puzzle as a # comment line; FILE
+                  is written only when every collection is read to its end
   check IN.qzl
       Opens IN as think does and checks it, changing nothing and writing no file.
       Prints "solutions: none", "one" or "several" for the placed digits alone
@@ -120,13 +133,43 @@ read as a snapshot.
 Cells are numbered quadrant by quadrant: cell = 9*quadrant + position, both counted
 row by row. Exit status: 0 on success, 2 on bad input (one line on stderr naming
 what is wrong and, for puzzle text, the line and column; OUT is then neither written
-nor replaced). batch exits with 0 unless a file cannot be read.
+nor replaced). batch exits with 0 unless a file cannot be read to its end. Files and
+standard input are read only as far as needed: a snapshot's first 64 KiB, a puzzle's.
 )";
+
+// More threads than this would only wait for each other.
+constexpr int kMostJobs = 256;
 
 // Bad input: reported as one line and exit status 2.
 struct BadInput : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+// A message as one line whatever it quotes: control characters (a line end in a file
+// name, say) are shown escaped.
+std::string oneLine(std::string_view text) {
+    std::string line;
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 0x20 && u != 0x7F) {
+            line += c;
+        } else {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02X", u);
+            line += buf;
+        }
+    }
+    return line;
+}
+
+// An argument quoted in a message, cut short when it is long.
+std::string shownArg(std::string_view arg) {
+    constexpr std::size_t kShown = 80;
+    if (arg.size() <= kShown) return std::string(arg);
+    std::size_t cut = kShown;
+    while (cut > 0 && (static_cast<unsigned char>(arg[cut]) & 0xC0) == 0x80) --cut;  // not inside a character
+    return std::string(arg.substr(0, cut)) + "...";
+}
 
 // Answers the core's questions from the command line's script.
 class ScriptPlatform : public NullPlatform {
@@ -144,7 +187,7 @@ int parseIndex(std::string_view text, int limit, std::string_view action) {
     int value = -1;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || ec != std::errc() || end != text.data() + text.size() || value < 0 || value >= limit)
-        throw BadInput("index out of range in '" + std::string(action) + "': expected 0.." +
+        throw BadInput("index out of range in '" + shownArg(action) + "': expected 0.." +
                        std::to_string(limit - 1));
     return value;
 }
@@ -179,7 +222,7 @@ Action parseAction(const std::string& text) {
     if (text == "think") return {Action::Think, 0, {}};
     if (name == "open" && hasArg && !arg.empty()) return {Action::Open, 0, std::string(arg)};
     if (name == "save" && hasArg && !arg.empty()) return {Action::Save, 0, std::string(arg)};
-    throw BadInput("unknown action '" + text + "'");
+    throw BadInput("unknown action '" + shownArg(text) + "'");
 }
 
 void perform(Game& game, ScriptPlatform& platform, const Action& action, std::ostream& out) {
@@ -217,30 +260,36 @@ void perform(Game& game, ScriptPlatform& platform, const Action& action, std::os
     }
 }
 
-// Collections and puzzle files of any sensible size; far beyond what a person keeps.
-constexpr std::size_t kTextLimit = std::size_t(256) << 20;
-
-std::string readAll(std::istream& in) {
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+// Standard input as it comes: the process's own, read without waiting for a buffer to
+// fill, or the stream a test gives.
+std::unique_ptr<ByteSource> standardInput(std::istream& in) {
+    if (&in == &std::cin) {
+        auto source = std::make_unique<FileSource>();
+        source->openStandardInput();
+        return source;
+    }
+    return std::make_unique<StreamSource>(in, "standard input");
 }
 
 // The puzzle that an import argument names: "-" for standard input, the puzzle text
 // itself, or a file. A plain 81-cell string is taken before any file of that name,
-// as it always was.
+// as it always was. Each is read only as far as its first puzzle.
 Puzzle readPuzzle(const std::string& arg, std::optional<Format> format, std::istream& in) {
     Parsed parsed;
     ParseError why;
     if (arg == "-") {
-        if (parseFirstPuzzle(readAll(in), format, parsed, why)) return parsed.puzzle;
+        const auto source = standardInput(in);
+        if (parseFirstPuzzle(*source, format, parsed, why)) return parsed.puzzle;
+        if (!source->error().empty()) throw BadInput(source->error());
         throw BadInput("malformed puzzle on standard input, " + why.describe());
     }
     if (!format && parsePuzzleString(arg, parsed.puzzle)) return parsed.puzzle;
     std::error_code ec;
-    if (std::filesystem::is_regular_file(pathFromUtf8(arg), ec)) {
-        std::string bytes;
-        bool whole = false;
-        if (std::string error = readFilePrefix(arg, kTextLimit, bytes, whole); !error.empty()) throw BadInput(error);
-        if (parseFirstPuzzle(bytes, format, parsed, why)) return parsed.puzzle;
+    if (std::filesystem::exists(pathFromUtf8(arg), ec)) {
+        FileSource file;
+        if (std::string error = file.open(arg); !error.empty()) throw BadInput(error);
+        if (parseFirstPuzzle(file, format, parsed, why)) return parsed.puzzle;
+        if (!file.error().empty()) throw BadInput(file.error());
         throw BadInput("malformed puzzle in \"" + arg + "\", " + why.describe());
     }
     if (parseFirstPuzzle(arg, format, parsed, why)) return parsed.puzzle;
@@ -251,60 +300,147 @@ void expectArgs(const std::vector<std::string>& args, std::size_t count, std::st
     if (args.size() != count) throw BadInput("usage: gridwinkle-cli " + std::string(usage));
 }
 
-// Takes the options that `allowed` names ("--format F" or "--format=F", "--explain") out
-// of the arguments after the command; anything else starting with "--" is refused.
+// Takes the options that are allowed ("--format F" or "--format=F", "--explain", and for
+// batch "--jobs N" and "--out FILE", each also with "=") out of the arguments after the
+// command; anything else starting with "--" is refused.
 struct Options {
     std::optional<Format> format;
     bool explain = false;
+    std::optional<int> jobs;
+    std::optional<std::string> out;
 };
 
-Options takeOptions(std::vector<std::string>& args, bool formatAllowed, bool explainAllowed) {
+struct Allowed {
+    bool format = false, explain = false, batch = false;
+};
+
+Options takeOptions(std::vector<std::string>& args, Allowed allowed) {
     Options options;
     std::vector<std::string> rest{args.front()};
+    // The value of option `name` at args[i]: the rest of "--name=VALUE", or the next argument.
+    const auto valueOf = [&](std::size_t& i, std::string_view name, std::string_view needs) -> std::optional<std::string> {
+        const std::string& arg = args[i];
+        if (arg == name) {
+            if (i + 1 == args.size()) throw BadInput(std::string(name) + " needs " + std::string(needs));
+            return args[++i];
+        }
+        if (arg.size() > name.size() && arg.starts_with(name) && arg[name.size()] == '=')
+            return arg.substr(name.size() + 1);
+        return std::nullopt;
+    };
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        std::optional<std::string> value;
-        if (formatAllowed && arg == "--format") {
-            if (i + 1 == args.size()) throw BadInput("--format needs a format: line, grid, marks or sukaku");
-            value = args[++i];
-        } else if (formatAllowed && arg.starts_with("--format=")) {
-            value = arg.substr(9);
-        } else if (explainAllowed && arg == "--explain") {
+        if (allowed.format) {
+            if (const auto value = valueOf(i, "--format", "a format: line, grid, marks or sukaku")) {
+                options.format = formatNamed(*value);
+                if (!options.format)
+                    throw BadInput("unknown format '" + shownArg(*value) + "': it is line, grid, marks or sukaku");
+                continue;
+            }
+        }
+        if (allowed.explain && arg == "--explain") {
             options.explain = true;
             continue;
-        } else if (arg.size() > 2 && arg.starts_with("--")) {
-            throw BadInput("unknown option '" + arg + "' for " + args.front() + " (see gridwinkle-cli --help)");
-        } else {
-            rest.push_back(arg);
-            continue;
         }
-        options.format = formatNamed(*value);
-        if (!options.format)
-            throw BadInput("unknown format '" + *value + "': it is line, grid, marks or sukaku");
+        if (allowed.batch) {
+            if (const auto value = valueOf(i, "--jobs", "a number of jobs")) {
+                int jobs = 0;
+                const auto [end, ec] = std::from_chars(value->data(), value->data() + value->size(), jobs);
+                if (value->empty() || ec != std::errc() || end != value->data() + value->size() || jobs < 1 ||
+                    jobs > kMostJobs)
+                    throw BadInput("--jobs needs a number from 1 to " + std::to_string(kMostJobs) + ", not '" +
+                                   shownArg(*value) + "'");
+                options.jobs = jobs;
+                continue;
+            }
+            if (const auto value = valueOf(i, "--out", "a file name")) {
+                if (value->empty()) throw BadInput("--out needs a file name");
+                options.out = *value;
+                continue;
+            }
+        }
+        if (arg.size() > 2 && arg.starts_with("--"))
+            throw BadInput("unknown option '" + shownArg(arg) + "' for " + args.front() + " (see gridwinkle-cli --help)");
+        rest.push_back(arg);
     }
     args = std::move(rest);
     return options;
 }
 
-int batch(const std::vector<std::string>& files, std::istream& in, std::ostream& out, std::ostream& err) {
+// An output stream into a file that takes its target's place only when finished.
+class ReplacementStream : public std::streambuf {
+public:
+    explicit ReplacementStream(FileReplacement& file) : file_(file) { setp(buffer_, buffer_ + sizeof buffer_); }
+    // The first error met on the way, if any.
+    const std::string& error() const { return error_; }
+
+protected:
+    int_type overflow(int_type c) override {
+        if (sync() != 0) return traits_type::eof();
+        if (!traits_type::eq_int_type(c, traits_type::eof())) {
+            *pptr() = traits_type::to_char_type(c);
+            pbump(1);
+        }
+        return traits_type::not_eof(c);
+    }
+    int sync() override {
+        if (error_.empty() && pptr() > pbase()) error_ = file_.write(std::string_view(pbase(), std::size_t(pptr() - pbase())));
+        setp(buffer_, buffer_ + sizeof buffer_);
+        return error_.empty() ? 0 : -1;
+    }
+
+private:
+    FileReplacement& file_;
+    std::string error_;
+    char buffer_[16 * 1024];
+};
+
+// Each collection is read and run as a stream, so it may be of any length; only a
+// puzzle longer than any format, or a read error, stops it (after its summary).
+int batch(const std::vector<std::string>& files, const Options& options, std::istream& in, std::ostream& out,
+          std::ostream& err) {
     int status = 0;
-    NullPlatform nobody;
+    const auto complain = [&](const std::string& error) {
+        out.flush();
+        err << "gridwinkle-cli: " << oneLine(error) << '\n';
+        status = 2;
+    };
+    BatchOptions batchOptions;
+    batchOptions.jobs = options.jobs.value_or(int(std::clamp(std::thread::hardware_concurrency(), 1u, unsigned(kMostJobs))));
+    batchOptions.boardFormat = options.format.value_or(Format::Line);
+    FileReplacement outFile;
+    ReplacementStream outBuffer(outFile);
+    std::ostream boards(&outBuffer);
+    if (options.out) {
+        if (std::string error = outFile.open(*options.out); !error.empty()) throw BadInput(error);
+        batchOptions.boards = &boards;
+    }
     for (const std::string& file : files) {
-        std::string text;
+        std::unique_ptr<ByteSource> source;
         if (file == "-") {
-            text = readAll(in);
+            source = standardInput(in);
         } else {
-            bool whole = false;
-            std::string error = readFilePrefix(file, kTextLimit, text, whole);
-            if (error.empty() && !whole) error = "\"" + file + "\" is too large for a collection";
-            if (!error.empty()) {
-                out.flush();
-                err << "gridwinkle-cli: " << error << '\n';
-                status = 2;
+            auto opened = std::make_unique<FileSource>();
+            if (std::string error = opened->open(file); !error.empty()) {
+                complain(error);
                 continue;
             }
+            source = std::move(opened);
         }
-        runBatch(file == "-" ? "standard input" : file, text, nobody, out);
+        const std::string name = file == "-" ? "standard input" : file;
+        const BatchSummary sum = runBatch(name, *source, out, batchOptions);
+        if (!source->error().empty())
+            complain(source->error() + "; the rest is not read");
+        else if (sum.tooLong)
+            complain((file == "-" ? name : "\"" + name + "\"") + ", " + sum.tooLong->describe() +
+                     "; the rest is not read");
+    }
+    // The boards' file is written only when every collection was read to its end.
+    if (options.out && status == 0) {
+        boards.flush();
+        std::string error = outBuffer.error();
+        if (error.empty()) error = outFile.commit();
+        if (!error.empty()) complain(error);
     }
     return status;
 }
@@ -314,7 +450,7 @@ int run(std::vector<std::string> args, std::istream& in, std::ostream& out, std:
     Game game(platform);
     const std::string command = args.front();
     if (command == "think") {
-        const Options options = takeOptions(args, false, true);
+        const Options options = takeOptions(args, {.explain = true});
         expectArgs(args, 3, "think [--explain] IN.qzl OUT.qzl");
         openBoard(game, args[1]);
         if (options.explain) {
@@ -332,12 +468,12 @@ int run(std::vector<std::string> args, std::istream& in, std::ostream& out, std:
         out << (game.undoEnabled ? "undo=on" : "undo=off") << '\n';
         saveBoard(game, args[2]);
     } else if (command == "import") {
-        const Options options = takeOptions(args, true, false);
+        const Options options = takeOptions(args, {.format = true});
         expectArgs(args, 3, "import [--format F] PUZZLE OUT.qzl");
         buildPuzzle(game, readPuzzle(args[1], options.format, in));
         saveBoard(game, args[2]);
     } else if (command == "export") {
-        const Options options = takeOptions(args, true, false);
+        const Options options = takeOptions(args, {.format = true});
         expectArgs(args, 2, "export [--format F] IN.qzl");
         openBoard(game, args[1]);
         if (options.format) {
@@ -353,20 +489,22 @@ int run(std::vector<std::string> args, std::istream& in, std::ostream& out, std:
             out << shownLine(game.board) << '\n';
         }
     } else if (command == "check") {
-        takeOptions(args, false, false);
+        takeOptions(args, {});
         expectArgs(args, 2, "check IN.qzl");
         openBoard(game, args[1]);
         out << describeCheck(checkPosition(game.board));
     } else if (command == "hint") {
-        takeOptions(args, false, false);
+        takeOptions(args, {});
         expectArgs(args, 2, "hint IN.qzl");
         openBoard(game, args[1]);
         for (const std::string& line : findHint(game.board).lines) out << line << '\n';
     } else if (command == "batch") {
+        const Options options = takeOptions(args, {.format = true, .batch = true});
         if (args.size() < 2) throw BadInput("usage: gridwinkle-cli batch FILE...");
-        return batch(std::vector<std::string>(args.begin() + 1, args.end()), in, out, err);
+        if (options.format && !options.out) throw BadInput("--format is for the boards that --out writes");
+        return batch(std::vector<std::string>(args.begin() + 1, args.end()), options, in, out, err);
     } else {
-        throw BadInput("unknown command '" + command + "' (see gridwinkle-cli --help)");
+        throw BadInput("unknown command '" + shownArg(command) + "' (see gridwinkle-cli --help)");
     }
     return 0;
 }
@@ -389,7 +527,7 @@ int runCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
         return status;
     } catch (const BadInput& e) {
         out.flush();
-        err << "gridwinkle-cli: " << e.what() << '\n';
+        err << "gridwinkle-cli: " << oneLine(e.what()) << '\n';
         return 2;
     }
 }

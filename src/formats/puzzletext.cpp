@@ -2,6 +2,7 @@
 // that is not as its format expects, with the line and column where it stands.
 #include "formats/puzzletext.h"
 
+#include "snapshot/bytesource.h"
 #include "snapshot/lines.h"
 
 #include <bit>
@@ -26,7 +27,7 @@ std::string shown(char c) {
     return buf;
 }
 
-bool fail(ParseError& error, int line, int column, std::string what) {
+bool fail(ParseError& error, std::int64_t line, int column, std::string what) {
     error = {line, column, std::move(what)};
     return false;
 }
@@ -306,7 +307,7 @@ std::string ParseError::describe() const {
 std::vector<TextLine> splitLines(std::string_view text) {
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     std::vector<TextLine> lines;
-    int number = 0;
+    std::int64_t number = 0;
     for (LineReader reader(text); reader.more();) {
         const std::string_view line = reader.next();
         const std::size_t hash = line.find('#');
@@ -315,37 +316,162 @@ std::vector<TextLine> splitLines(std::string_view text) {
     return lines;
 }
 
-std::vector<std::vector<TextLine>> splitCollection(std::string_view text) {
-    std::vector<std::vector<TextLine>> puzzles;
-    std::vector<TextLine> block;
-    const auto flush = [&] {
-        if (block.empty()) return;
-        Parsed whole;
-        ParseError ignored;
-        // Several lines that together make one candidate string or pencil-mark grid are one
-        // puzzle, even when each line would pass for a puzzle line by itself.
-        const bool onePuzzle = block.size() == 1 ||
-                               ((parseAs(Format::Sukaku, block, whole.puzzle, ignored) ||
-                                 (hasCandidateGroup(block) && parseAs(Format::Marks, block, whole.puzzle, ignored))));
-        if (!onePuzzle && isPuzzleLine(block.front())) {
-            for (const TextLine& line : block) puzzles.push_back({line});
-        } else {
-            puzzles.push_back(block);
+bool TextLineReader::fill() {
+    if (ended_) return false;
+    // Enough for many lines a read, and for no more than one puzzle's worth of memory.
+    if (buffer_.empty()) buffer_.resize(64 * 1024);
+    pos_ = 0;
+    end_ = source_.read(buffer_.data(), buffer_.size());
+    if (end_ == 0) {
+        ended_ = true;
+        return false;
+    }
+    if (skipLf_ && buffer_[0] == '\n') pos_ = 1;
+    skipLf_ = false;
+    return true;
+}
+
+bool TextLineReader::next(TextLine& line) {
+    if (tooLong_) return false;
+    spanning_.clear();
+    bool started = false;  // some byte of this line has been read
+    std::string_view text;
+    for (;;) {
+        if (pos_ == end_) {
+            if (fill()) continue;
+            if (!started) return false;
+            text = spanning_;  // the last line, without a line end
+            break;
         }
-        block.clear();
-    };
-    const std::vector<TextLine> lines = splitLines(text);
-    for (const TextLine& line : lines) {
-        if (nonSpaceCount(line.text) > 0) {
-            block.push_back(line);
-        } else if (!line.commented) {
+        const std::string_view rest(buffer_.data() + pos_, end_ - pos_);
+        const std::size_t end = rest.find_first_of("\r\n");
+        const std::size_t length = std::min(end, rest.size());
+        if (spanning_.size() + length > kPuzzleTextLimit) {
+            tooLong_ = true;
+            ++number_;
+            return false;
+        }
+        started = true;
+        if (end == std::string_view::npos) {
+            spanning_ += rest;
+            pos_ = end_;
+            continue;
+        }
+        if (spanning_.empty()) {
+            text = rest.substr(0, end);
+        } else {
+            spanning_ += rest.substr(0, end);
+            text = spanning_;
+        }
+        pos_ += end + 1;
+        if (rest[end] == '\r') {
+            if (pos_ < end_)
+                pos_ += buffer_[pos_] == '\n';
+            else
+                skipLf_ = true;
+        }
+        break;
+    }
+    if (++number_ == 1 && text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    const std::size_t hash = text.find('#');
+    line = {number_, text.substr(0, hash), hash != std::string_view::npos};
+    return true;
+}
+
+CollectionReader::CollectionReader(ByteSource& source, bool plainFirstLine)
+    : source_(source), lines_(source), plainFirstLine_(plainFirstLine) {}
+
+void CollectionReader::hold(const TextLine& line) {
+    heldLines_.push_back({line.number, held_.size(), line.text.size(), line.commented});
+    held_ += line.text;
+}
+
+TextLine CollectionReader::heldLine(std::size_t i) const {
+    const HeldLine& h = heldLines_[i];
+    return {h.number, std::string_view(held_).substr(h.offset, h.size), h.commented};
+}
+
+const std::vector<TextLine>* CollectionReader::giveHeldOneByOne() {
+    out_.assign(1, heldLine(nextHeld_++));
+    oneByOne_ = nextHeld_ < heldLines_.size();
+    given_ = true;
+    return &out_;
+}
+
+const std::vector<TextLine>* CollectionReader::flush() {
+    out_.clear();
+    for (std::size_t i = 0; i < heldLines_.size(); ++i) out_.push_back(heldLine(i));
+    Parsed whole;
+    ParseError ignored;
+    // Several lines that together make one candidate string or pencil-mark grid are one
+    // puzzle, even when each line would pass for a puzzle line by itself.
+    const bool onePuzzle = out_.size() == 1 || parseAs(Format::Sukaku, out_, whole.puzzle, ignored) ||
+                           (hasCandidateGroup(out_) && parseAs(Format::Marks, out_, whole.puzzle, ignored));
+    if (!onePuzzle && isPuzzleLine(out_.front())) return giveHeldOneByOne();
+    given_ = true;
+    return &out_;
+}
+
+ParseError CollectionReader::runsPast(std::int64_t line) const {
+    return {line, 1, "a puzzle runs past " + std::to_string(kPuzzleTextLimit / 1024) +
+                         " KiB, more than any format takes"};
+}
+
+const std::vector<TextLine>* CollectionReader::next() {
+    if (oneByOne_) return giveHeldOneByOne();
+    if (given_) {
+        held_.clear();
+        heldLines_.clear();
+        nextHeld_ = 0;
+        given_ = false;
+    }
+    if (stopAfterHeld_) {
+        tooLong_ = stopAfterHeld_;
+        stopAfterHeld_.reset();
+    }
+    if (tooLong_) return nullptr;
+    TextLine line;
+    while (lines_.next(line)) {
+        if (line.number == 1 && plainFirstLine_ && !line.commented) {
+            Puzzle ignored;
+            if (parsePuzzleString(line.text, ignored)) {
+                hold(line);
+                return giveHeldOneByOne();
+            }
+        }
+        if (nonSpaceCount(line.text) == 0) {
             // A line that is blank as written ends a puzzle; one that holds only a comment
             // does not, so a grid may carry its header lines.
-            flush();
+            if (line.commented) continue;
+            run_ = false;
+            if (!heldLines_.empty()) return flush();
+            continue;
+        }
+        hold(line);
+        if (run_) return giveHeldOneByOne();
+        if (held_.size() > kPuzzleTextLimit) {
+            // Too long for any one puzzle: lines that are puzzles by themselves, or no puzzle.
+            if (!isPuzzleLine(heldLine(0))) {
+                tooLong_ = runsPast(heldLines_.front().number);
+                return nullptr;
+            }
+            run_ = true;
+            return giveHeldOneByOne();
         }
     }
-    flush();
-    return puzzles;
+    if (lines_.tooLong()) {
+        // A line too long to read: a puzzle of its own among puzzle lines, after the lines
+        // before it; otherwise the end of the puzzle that it belongs to.
+        if (run_ || heldLines_.empty() || isPuzzleLine(heldLine(0))) {
+            stopAfterHeld_ = runsPast(lines_.number());
+            if (heldLines_.empty()) return next();
+            return giveHeldOneByOne();
+        }
+        tooLong_ = runsPast(heldLines_.front().number);
+        return nullptr;
+    }
+    if (!source_.error().empty() || heldLines_.empty()) return nullptr;
+    return flush();
 }
 
 bool parsePuzzle(const std::vector<TextLine>& given, std::optional<Format> format, Parsed& out, ParseError& error) {
@@ -372,17 +498,20 @@ bool parsePuzzleString(std::string_view text, Puzzle& out) {
     return true;
 }
 
-bool parseFirstPuzzle(std::string_view text, std::optional<Format> format, Parsed& out, ParseError& error) {
-    if (!format) {
-        const std::string_view first = LineReader(text).next();
-        if (parsePuzzleString(first, out.puzzle)) {
-            out.format = Format::Line;
-            return true;
-        }
+bool parseFirstPuzzle(ByteSource& source, std::optional<Format> format, Parsed& out, ParseError& error) {
+    CollectionReader reader(source, !format);
+    const std::vector<TextLine>* lines = reader.next();
+    if (reader.tooLong()) {
+        error = *reader.tooLong();
+        return false;
     }
-    const auto puzzles = splitCollection(text);
-    if (puzzles.empty()) return fail(error, 1, 1, "there is no puzzle here");
-    return parsePuzzle(puzzles.front(), format, out, error);
+    if (!lines) return fail(error, 1, 1, "there is no puzzle here");
+    return parsePuzzle(*lines, format, out, error);
+}
+
+bool parseFirstPuzzle(std::string_view text, std::optional<Format> format, Parsed& out, ParseError& error) {
+    TextSource source(text);
+    return parseFirstPuzzle(source, format, out, error);
 }
 
 }  // namespace gw

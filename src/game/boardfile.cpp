@@ -3,7 +3,7 @@
 
 #include "formats/puzzletext.h"
 #include "game/game.h"
-#include "snapshot/files.h"
+#include "snapshot/bytesource.h"
 #include "snapshot/lines.h"
 #include "snapshot/snapshot.h"
 
@@ -17,14 +17,23 @@ bool looksLikeSnapshot(std::string_view bytes) {
 }
 
 std::string openBoardFile(Game& game, const std::string& path) {
+    // The file is read once, as it comes: it may be a pipe.
+    FileSource file;
+    if (std::string error = file.open(path); !error.empty()) return error;
     std::string bytes;
     bool whole = false;
-    if (std::string error = readFilePrefix(path, kSnapshotLimit, bytes, whole); !error.empty()) return error;
-    if (looksLikeSnapshot(bytes)) return game.loadSnapshot(path);
+    if (std::string error = readPrefix(file, kSnapshotLimit, bytes, whole); !error.empty()) return error;
+    BoardState snapshot;
+    if (looksLikeSnapshot(bytes)) {
+        std::string error = decodeSnapshot(bytes, whole, path, snapshot);
+        if (error.empty()) game.board.restore(snapshot);
+        return error;
+    }
 
+    ReplaySource text(bytes, file);
     Parsed parsed;
     ParseError why;
-    if (parseFirstPuzzle(bytes, std::nullopt, parsed, why)) {
+    if (parseFirstPuzzle(text, std::nullopt, parsed, why)) {
         // Built out of sight on a starting board of its own, which writes no undo
         // snapshot: Open never touches the undo file.
         Game scratch(game.platform());
@@ -33,9 +42,13 @@ std::string openBoardFile(Game& game, const std::string& path) {
         game.board.restore(scratch.board.state());
         return {};
     }
+    if (!text.error().empty()) return text.error();
     // A snapshot can carry long mark texts; one that reads as a snapshot is one.
-    std::string error = game.loadSnapshot(path);
-    if (error.empty()) return error;
+    std::string error = decodeSnapshot(bytes, whole, path, snapshot);
+    if (error.empty()) {
+        game.board.restore(snapshot);
+        return error;
+    }
     return error + " (nor a puzzle: " + why.describe() + ")";
 }
 

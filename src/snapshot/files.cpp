@@ -1,5 +1,7 @@
 #include "snapshot/files.h"
 
+#include "snapshot/bytesource.h"
+
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -34,7 +36,7 @@ File openFile(const fs::path& path, const char* mode) {
 #endif
 }
 
-std::string quoted(const std::string& path) { return "\"" + path + "\""; }
+std::string quoted(const std::string& path) { return quotedPath(path); }
 
 std::string reason(int err) { return std::generic_category().message(err); }
 
@@ -65,79 +67,112 @@ fs::path temporarySibling(const fs::path& target) {
 
 }  // namespace
 
+std::string quotedPath(std::string_view path) {
+    constexpr std::size_t kLongest = 4096;
+    if (path.size() <= kLongest) return "\"" + std::string(path) + "\"";
+    std::size_t cut = kLongest;
+    while (cut > 0 && (static_cast<unsigned char>(path[cut]) & 0xC0) == 0x80) --cut;  // not inside a character
+    return "\"" + std::string(path.substr(0, cut)) + "...\"";
+}
+
 fs::path pathFromUtf8(std::string_view utf8) {
     return fs::path(std::u8string(utf8.begin(), utf8.end()));
 }
 
 std::string readFilePrefix(const std::string& path, std::size_t limit, std::string& bytes, bool& whole) {
-    const fs::path p = pathFromUtf8(path);
-    std::error_code ec;
-    if (fs::is_directory(p, ec)) return "cannot open " + quoted(path) + ": it is a folder";
-    errno = 0;
-    File f = openFile(p, "rb");
-    if (!f) return "cannot open " + quoted(path) + ": " + openFailure(ENOENT);
-    bytes.resize(limit + 1);
-    std::size_t got = 0;
-    while (got < bytes.size()) {
-        const std::size_t n = std::fread(bytes.data() + got, 1, bytes.size() - got, f.get());
-        got += n;
-        if (n == 0) break;
-    }
-    if (std::ferror(f.get())) return "cannot read " + quoted(path) + ": " + reason(errno ? errno : EIO);
-    whole = got <= limit;
-    bytes.resize(std::min(got, limit));
-    return {};
+    FileSource file;
+    if (std::string error = file.open(path); !error.empty()) return error;
+    return readPrefix(file, limit, bytes, whole);
 }
 
 std::string replaceFile(const std::string& path, std::string_view bytes) {
-    const fs::path target = pathFromUtf8(path);
-    const auto fail = [&](const std::string& why) { return "cannot write " + quoted(path) + ": " + why; };
+    FileReplacement file;
+    if (std::string error = file.open(path); !error.empty()) return error;
+    if (std::string error = file.write(bytes); !error.empty()) return error;
+    return file.commit();
+}
+
+FileReplacement::~FileReplacement() {
+    close();
     std::error_code ec;
-    const auto status = fs::status(target, ec);
+    if (!temp_.empty()) fs::remove(temp_, ec);
+}
+
+std::string FileReplacement::fail(const std::string& why) {
+    close();
+    std::error_code ec;
+    if (!temp_.empty()) fs::remove(temp_, ec);
+    temp_.clear();
+    return "cannot write " + quotedPath(path_) + ": " + why;
+}
+
+std::string FileReplacement::close() {
+    if (!file_) return {};
+    std::string error;
+    if (std::fflush(file_) != 0) error = reason(errno ? errno : EIO);
+    if (std::fclose(file_) != 0 && error.empty()) error = reason(errno ? errno : EIO);
+    file_ = nullptr;
+    return error;
+}
+
+std::string FileReplacement::open(const std::string& path) {
+    path_ = path;
+    target_ = pathFromUtf8(path);
+    std::error_code ec;
+    const auto status = fs::status(target_, ec);
     if (fs::is_directory(status)) return fail("it is a folder");
-    const bool exists = fs::exists(status);
-    if (exists && !fs::is_regular_file(status)) {
+    exists_ = fs::exists(status);
+    perms_ = status.permissions();
+    if (exists_ && !fs::is_regular_file(status)) {
         // A device or a pipe (/dev/null, /dev/stdout) is written where it is: renaming a
         // file over it would replace the device itself, and for root that succeeds.
+        inPlace_ = true;
         errno = 0;
-        File f = openFile(target, "wb");
-        if (!f) return fail(reason(errno ? errno : EACCES));
-        std::string error = writeAll(f.get(), bytes);
-        if (std::fclose(f.release()) != 0 && error.empty()) error = reason(errno ? errno : EIO);
-        return error.empty() ? error : fail(error);
+        file_ = openFile(target_, "wb").release();
+        return file_ ? std::string() : fail(reason(errno ? errno : EACCES));
     }
-    if (exists) {
-        // The rename below would replace a file that the user may not write to; refuse as
-        // writing to it in place would.
+    if (exists_) {
+        // The rename at commit would replace a file that the user may not write to;
+        // refuse as writing to it in place would.
         errno = 0;
-        if (!openFile(target, "r+b")) return fail(openFailure(EACCES));
+        if (!openFile(target_, "r+b")) return fail(openFailure(EACCES));
     }
-    const fs::path temp = temporarySibling(target);
+    const fs::path temp = temporarySibling(target_);
     errno = 0;
-    File f = openFile(temp, "wb");
-    if (!f) return fail(openFailure(EACCES));
-    std::string error = writeAll(f.get(), bytes);
-    if (std::fclose(f.release()) != 0 && error.empty()) error = reason(errno ? errno : EIO);
-    if (error.empty() && exists) fs::permissions(temp, status.permissions(), ec);
-    if (error.empty()) {
+    file_ = openFile(temp, "wb").release();
+    if (!file_) return fail(openFailure(EACCES));
+    temp_ = temp;
+    return {};
+}
+
+std::string FileReplacement::write(std::string_view bytes) {
+    if (!file_) return fail(reason(EBADF));
+    errno = 0;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) return fail(reason(errno ? errno : EIO));
+    return {};
+}
+
+std::string FileReplacement::commit() {
+    if (!file_) return fail(reason(EBADF));
+    std::string error = close();
+    if (inPlace_ || !error.empty()) return error.empty() ? error : fail(error);
+    std::error_code ec;
+    if (exists_) fs::permissions(temp_, perms_, ec);
 #ifdef _WIN32
-        if (!MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-            // A file that another program holds open cannot be replaced, even when that
-            // program lets others write to it: the usual cause of "Access denied" here.
-            const DWORD err = GetLastError();
-            error = std::system_category().message(int(err));
-            if (exists && (err == ERROR_ACCESS_DENIED || err == ERROR_SHARING_VIOLATION))
-                error = "it is open in another program, or may not be replaced (" + error + ")";
-        }
+    if (!MoveFileExW(temp_.c_str(), target_.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        // A file that another program holds open cannot be replaced, even when that
+        // program lets others write to it: the usual cause of "Access denied" here.
+        const DWORD err = GetLastError();
+        error = std::system_category().message(int(err));
+        if (exists_ && (err == ERROR_ACCESS_DENIED || err == ERROR_SHARING_VIOLATION))
+            error = "it is open in another program, or may not be replaced (" + error + ")";
+    }
 #else
-        fs::rename(temp, target, ec);
-        if (ec) error = ec.message();
+    fs::rename(temp_, target_, ec);
+    if (ec) error = ec.message();
 #endif
-    }
-    if (!error.empty()) {
-        fs::remove(temp, ec);
-        return fail(error);
-    }
+    if (!error.empty()) return fail(error);
+    temp_.clear();
     return {};
 }
 
@@ -145,6 +180,9 @@ std::string overwriteFile(const std::string& path, std::string_view bytes) {
     const fs::path target = pathFromUtf8(path);
     errno = 0;
     File f = openFile(target, "r+b");
+    // A new file is written beside its name and renamed into place, so that a process
+    // killed between creating and filling it leaves no empty file behind.
+    if (!f && errno == ENOENT) return replaceFile(path, bytes);
     const bool created = !f;
     if (created) f = openFile(target, "wb");
     if (!f) return "cannot write " + quoted(path) + ": " + openFailure(EACCES);

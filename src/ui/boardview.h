@@ -1,12 +1,16 @@
 // The window's client area: paints the board for the screen and the printer alike, and
-// turns mouse presses on it into clicks and double-clicks on its elements.
+// turns mouse presses and keys on it into clicks and double-clicks on its elements.
 #pragma once
 
 #include "board/hittest.h"
 #include "game/game.h"
+#include "ui/boardink.h"
 
+#include <QAccessible>
+#include <QImage>
 #include <QWidget>
 
+#include <array>
 #include <string>
 
 class QPaintDevice;
@@ -18,38 +22,95 @@ class BoardView : public QWidget {
 public:
     explicit BoardView(const gw::Game& game, QWidget* parent = nullptr);
 
+    // The client area as laid out, in pixels at 100 %: 464 × 467.
+    static QSize layoutSize();
+    // The layout size at the current zoom.
     QSize sizeHint() const override;
 
-    // Paints the whole client area in its own pixels (15 twips each), bottom of the
-    // stacking order first: background, big digits, marks, outlines, grid lines, overlay.
-    void paintBoard(QPainter& painter) const;
+    // Who a paint is for. The screen shows the view's own state on top of the board (the
+    // highlights and the focus frame); a print shows the board alone, dark on white.
+    enum class Surface { Screen, Print };
+
+    // Paints the whole client area, bottom of the stacking order first: background, big
+    // digits, marks, outlines, grid lines, overlay. `scale` is the painter's pixels per
+    // layout pixel: every edge is rounded to a whole pixel of the painter, so each line
+    // and each outline comes out one width all round and every cell one size.
+    void paintBoard(QPainter& painter, Surface surface = Surface::Screen, double scale = 1.0) const;
+    // The screen's picture at `scale` device pixels per layout pixel.
+    QImage render(double scale) const;
     // Prints the client area as it shows now onto a page (a printer, or any paint device),
     // scaled to fill the printable width or height with its proportions kept, at the top
     // of the page and centred across it. Returns an empty string, or what went wrong.
     std::string print(QPaintDevice& page) const;
 
-    // The element under a point of the widget, in its pixels.
+    // The element under a point of the widget, in its (logical) pixels: the element drawn
+    // at the device pixel under the point, at any zoom and device scale.
     gw::Hit hitAt(QPointF pos) const;
-    // An element's rectangle in the widget's pixels.
+    // An element's rectangle in layout pixels (the widget's at 100 %).
     static QRect pixelRect(const gw::Rect& twips);
+
+    // Zoom in percent, one of kZoomSteps; the widget's fixed size follows it.
+    static constexpr std::array<int, 6> kZoomSteps{100, 125, 150, 200, 250, 300};
+    int zoom() const { return zoom_; }
+    void setZoom(int percent);
+
+    // The highlight layer: tints over cells' big digits and over marks, for the screen
+    // only. It changes no board and is never printed.
+    void tintCell(int k, Tint tint);
+    void tintMark(int m, Tint tint);
+    void clearTints();
+    Tint cellTint(int k) const { return cellTints_[k]; }
+    Tint markTint(int m) const { return markTints_[m]; }
+    bool hasTints() const { return tinted_; }
+
+    // The cell that keys act on, and whether its frame shows (from the first key press to
+    // the next mouse press).
+    int focusCell() const { return focusCell_; }
+    bool focusFrameShown() const { return frameShown_; }
+
+    // For assistive technology: what cell k reads as ("7", or "candidates 1 2 4 7"), and
+    // its box in the widget's pixels.
+    QString cellReading(int k) const;
+    QRect cellRect(int k) const;
+    // Tells assistive technology about every cell that reads differently since the last
+    // call; the window calls this after each command and gesture.
+    void announceChanges();
 
 signals:
     void markClicked(int mark);
     void markDoubleClicked(int mark);
     void bigDoubleClicked(int cell);
+    // Alt+1..9 asks to highlight a digit; Alt+0 and Escape, with 0, to clear.
+    void digitHighlightKey(int digit);
+    // An event about one of the board's cells (its child index) that assistive technology
+    // has been sent: a cell's reading changed, or the focus moved to it.
+    void announced(QAccessible::Event event, int child);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QColor colour(gw::Colour colour) const;
+    double deviceScale() const;  // device pixels per layout pixel: zoom × device ratio
+    bool busy() const { return game_.overlay.label1Visible || game_.thinking(); }
+    void moveFocus(int cell, bool showFrame);
+    void announce(QAccessibleEvent& event, int cell);
+    void paintFocusFrame(QPainter& painter, double scale) const;
 
     const gw::Game& game_;
+    int zoom_ = 100;
     // A click is a press and a release on the same element; a double-click counts only on
     // the element that took the click just before it, and its release is no click.
     gw::Hit pressed_;
     gw::Hit clicked_;
+    std::array<Tint, gw::kCells> cellTints_{};
+    std::array<Tint, gw::kMarks> markTints_{};
+    bool tinted_ = false;
+    int focusCell_ = 0;  // r1c1
+    bool frameShown_ = false;
+    std::array<QString, gw::kCells> readings_;  // as last announced
+    mutable QImage frame_;  // the last screen picture, reused while its size holds
 };

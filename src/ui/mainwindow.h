@@ -1,8 +1,9 @@
-// The Gridwinkle window: the board's view and the Game menu. It forwards every gesture
-// and command to the core as one call, then shows the state the core left.
+// The Gridwinkle window: the board's view, the menu bar and a status line. It forwards
+// every gesture and command to the core as one call, then shows the state the core left.
 #pragma once
 
 #include "game/game.h"
+#include "ui/boardink.h"
 
 #include <QMainWindow>
 
@@ -23,14 +24,41 @@ public:
     gw::Game& game() { return game_; }
     BoardView* boardView() const { return view_; }
 
+    // The status line under the board: what the last command or gesture did.
+    void setStatus(const QString& text);
+    QString status() const;
+
+    // Highlights every cell where `digit` is placed and every mark that shows it; the
+    // digit highlighted already, or 0, clears the highlight.
+    void highlightDigit(int digit);
+    int highlightedDigit() const { return highlightedDigit_; }
+    // Takes every highlight off the board: each gesture and command does this first.
+    void clearHighlights();
+
 private:
+    // The menu bar, left to right. Game is exactly as it always was; every new command
+    // goes into a menu of its own beside it.
+    void buildMenus();
+    void buildGameMenu(QMenu* menu);
+    void buildViewMenu(QMenu* menu);
+    void buildHelpMenu(QMenu* menu);
+    // Help's Hint and Check: highlights on the board and the words in the status line.
+    void showHint();
+    void showCheck();
+    void tintWholeCell(int k, Tint tint);
+
     QAction* addCommand(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut,
                         std::function<void()> command);
+    QAction* addViewCommand(QMenu* menu, const char* name, const QString& caption,
+                            const QList<QKeySequence>& shortcuts, std::function<void()> command);
     // After every call into the core: the Undo item and the board as the core left them.
     void showState();
+    void setZoom(int percent);
+    void zoomBy(int steps);
 
     std::unique_ptr<QtPlatform> ownPlatform_;
     gw::Game game_;
     BoardView* view_;
     QAction* undoAction_ = nullptr;
+    int highlightedDigit_ = 0;
 };

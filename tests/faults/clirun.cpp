@@ -2,6 +2,7 @@
 #include "clirun.h"
 
 #include <csignal>
+#include <fcntl.h>
 #include <grp.h>
 #include <stdexcept>
 #include <sys/resource.h>
@@ -21,7 +22,7 @@ std::string drain(int fd) {
 
 }  // namespace
 
-CliRun::CliRun(const std::vector<std::string>& args, const std::filesystem::path& folder, int uid) {
+CliRun::CliRun(const std::vector<std::string>& args, const std::filesystem::path& folder, const CliSetup& setup) {
     int out[2], err[2];
     if (pipe(out) != 0 || pipe(err) != 0) throw std::runtime_error("pipe failed");
     std::vector<char*> argv;
@@ -33,11 +34,18 @@ CliRun::CliRun(const std::vector<std::string>& args, const std::filesystem::path
     pid_ = fork();
     if (pid_ < 0) throw std::runtime_error("fork failed");
     if (pid_ == 0) {
-        dup2(out[1], 1);
+        if (setup.stdinFd >= 0) dup2(setup.stdinFd, 0);
+        if (setup.discardOutput) {
+            const int null = open("/dev/null", O_WRONLY);
+            dup2(null, 1);
+        } else {
+            dup2(out[1], 1);
+        }
         dup2(err[1], 2);
         close(out[0]);
         close(err[0]);
         if (chdir(folder.c_str()) != 0) _exit(126);
+        const int uid = setup.uid;
         if (uid >= 0 && (setgroups(0, nullptr) != 0 || setgid(gid_t(uid)) != 0 || setuid(uid_t(uid)) != 0)) _exit(127);
         execv(argv[0], argv.data());
         _exit(127);

@@ -15,11 +15,20 @@ struct CliResult {
     long maxRssKb = 0;   // the process's peak resident memory
 };
 
+// How the process is started besides its arguments and folder.
+struct CliSetup {
+    int uid = -1;              // >= 0: drop to that user and group first
+    int stdinFd = -1;          // >= 0: standard input reads from this descriptor
+    bool discardOutput = false;  // standard output goes nowhere (for endless output)
+};
+
 class CliRun {
 public:
     // Starts gridwinkle-cli with `args` in `folder`; with `uid` >= 0 it first drops to
     // that user and group (an exit status of 127 says the program could not be started).
-    CliRun(const std::vector<std::string>& args, const std::filesystem::path& folder, int uid = -1);
+    CliRun(const std::vector<std::string>& args, const std::filesystem::path& folder, int uid = -1)
+        : CliRun(args, folder, CliSetup{uid}) {}
+    CliRun(const std::vector<std::string>& args, const std::filesystem::path& folder, const CliSetup& setup);
     ~CliRun();
     CliRun(const CliRun&) = delete;
     CliRun& operator=(const CliRun&) = delete;

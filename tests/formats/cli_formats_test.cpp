@@ -4,10 +4,12 @@
 #include "game/boardfile.h"
 #include "formats/puzzletext.h"
 #include "formats/puzzlewriter.h"
+#include "game/game.h"
 #include "snapshot/snapshot.h"
 #include "support.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <sstream>
 
 namespace gw {
@@ -76,6 +78,11 @@ TEST_F(CliFormats, BadPuzzleTextIsRefusedWithItsPlaceAndNothingWritten) {
         {{"export", "--format", "marks"}, "", "usage: gridwinkle-cli export"},
         {{"think", "--explain", "bad.txt", "out.qzl"}, "", "nor a puzzle: line 4, column 6: "},
         {{"batch"}, "", "usage: gridwinkle-cli batch"},
+        {{"batch", "--jobs", "0", "bad.txt"}, "", "--jobs needs a number from 1 to 256, not '0'"},
+        {{"batch", "--jobs=two", "bad.txt"}, "", "--jobs needs a number from 1 to 256, not 'two'"},
+        {{"batch", "--format", "marks", "bad.txt"}, "", "--format is for the boards that --out writes"},
+        {{"batch", "bad.txt", "--out"}, "", "--out needs a file name"},
+        {{"batch", "--out", "out.qzl", "bad.txt", "missing.txt"}, "", "cannot open \"missing.txt\""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(run(c.args, c.input), 2) << c.says;
@@ -222,6 +229,97 @@ TEST_F(CliFormats, BatchReportsEveryPuzzleAndEachCollection) {
 
     EXPECT_EQ(run({"batch", "-"}, kTop95First + "\n"), 0);
     EXPECT_NE(out.str().find("standard input: 1 puzzle, 1 solved fully"), std::string::npos) << out.str();
+}
+
+// A batch's lines with the measured times, and so the worst puzzle's number, taken out.
+std::string withoutTimes(const std::string& text) {
+    std::string out;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        if (const auto ms = line.find(" ms"); ms != std::string::npos) {
+            if (line.find("; median ") != std::string::npos)
+                line = line.substr(0, line.find("; median "));
+            else
+                line = line.substr(0, line.rfind("  ", ms));
+        }
+        out += line + "\n";
+    }
+    return out;
+}
+
+class BatchJobs : public formats_test::InScratchFolder, public ::testing::WithParamInterface<const char*> {
+protected:
+    std::string run(std::vector<std::string> args) {
+        std::istringstream in;
+        std::ostringstream out, err;
+        EXPECT_EQ(runCli(args, in, out, err), 0) << err.str();
+        return out.str();
+    }
+};
+
+// On threads the lines come as one thread prints them, in input order, and the final
+// boards are the same.
+TEST_P(BatchJobs, TwoJobsPrintWhatOneDoes) {
+    const std::string set = std::string(GW_PUZZLE_DIR) + "/" + GetParam();
+    const std::string one = run({"batch", "--jobs", "1", "--out", "one.txt", set});
+    const std::string two = run({"batch", "--jobs=2", "--out=two.txt", set});
+    EXPECT_EQ(withoutTimes(two), withoutTimes(one));
+    EXPECT_NE(one.find(": " + std::to_string(formats_test::puzzleSet(GetParam()).size()) + " puzzles, "),
+              std::string::npos) << one.substr(one.rfind('\n', one.size() - 2));
+    EXPECT_EQ(readBytes("two.txt"), readBytes("one.txt"));
+    EXPECT_FALSE(std::filesystem::exists(kPostulationFile)) << "trials went to a file";
+}
+
+INSTANTIATE_TEST_SUITE_P(PublicSets, BatchJobs,
+                         ::testing::Values("easy.txt", "kaggle-sample.txt", "sudoku17-sample.txt", "top95.txt",
+                                           "top1465.txt", "hardest.txt", "norvig-hardest.txt"),
+                         [](const auto& test) {
+                             std::string name = test.param;
+                             name = name.substr(0, name.find('.'));
+                             std::erase(name, '-');
+                             return name;
+                         });
+
+// Each final board is the one the Think command leaves, with its verdict, in every
+// format --out can write.
+TEST_F(CliFormats, BatchBoardsAreThinksOwn) {
+    std::vector<std::string> puzzles = formats_test::puzzleSet("top95.txt");
+    puzzles.resize(30);
+    puzzles.push_back("55" + std::string(79, '.'));  // Invalid
+    std::string collection;
+    for (const std::string& p : puzzles) collection += p + "\n";
+    collection += "not a puzzle\n";
+    writeBytes("set.txt", collection);
+
+    for (const char* format : {"line", "marks", "sukaku"}) {
+        SCOPED_TRACE(format);
+        ASSERT_EQ(run({"batch", "--jobs", "2", "--out", "boards.txt", "--format", format, "set.txt"}), 0) << err.str();
+        std::string expected;
+        for (std::size_t i = 0; i < puzzles.size(); ++i) {
+            ASSERT_EQ(run({"import", puzzles[i], "p.qzl"}), 0);
+            ASSERT_EQ(run({"think", "p.qzl", "p.qzl"}), 0);
+            if (i > 0 && std::string_view(format) == "marks") expected += "\n";
+            ASSERT_EQ(run({"export", "--format", format, "p.qzl"}), 0);
+            expected += out.str();
+        }
+        expected += "# puzzle " + std::to_string(puzzles.size() + 1) + " is malformed\n";
+        EXPECT_EQ(readBytes("boards.txt"), expected);
+    }
+}
+
+// A collection far longer than any puzzle may be, from standard input, runs to its end.
+TEST_F(CliFormats, BatchStreamsACollectionLongerThanThePuzzleLimit) {
+    const std::vector<std::string> easy = formats_test::puzzleSet("kaggle-sample.txt");
+    std::string collection;
+    std::size_t count = 0;
+    while (collection.size() <= 3 * kPuzzleTextLimit) {
+        collection += easy[count % easy.size()] + "\n";
+        ++count;
+    }
+    EXPECT_EQ(run({"batch", "--jobs", "2", "-"}, collection), 0) << err.str();
+    EXPECT_NE(out.str().find("standard input: " + std::to_string(count) + " puzzles, " + std::to_string(count) +
+                             " solved fully, 0 stuck, 0 invalid; median "),
+              std::string::npos);
 }
 
 TEST_F(CliFormats, HelpDescribesTheFormatsAndNewCommands) {

@@ -3,10 +3,13 @@
 #include "formats/puzzle.h"
 #include "formats/puzzletext.h"
 #include "formats/puzzlewriter.h"
+#include "snapshot/bytesource.h"
 #include "support.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdio>
+#include <deque>
 
 namespace gw {
 namespace {
@@ -183,6 +186,49 @@ TEST(Formats, MalformedTextSaysWhatAndWhere) {
     }
 }
 
+// A source that hands out at most `step` bytes a read, as a pipe may: line ends, a CR LF
+// pair and a byte-order mark split across reads must read as when they come in one.
+class Trickle : public ByteSource {
+public:
+    Trickle(std::string_view text, std::size_t step) : text_(text), step_(step) {}
+    std::size_t read(char* buffer, std::size_t size) override {
+        const std::size_t n = std::min({size, step_, text_.size()});
+        std::copy_n(text_.data(), n, buffer);
+        text_.remove_prefix(n);
+        return n;
+    }
+
+private:
+    std::string_view text_;
+    std::size_t step_;
+};
+
+// A collection's puzzles as a batch reads them, kept beyond the reader's next call.
+struct Collection {
+    std::deque<std::string> texts;  // the lines' texts, where they stay put
+    std::vector<std::vector<TextLine>> puzzles;
+    std::optional<ParseError> tooLong;
+};
+
+Collection readCollection(ByteSource& source) {
+    Collection c;
+    CollectionReader reader(source);
+    while (const std::vector<TextLine>* lines = reader.next()) {
+        auto& puzzle = c.puzzles.emplace_back();
+        for (TextLine line : *lines) {
+            line.text = c.texts.emplace_back(line.text);
+            puzzle.push_back(line);
+        }
+    }
+    c.tooLong = reader.tooLong();
+    return c;
+}
+
+Collection readCollection(std::string_view text, std::size_t step = std::string_view::npos) {
+    Trickle source(text, step);
+    return readCollection(source);
+}
+
 TEST(Formats, CollectionsSplitIntoPuzzles) {
     const std::string top = kTop95First;
     std::string grid;
@@ -192,7 +238,8 @@ TEST(Formats, CollectionsSplitIntoPuzzles) {
     for (int r = 0; r < 9; ++r) sukakuLines += s.substr(std::size_t(81 * r), 81) + "\n";
     const std::string text = "# a collection\n" + top + "\n" + top + "   # the same again\n\n# next: a grid\n" + grid +
                              "\n\n" + sukakuLines + "\n" + s + "\n" + top.substr(1) + "\n";
-    const auto puzzles = splitCollection(text);
+    const Collection collection = readCollection(text);
+    const auto& puzzles = collection.puzzles;
     ASSERT_EQ(puzzles.size(), 6u);
     const int firstLine[] = {2, 3, 6, 17, 27, 28};
     const Format formats[] = {Format::Line, Format::Line, Format::Grid, Format::Sukaku, Format::Sukaku, Format::Line};
@@ -209,6 +256,74 @@ TEST(Formats, CollectionsSplitIntoPuzzles) {
     ParseError error;
     EXPECT_FALSE(parsePuzzle(puzzles[5], std::nullopt, parsed, error));
     EXPECT_EQ(error.describe().rfind("line 28, column 81:", 0), 0u) << error.describe();
+}
+
+TEST(Formats, CollectionsReadTheSameInAnyPieces) {
+    const std::string top = kTop95First;
+    std::string grid;
+    for (int r = 0; r < 9; ++r) grid += top.substr(std::size_t(9 * r), 9) + (r % 2 ? "\r\n" : "\r");
+    const std::string text = "\xEF\xBB\xBF# header\r\n" + top + "\r\n" + top + "\n\r\n" + grid + "\r\n\n" +
+                             sukaku({{40, "37"}}, '.') + " # note\r" + top.substr(1);
+    const Collection whole = readCollection(text);
+    ASSERT_EQ(whole.puzzles.size(), 5u);
+    EXPECT_EQ(whole.puzzles[0].front().number, 2);
+    EXPECT_EQ(whole.puzzles[2].size(), 9u);
+    EXPECT_EQ(whole.puzzles[4].front().number, 17);
+    for (const std::size_t step : {1, 2, 3, 7, 82}) {
+        SCOPED_TRACE(step);
+        const Collection pieces = readCollection(text, step);
+        ASSERT_EQ(pieces.puzzles.size(), whole.puzzles.size());
+        for (std::size_t i = 0; i < whole.puzzles.size(); ++i) {
+            ASSERT_EQ(pieces.puzzles[i].size(), whole.puzzles[i].size()) << i;
+            for (std::size_t j = 0; j < whole.puzzles[i].size(); ++j) {
+                EXPECT_EQ(pieces.puzzles[i][j].number, whole.puzzles[i][j].number);
+                EXPECT_EQ(pieces.puzzles[i][j].text, whole.puzzles[i][j].text);
+                EXPECT_EQ(pieces.puzzles[i][j].commented, whole.puzzles[i][j].commented);
+            }
+        }
+    }
+}
+
+// A collection has no length limit, a puzzle has: lines of a puzzle each stream through
+// however many there are, and reading stops at the first puzzle that runs past the limit,
+// naming the line where it starts, after the puzzles before it.
+TEST(Formats, CollectionsStreamAndStopAtAPuzzleTooLongForAnyFormat) {
+    const std::string top = kTop95First;
+    const std::size_t many = kPuzzleTextLimit / 82 * 3;  // three times what one puzzle may take
+    std::string run;
+    for (std::size_t i = 0; i < many; ++i) run += top + "\n";
+    const std::string longLine(kPuzzleTextLimit + 1, '.');
+    std::string notAPuzzle = "Puzzles without a blank line or comment mark before them\n";
+    struct Case {
+        const char* name;
+        std::string text;
+        std::size_t puzzles;
+        std::int64_t stopLine;  // 0: read to the end
+    } const cases[] = {
+        {"run of puzzle lines", run + "\n" + top + "\n", many + 1, 0},
+        {"long line in a run", top + "\n" + top + "\n" + longLine + "\n" + top + "\n", 2, 3},
+        {"long line first", longLine, 0, 1},
+        {"long line after a blank", top + "\n\n" + longLine + "\n", 1, 3},
+        {"endless line end-less text", std::string(3 * kPuzzleTextLimit, '7'), 0, 1},
+        {"block too long", top + "\n\n" + notAPuzzle + run, 1, 3},
+        {"only blank lines", std::string(3 * kPuzzleTextLimit, '\n'), 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const std::size_t step : {std::size_t(5), std::string_view::npos}) {
+            const Collection collection = readCollection(c.text, step);
+            EXPECT_EQ(collection.puzzles.size(), c.puzzles);
+            for (const auto& puzzle : collection.puzzles) EXPECT_EQ(puzzle.front().text, top);
+            if (c.stopLine == 0) {
+                EXPECT_FALSE(collection.tooLong);
+            } else {
+                ASSERT_TRUE(collection.tooLong);
+                EXPECT_EQ(collection.tooLong->describe(),
+                          "line " + std::to_string(c.stopLine) +
+                              ", column 1: a puzzle runs past 64 KiB, more than any format takes");
+            }
+        }
+    }
 }
 
 // A double-click as the window delivers it, with the undo snapshot written: the

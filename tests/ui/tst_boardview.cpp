@@ -138,8 +138,9 @@ void TestBoardView::sizeIsTheClientArea() {
 void TestBoardView::startingBoardShowsEveryMark() {
     const QImage image = paint();
     for (int m : kClearMarks) QVERIFY2(pixelsOtherThan(image, markRect(m), Qt::white) > 0, qPrintable(QString::number(m)));
-    // The digits are grey: their antialiased pixels lie between the grey-text colour and white.
-    const QColor grey = role(QPalette::Disabled, QPalette::Text);
+    // The digits are grey: their antialiased pixels lie between the marks' ink (the theme's
+    // grey text, made dark enough to read) and white.
+    const QColor grey = BoardInk::forScreen(view_->palette()).marks;
     const QRect r = markRect(4);
     for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x) QVERIFY(image.pixelColor(x, y).lightness() >= grey.lightness());
@@ -164,7 +165,7 @@ void TestBoardView::solvedCellShowsItsDigitInsteadOfItsMarks() {
     const QRect big = bigRect(40);
     QVERIFY(pixelsOf(image, big, role(QPalette::Active, QPalette::ButtonText)) > 20);
     // None of the cell's own marks is painted: no grey pixel inside the cell.
-    QCOMPARE(pixelsOf(image, big.adjusted(1, 1, -1, -1), role(QPalette::Disabled, QPalette::Text)), 0);
+    QCOMPARE(pixelsOf(image, big.adjusted(1, 1, -1, -1), BoardInk::forScreen(view_->palette()).marks), 0);
 }
 
 void TestBoardView::grabbedLinesAndOutlinesStandOnTheirPixels() {

@@ -1,0 +1,56 @@
+// The board as a screen reader meets it: a 9 × 9 table whose cells are named by their row
+// and column and read as the digit placed in them or as their candidates.
+#pragma once
+
+#include <QAccessibleWidget>
+
+#include <array>
+
+class BoardView;
+
+class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+public:
+    explicit BoardAccessible(BoardView* view);
+    ~BoardAccessible() override;
+
+    // Makes Qt build this interface for every BoardView.
+    static void install();
+
+    BoardView* view() const;
+    // A cell's index among the table's children: row-major, 9 × row + column.
+    static int childIndex(int cell);
+
+    void* interface_cast(QAccessible::InterfaceType type) override;
+    QString text(QAccessible::Text t) const override;
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+    QAccessibleInterface* childAt(int x, int y) const override;
+    QAccessibleInterface* focusChild() const override;
+
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QAccessibleInterface* cellAt(int row, int column) const override;
+    int selectedCellCount() const override { return 0; }
+    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+    QString columnDescription(int column) const override;
+    QString rowDescription(int row) const override;
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    int columnCount() const override { return 9; }
+    int rowCount() const override { return 9; }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+private:
+    // The cells' interfaces, made at first use and registered with Qt, which owns them
+    // until this table deletes them.
+    mutable std::array<QAccessible::Id, 81> cells_{};
+};
