@@ -3,7 +3,7 @@
 # then each further suite (sanitizers, fuzzing, Windows) that has a script here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh
+scripts/deps.sh xvfb xauth xdotool imagemagick  # the real-display test
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGW_WERROR=ON
 cmake --build build -j"$(nproc)"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j"$(nproc)"

@@ -2,6 +2,9 @@
 // core, and a status line saying what the last one did.
 #include "ui/mainwindow.h"
 
+#include "solver/check.h"
+#include "solver/hint.h"
+#include "solver/thinksummary.h"
 #include "ui/boardview.h"
 #include "ui/qtplatform.h"
 
@@ -11,12 +14,22 @@
 #include <QStatusBar>
 
 #include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
 // The zoom is the one thing the window remembers between runs.
 QSettings settings() { return QSettings(QStringLiteral("Gridwinkle"), QStringLiteral("Gridwinkle")); }
 constexpr auto kZoomKey = "view/zoom";
+
+// Lines told one after the other in the one status line.
+std::string joinedLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += (text.empty() ? "" : "; ") + line;
+    return text;
+}
 
 QString cellName(int k) { return QString::fromStdString(gw::cellName(k)); }
 
@@ -96,10 +109,11 @@ void MainWindow::buildGameMenu(QMenu* menu) {
         if (game_.board.state() != before) setStatus(tr("The board is reset"));
     });
     addCommand(menu, "ThinkMenu", QStringLiteral("&Think"), {}, [this] {
+        gw::ThinkTally tally;
+        game_.solver().listener = &tally;
         const std::string_view result = game_.thinkCommand();
-        int solved = 0;
-        for (int k = 0; k < gw::kCells; ++k) solved += game_.board.bigVisible(k);
-        setStatus(tr("Think: %1, %2 of 81 cells solved").arg(QString::fromUtf8(result.data(), qsizetype(result.size()))).arg(solved));
+        game_.solver().listener = nullptr;
+        setStatus(QString::fromStdString(gw::describeThinkRun(tally, game_.board, result)));
     });
     addCommand(menu, "OpenMenu", QStringLiteral("&Open"), Qt::CTRL | Qt::Key_O, [this] {
         const gw::BoardState before = game_.board.state();
@@ -130,6 +144,11 @@ void MainWindow::buildViewMenu(QMenu* menu) {
 
 void MainWindow::buildHelpMenu(QMenu* menu) {
     menu->setObjectName(QStringLiteral("HelpMenu"));
+    // The assistant's commands read the board and change nothing; what they find stays
+    // highlighted until the next gesture or command.
+    addCommand(menu, "HintMenu", tr("&Hint"), Qt::CTRL | Qt::Key_H, [this] { showHint(); });
+    addCommand(menu, "CheckMenu", tr("&Check"), {}, [this] { showCheck(); });
+    menu->addSeparator();
     addViewCommand(menu, "KeysMenu", tr("&Keys"), {}, [this] { game_.platform().tell(kKeysTitle, kKeysText); });
 }
 
@@ -196,6 +215,49 @@ void MainWindow::highlightDigit(int digit) {
     }
     highlightedDigit_ = digit;
     setStatus(tr("Digit %1: placed in %2 cells, shown by %3 marks").arg(digit).arg(cells).arg(marks));
+}
+
+// Think's next step: the digit it places, or a subset's digits and the marks that it
+// removes, or the unit at fault on an inconsistent board.
+void MainWindow::showHint() {
+    const gw::Hint hint = gw::findHint(game_.board);
+    if (hint.kind == gw::Hint::Kind::Inconsistent) {
+        for (const gw::Index k : hint.cells) tintWholeCell(k, Tint::Problem);
+    } else if (hint.marks.size() == 1 && hint.cells.size() == 1) {
+        view_->tintMark(hint.marks.front(), Tint::Hint);  // the digit placed
+    } else {
+        for (const gw::Index k : hint.cells) {
+            if (game_.board.bigVisible(k)) view_->tintCell(k, Tint::Hint);
+            for (int m = 9 * k; m < 9 * k + 9; ++m)
+                if (game_.board.markPresent(m)) view_->tintMark(m, Tint::Hint);
+        }
+        for (const gw::Index m : hint.marks) view_->tintMark(m, Tint::Problem);  // the marks to go
+    }
+    setStatus(QString::fromStdString(joinedLines(hint.lines)));
+}
+
+// Where the board went wrong: a lost mark's place, clashing and suspect digits, cells
+// that show no digit; the counts and the verdict in the status line.
+void MainWindow::showCheck() {
+    const gw::CheckReport report = gw::checkPosition(game_.board);
+    for (const gw::CheckProblem& problem : report.problems) {
+        if (problem.kind == gw::CheckProblem::Kind::Lost) {
+            view_->tintMark(gw::markOf(problem.cell, problem.digit), Tint::Problem);
+            continue;
+        }
+        tintWholeCell(problem.cell, Tint::Problem);
+        if (problem.other >= 0) tintWholeCell(problem.other, Tint::Problem);
+    }
+    std::istringstream words(gw::describeCheck(report));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(words, line);) lines.push_back(line);
+    setStatus(QString::fromStdString(joinedLines(lines)));
+}
+
+// A solved cell's big digit, or every mark of an unsolved one, empty marks included.
+void MainWindow::tintWholeCell(int k, Tint tint) {
+    if (game_.board.bigVisible(k)) return view_->tintCell(k, tint);
+    for (int m = 9 * k; m < 9 * k + 9; ++m) view_->tintMark(m, tint);
 }
 
 void MainWindow::clearHighlights() {

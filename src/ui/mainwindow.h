@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/game.h"
+#include "ui/boardink.h"
 
 #include <QMainWindow>
 
@@ -41,6 +42,10 @@ private:
     void buildGameMenu(QMenu* menu);
     void buildViewMenu(QMenu* menu);
     void buildHelpMenu(QMenu* menu);
+    // Help's Hint and Check: highlights on the board and the words in the status line.
+    void showHint();
+    void showCheck();
+    void tintWholeCell(int k, Tint tint);
 
     QAction* addCommand(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut,
                         std::function<void()> command);

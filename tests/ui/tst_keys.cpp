@@ -218,7 +218,7 @@ void TestKeys::keysDoNothingWhileThinkRuns() {
     uitest::enterPuzzle(game(), "..43..2.9..5..9..1.7..6..43..6..2.8719...74...5..83...6.....1.5..35.869..4291.3..");
     item("ThinkMenu")->trigger();
     QVERIFY(pressed);
-    QCOMPARE(window_->status(), QString("Think: Valid, 81 of 81 cells solved"));
+    QCOMPARE(window_->status(), QString("Think placed 46 digits, removed 0 marks and made 0 trials; the board is solved."));
 }
 
 void TestKeys::digitHighlight() {
