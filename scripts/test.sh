@@ -3,8 +3,9 @@
 # then each further suite (sanitizers, fuzzing, Windows) that has a script here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# The install test validates the desktop files with these.
-scripts/deps.sh desktop-file-utils appstream shared-mime-info man-db
+# The install test validates the desktop files with the first four; the real-display
+# test needs the rest.
+scripts/deps.sh desktop-file-utils appstream shared-mime-info man-db xvfb xauth xdotool imagemagick
 cmake --preset default
 cmake --build --preset default -j"$(nproc)"
 ctest --preset default -j"$(nproc)"

@@ -230,9 +230,11 @@ void BoardView::paintEvent(QPaintEvent*) {
     // Painted in device pixels, so that a fractional device scale rounds each edge once
     // rather than smearing it across two pixels.
     const double dpr = devicePixelRatioF(), scale = deviceScale();
-    const PixelGrid grid{scale};
-    const QSize size(grid.at(layoutSize().width()), grid.at(layoutSize().height()));
+    // The widget's whole device area, which rounding can make a pixel larger than the board.
+    const QSize size(int(std::ceil(width() * dpr)), int(std::ceil(height() * dpr)));
     if (frame_.size() != size) frame_ = QImage(size, QImage::Format_RGB32);
+    frame_.setDevicePixelRatio(1);  // painted pixel for pixel; the ratio is for drawing it
+    frame_.fill(BoardInk::forScreen(palette()).face);
     {
         QPainter painter(&frame_);
         paintBoard(painter, Surface::Screen, scale);

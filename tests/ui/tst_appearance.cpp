@@ -120,6 +120,7 @@ private slots:
     void linesAndCellsAreEvenAtEveryScale();
     void tintsKeepTheInkReadable();
     void focusFrameLeavesTheInkAlone();
+    void drawnMarkTakesThePointerAtEveryZoom();
     void printShowsNeitherHighlightsNorFocusNorZoom();
     void printIsDarkOnWhiteUnderADarkTheme();
 };
@@ -256,6 +257,45 @@ void TestAppearance::focusFrameLeavesTheInkAlone() {
                 }
             }
         }
+    }
+}
+
+// Every device pixel where a mark's square shows takes the pointer to that mark, at every
+// zoom and at the device scale the test runs under (CTest runs it at several). Marks are
+// tinted like a chequer board, so each square shows which mark it is up to a diagonal.
+void TestAppearance::drawnMarkTakesThePointerAtEveryZoom() {
+    const auto tintOf = [](int m) {
+        const int k = gw::cellOfMark(m), d = gw::digitOfMark(m);
+        const int x = 3 * gw::getColumn(9 * k) + (d - 1) % 3, y = 3 * gw::getRow(9 * k) + (d - 1) / 3;
+        return (x + y) % 2 ? Tint::Hint : Tint::Problem;
+    };
+    for (int m = 0; m < gw::kMarks; ++m) view_->tintMark(m, tintOf(m));
+    const QColor hint = tintColour(Tint::Hint), problem = tintColour(Tint::Problem);
+    for (int zoom : BoardView::kZoomSteps) {
+        view_->setZoom(zoom);
+        const QImage image = view_->grab().toImage();
+        const double dpr = image.devicePixelRatio(), scale = zoom / 100.0 * dpr;
+        if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) QCOMPARE(dpr, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+        // The next paint gives the same picture (the corner: large glyphs may be drawn
+        // once as outlines and then from a cache, a shade apart).
+        const QRect corner = deviceRect(QRect(0, 0, 80, 80), scale);
+        QCOMPARE(view_->grab().toImage().copy(corner), image.copy(corner));
+        int checked = 0;
+        // The corner of the board, and the middle round the solved cell 40.
+        for (int from : {10, 200}) {
+            const QRect area = deviceRect(QRect(from, from, 64, 64), scale);
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x) {
+                    const QColor colour = image.pixelColor(x, y);
+                    if (colour != hint && colour != problem) continue;
+                    const gw::Hit hit = view_->hitAt(QPointF((x + 0.5) / dpr, (y + 0.5) / dpr));
+                    QVERIFY2(hit.kind == gw::Hit::Kind::Mark && tintColour(tintOf(hit.index)) == colour,
+                             qPrintable(QString("zoom %1 %, device scale %2, pixel %3, %4: mark %5")
+                                            .arg(zoom).arg(dpr).arg(x).arg(y).arg(hit.index)));
+                    ++checked;
+                }
+        }
+        QVERIFY(checked > 2000 * scale * scale);
     }
 }
 

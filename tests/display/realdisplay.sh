@@ -1,0 +1,150 @@
+#!/usr/bin/env bash
+# The real window on a real X server (Xvfb), driven by real X input (xdotool, through the
+# XTEST extension): clicks, a double-click, the keys, Undo, the digit highlight and a zoom,
+# each checked on the screen's pixels where the layout puts the elements.
+# Usage: realdisplay.sh PATH-TO-gridwinkle
+set -euo pipefail
+
+app=$(realpath "$1")
+for tool in Xvfb xdotool import convert; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "SKIPPED: $tool is missing (scripts/deps.sh installs xvfb, xauth, xdotool and imagemagick)"
+    exit 77
+  fi
+done
+
+work=$(mktemp -d)
+xvfb=""
+program=""
+cleanup() {
+  [ -n "$program" ] && kill "$program" 2>/dev/null || true
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+cd "$work"
+# The window keeps its zoom in the user's settings: here, a folder of the test's own.
+export XDG_CONFIG_HOME="$work/config" HOME="$work"
+unset QT_SCALE_FACTOR QT_QPA_PLATFORMTHEME GTK_THEME
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+export DISPLAY=":$(cat "$work/display")"
+
+QT_QPA_PLATFORM=xcb "$app" >"$work/out.txt" 2>&1 &
+program=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Gridwinkle 3000$' | head -1)
+xdotool windowfocus --sync "$window"
+sleep 0.5
+
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+  cp "$work/screen.png" "$OLDPWD/realdisplay-failure-$failures.png" 2>/dev/null || true
+}
+shoot() { sleep 0.3; import -window root "$work/screen.png"; }
+
+# The board's corner on the screen: the first pixel of the first quadrant outline (navy)
+# lies one pixel left of and above layout pixel (16, 16), scaled by the zoom.
+zoom=100
+at() { echo $(( ($1 * zoom + 50) / 100 )); }  # a layout pixel at the zoom
+find_board() {
+  local first
+  first=$(convert "$work/screen.png" -crop 800x800+0+0 +repage txt:- | grep -m1 '#000080' | cut -d: -f1 || true)
+  [ -n "$first" ] || { fail "no quadrant outline on the screen"; exit 1; }
+  local border=$(( (3 * zoom + 50) / 100 ))
+  local off=$(( (border - (zoom + 50) / 100 + 1) / 2 ))
+  bx=$(( ${first%,*} - $(at 16) + off ))
+  by=$(( ${first#*,} - $(at 16) + off ))
+}
+# The darkest grey (0..100) in a layout rectangle, inset by two pixels: ink or none.
+darkest() {
+  local x=$(( bx + $(at "$1") + 2 )) y=$(( by + $(at "$2") + 2 ))
+  local w=$(( $(at $(( $1 + $3 ))) - $(at "$1") - 4 )) h=$(( $(at $(( $2 + $4 ))) - $(at "$2") - 4 ))
+  convert "$work/screen.png" -crop "${w}x${h}+${x}+${y}" +repage -colorspace Gray -format '%[fx:int(100*minima)]' info:
+}
+pixel() { convert "$work/screen.png" -crop "1x1+$(( bx + $(at "$1") ))+$(( by + $(at "$2") ))" -format '%[hex:u.p{0,0}]' info:; }
+# Layout rectangles: mark d of the cell in row r, column c (1-based), and its big digit.
+mark() { local r=$1 c=$2 d=$3; echo "$(( 16 + 48 * (c - 1) + 16 * ((d - 1) % 3) )) $(( 17 + 48 * (r - 1) + 16 * ((d - 1) / 3) )) 17 17"; }
+big() { echo "$(( 16 + 48 * ($2 - 1) )) $(( 17 + 48 * ($1 - 1) )) 49 49"; }
+centre() { set -- $1; echo "$(( bx + $(at $(( $1 + 8 ))) )) $(( by + $(at $(( $2 + 8 ))) ))"; }
+click() { xdotool mousemove $(centre "$1") click 1; }
+double_click() { xdotool mousemove $(centre "$1") click --repeat 2 --delay 60 1; }
+expect_ink() { local v; v=$(darkest $1); [ "$v" -le 60 ] || fail "$2: no ink (darkest grey $v %)"; }
+expect_blank() { local v; v=$(darkest $1); [ "$v" -ge 95 ] || fail "$2: not blank (darkest grey $v %)"; }
+expect_marks() { local v; v=$(darkest $1); [ "$v" -ge 35 ] && [ "$v" -le 60 ] || fail "$2: darkest grey $v %"; }
+expect_digit() { local v; v=$(darkest $1); [ "$v" -le 25 ] || fail "$2: no big digit (darkest grey $v %)"; }
+
+shoot
+find_board
+echo "board at $bx,$by"
+expect_ink "$(mark 1 1 1)" "start: mark 1 of r1c1"
+expect_marks "$(big 5 5)" "start: r5c5 shows grey marks, no digit"
+
+click "$(mark 1 1 1)"
+shoot
+expect_blank "$(mark 1 1 1)" "a click takes mark 1 of r1c1 away"
+expect_ink "$(mark 1 1 2)" "a click leaves mark 2 of r1c1"
+
+double_click "$(mark 5 5 5)"
+shoot
+expect_digit "$(big 5 5)" "a double-click places 5 in r5c5"
+expect_blank "$(mark 5 1 5)" "the placement takes 5 from r5c1"
+expect_ink "$(mark 5 1 4)" "and leaves its 4"
+
+# Keys: the clicks left the focus on r5c5.
+xdotool key Right
+shoot
+frame=$(pixel 256 230)
+[ "$frame" != "000000" ] && [ "$frame" != "FFFFFF" ] || fail "the focus frame is not on r5c6's edge (pixel $frame)"
+xdotool key 3
+shoot
+expect_blank "$(mark 5 6 3)" "key 3 takes mark 3 of r5c6 away"
+xdotool key ctrl+7
+shoot
+expect_digit "$(big 5 6)" "Ctrl+7 places 7 in r5c6"
+expect_blank "$(mark 5 9 7)" "the placement takes 7 from r5c9"
+xdotool key Delete
+shoot
+expect_ink "$(mark 5 6 1)" "Delete takes the 7 back: r5c6 shows its marks"
+xdotool key ctrl+z
+shoot
+expect_digit "$(big 5 6)" "Ctrl+Z brings back the board from before Delete"
+
+xdotool key alt+4
+shoot
+tint=$(pixel 19 47)  # in mark 4's square, below its text
+[ "$tint" = "FFE58F" ] || fail "Alt+4 does not tint mark 4 of r1c1 (pixel $tint)"
+xdotool key Escape
+shoot
+[ "$(pixel 19 47)" = "FFFFFF" ] || fail "Escape leaves the tint"
+
+xdotool key ctrl+equal
+zoom=125
+shoot
+find_board
+width=$(xdotool getwindowgeometry --shell "$window" | sed -n 's/^WIDTH=//p')
+[ "$width" -ge 580 ] || fail "the window did not grow with the zoom (width $width)"
+expect_blank "$(mark 1 1 1)" "at 125 %: mark 1 of r1c1 still away"
+click "$(mark 1 1 2)"
+shoot
+expect_blank "$(mark 1 1 2)" "at 125 %: a click takes mark 2 of r1c1 away"
+expect_ink "$(mark 1 1 3)" "at 125 %: mark 3 of r1c1 stays"
+xdotool key ctrl+0
+zoom=100
+shoot
+find_board
+expect_digit "$(big 5 5)" "back at 100 %: r5c5 shows its 5"
+
+# Exit asks first; Yes is the default button.
+xdotool key ctrl+x
+sleep 0.5
+xdotool key Return
+for _ in $(seq 50); do kill -0 "$program" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$program" 2>/dev/null; then fail "Exit did not end the program"; else wait "$program" || fail "exit status $?"; fi
+program=""
+
+[ "$failures" -eq 0 ] || { echo "$failures failures"; exit 1; }
+echo "real display: every check passed"
