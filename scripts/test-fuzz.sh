@@ -37,7 +37,8 @@ for target in snapshot actions puzzletext cli; do
     echo "FAILED: a seed of $target crashes"; tail -n 40 replay.log; status=1; continue
   fi
   echo "-- $target: fuzzing for $seconds s"
-  if ! "$binary" "${options[@]}" -max_total_time="$seconds" corpus "$seeds" > fuzz.log 2>&1; then
+  # The corpus by its full path: the command-line target works in a folder of its own.
+  if ! "$binary" "${options[@]}" -max_total_time="$seconds" "$work/$target/corpus" "$seeds" > fuzz.log 2>&1; then
     echo "FAILED: $target found a crash"; grep -E 'ERROR|SUMMARY|board check failed' fuzz.log | head -n 20
     tail -n 60 fuzz.log
     for input in artifacts/*; do

@@ -289,5 +289,32 @@ TEST_F(SolverTest, OneUndoTakesBackAWholeRun) {
     EXPECT_FALSE(game.undoEnabled);
 }
 
+// Think out of sight: a solver on a copy of the board, its trials in memory, must reach
+// what the window's Think reaches, and leave the window's board and every file alone.
+TEST_F(SolverTest, ARunOnACopyWithTrialsInMemoryMatchesTheWindowsRun) {
+    for (const char* puzzle : {"48.3............71.2.......7.5....6....2..8.............1.76...3.....4......5....",
+                               "8..........36......7..9.2...5...7.......457.....1...3...1....68..85...1..9....4.."}) {
+        game.resetBoard();
+        test::enterPuzzle(game, puzzle);
+        std::filesystem::remove("autosave.qzl");
+        std::filesystem::remove("postulation.qzl");
+        const BoardState before = game.board.state();
+
+        Board copy = game.board;
+        QuietSolverHost host;
+        Solver quiet(copy, host);
+        const std::string_view verdict = quiet.think();
+        EXPECT_EQ(game.board.state(), before);
+        EXPECT_FALSE(std::filesystem::exists("autosave.qzl") || std::filesystem::exists("postulation.qzl"));
+
+        const long calls = solver.counters.postulateCalls;
+        EXPECT_EQ(game.thinkCommand(), verdict);
+        EXPECT_EQ(copy.state(), game.board.state());
+        EXPECT_EQ(quiet.counters.postulateCalls, solver.counters.postulateCalls - calls);
+        EXPECT_GT(quiet.counters.postulationReads, 0);
+        EXPECT_EQ(quiet.thinking(), 0);
+    }
+}
+
 }  // namespace
 }  // namespace gw
