@@ -173,7 +173,11 @@ void BoardView::paintBoard(QPainter& painter, Surface surface, double scale) con
         painter.fillRect(QRect(x, y, grid.at(l.x2 / t) + w - x, grid.at(l.y2 / t) + w - y), ink.lines);
     }
 
-    if (screen && frameShown_) paintFocusFrame(painter, scale);
+    if (screen && frameShown_) {
+        const int left = kBoardPixels + kCellPixels * gw::getColumn(9 * focusCell_);
+        const int top = kBoardPixels + kCellPixels * gw::getRow(9 * focusCell_);
+        grid.frame(painter, left, top, left + kCellPixels, top + kCellPixels, kFocusFramePixels, ink.focus);
+    }
 
     const gw::Overlay& overlay = game_.overlay;
     if (overlay.label1Visible && overlay.label1Opaque) painter.fillRect(grid.rect(pixelRect(gw::kLabel1Rect)), ink.face);
@@ -183,14 +187,6 @@ void BoardView::paintBoard(QPainter& painter, Surface surface, double scale) con
         painter.drawText(grid.rect(pixelRect(gw::kLabel2Rect)), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
                          text(gw::kLabel2Text));
     }
-}
-
-void BoardView::paintFocusFrame(QPainter& painter, double scale) const {
-    const PixelGrid grid{scale};
-    const int left = kBoardPixels + kCellPixels * gw::getColumn(9 * focusCell_);
-    const int top = kBoardPixels + kCellPixels * gw::getRow(9 * focusCell_);
-    grid.frame(painter, left, top, left + kCellPixels, top + kCellPixels, kFocusFramePixels,
-               BoardInk::forScreen(palette()).focus);
 }
 
 QImage BoardView::render(double scale) const {

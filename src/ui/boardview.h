@@ -98,7 +98,6 @@ private:
     bool busy() const { return game_.overlay.label1Visible || game_.thinking(); }
     void moveFocus(int cell, bool showFrame);
     void announce(QAccessibleEvent& event, int cell);
-    void paintFocusFrame(QPainter& painter, double scale) const;
 
     const gw::Game& game_;
     int zoom_ = 100;
