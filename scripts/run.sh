@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Gridwinkle and starts the window.
+# The build is the test command's own (the `default` preset, folder `build`), so
+# neither command rebuilds what the other built.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
-cmake --build build -j"$(nproc)" --target gridwinkle
+cmake --preset default >/dev/null
+cmake --build --preset default -j"$(nproc)" --target gridwinkle
 exec build/src/app/gridwinkle "$@"

@@ -3,10 +3,12 @@
 # then each further suite (sanitizers, fuzzing, Windows) that has a script here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh xvfb xauth xdotool imagemagick  # the real-display test
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGW_WERROR=ON
-cmake --build build -j"$(nproc)"
-QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j"$(nproc)"
+# The install test validates the desktop files with the first four; the real-display
+# test needs the rest.
+scripts/deps.sh desktop-file-utils appstream shared-mime-info man-db xvfb xauth xdotool imagemagick
+cmake --preset default
+cmake --build --preset default -j"$(nproc)"
+ctest --preset default -j"$(nproc)"
 
 for suite in asan fuzz windows; do
   if [ -f "scripts/test-$suite.sh" ]; then

@@ -1,11 +1,102 @@
-// The Gridwinkle window program: one window, driven by the mouse and the Game menu.
+// The Gridwinkle window program: one window, driven by the mouse and its menus; or, with
+// --render, the board of a file drawn into an image without any window shown.
+#include "game/game.h"
+#include "game/boardfile.h"
+#include "ui/boardimage.h"
+#include "ui/boardview.h"
 #include "ui/mainwindow.h"
+#include "version.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QIcon>
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr int kBadInput = 2;
+
+int fail(const QString& message) {
+    std::fprintf(stderr, "gridwinkle: %s\n", qUtf8Printable(message));
+    return kBadInput;
+}
+
+QString qText(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+// Draws the board of `in` into `out` through the view that paints the window, without
+// showing it. Nothing asks: a file that cannot be read is reported and nothing is written.
+int render(const QString& in, const QString& out, bool marks) {
+    gw::NullPlatform platform;
+    gw::Game game(platform);
+    BoardView view(game);
+    if (std::string error = gw::openBoardFile(game, in.toStdString()); !error.empty()) return fail(qText(error));
+    if (!marks) game.colourMarks(gw::kWhite);
+    if (std::string error = writeBoardImage(view, out.toStdString()); !error.empty()) return fail(qText(error));
+    return 0;
+}
+
+// Only the window needs a screen. Rendering, the help and version texts and the
+// complaint about a wrong command line run on the offscreen platform unless the user
+// chose one, so that they work where there is no display. Qt's own options have one
+// dash; this program's, besides -h and -v, have two, and the window takes one file.
+bool needsNoScreen(int argc, char** argv) {
+    int files = 0;
+    bool qtOptions = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "-h" || arg == "-v" || (arg.starts_with("--") && arg != "--")) return true;
+        if (arg.starts_with('-'))
+            qtOptions = true;
+        else
+            ++files;
+    }
+    return files > 1 && !qtOptions;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+    if (needsNoScreen(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("gridwinkle"));
+    QApplication::setApplicationVersion(QString::fromUtf8(gw::kVersion.data(), qsizetype(gw::kVersion.size())));
+    QApplication::setDesktopFileName(QStringLiteral("org.gridwinkle.Gridwinkle"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.gridwinkle.Gridwinkle")));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Gridwinkle, a pencil-mark assistant for 9x9 number-placement puzzles.\n"
+                       "Opens FILE, a board or a puzzle, as the Open command does; or, with --render,\n"
+                       "draws the board of IN into OUT (.png, .svg or .pdf) without a window."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption renderOption(QStringLiteral("render"),
+                                          QStringLiteral("Draw the board of IN into OUT, then exit."));
+    const QCommandLineOption noMarksOption(QStringLiteral("no-marks"),
+                                           QStringLiteral("With --render: leave the candidate marks out."));
+    parser.addOption(renderOption);
+    parser.addOption(noMarksOption);
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A board or puzzle file to open."),
+                                 QStringLiteral("[FILE | --render IN OUT [--no-marks]]"));
+    if (!parser.parse(QApplication::arguments()))
+        return fail(parser.errorText() + QStringLiteral(" (see gridwinkle --help)"));
+    if (parser.isSet(QStringLiteral("help"))) parser.showHelp(0);
+    if (parser.isSet(QStringLiteral("version"))) parser.showVersion();
+
+    const QStringList files = parser.positionalArguments();
+    if (parser.isSet(renderOption)) {
+        if (files.size() != 2) return fail(QStringLiteral("usage: gridwinkle --render IN OUT [--no-marks]"));
+        return render(files[0], files[1], !parser.isSet(noMarksOption));
+    }
+    if (parser.isSet(noMarksOption)) return fail(QStringLiteral("--no-marks goes with --render only"));
+    if (files.size() > 1) return fail(QStringLiteral("usage: gridwinkle [FILE]"));
+
     MainWindow window;
     window.show();
+    if (!files.isEmpty()) window.openFile(files.front());
     return app.exec();
 }

@@ -9,6 +9,7 @@
 #include "snapshot/files.h"
 #include "solver/check.h"
 #include "solver/hint.h"
+#include "version.h"
 
 #include <algorithm>
 #include <charconv>
@@ -518,6 +519,10 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
 int runCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
     if (!args.empty() && (args.front() == "--help" || args.front() == "-h")) {
         out << kUsage;
+        return 0;
+    }
+    if (args.size() == 1 && args.front() == "--version") {
+        out << "gridwinkle-cli " << kVersion << '\n';
         return 0;
     }
     try {

@@ -34,12 +34,8 @@ std::string openBoardFile(Game& game, const std::string& path) {
     Parsed parsed;
     ParseError why;
     if (parseFirstPuzzle(text, std::nullopt, parsed, why)) {
-        // Built out of sight on a starting board of its own, which writes no undo
-        // snapshot: Open never touches the undo file.
-        Game scratch(game.platform());
-        const Game::UndoSnapshotOff quiet(scratch);
-        buildPuzzle(scratch, parsed.puzzle);
-        game.board.restore(scratch.board.state());
+        // Open never touches the undo file.
+        game.board.restore(boardOfPuzzle(game.platform(), parsed.puzzle));
         return {};
     }
     if (!text.error().empty()) return text.error();
@@ -50,6 +46,27 @@ std::string openBoardFile(Game& game, const std::string& path) {
         return error;
     }
     return error + " (nor a puzzle: " + why.describe() + ")";
+}
+
+BoardState boardOfPuzzle(Platform& platform, const Puzzle& puzzle) {
+    Game scratch(platform);
+    const Game::UndoSnapshotOff quiet(scratch);
+    buildPuzzle(scratch, puzzle);
+    return scratch.board.state();
+}
+
+std::string readPastedBoard(Platform& platform, std::string_view text, BoardState& out) {
+    // A snapshot is told by its first bytes, as Open tells one.
+    const std::string_view prefix = text.substr(0, kSnapshotLimit);
+    if (looksLikeSnapshot(prefix) && decodeSnapshot(prefix, prefix.size() == text.size(), {}, out).empty()) return {};
+    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos)
+        return "There is no puzzle on the clipboard: its text is blank.";
+    Parsed parsed;
+    ParseError why;
+    if (!parseFirstPuzzle(text, std::nullopt, parsed, why))
+        return "There is no puzzle on the clipboard: " + why.describe();
+    out = boardOfPuzzle(platform, parsed.puzzle);
+    return {};
 }
 
 }  // namespace gw

@@ -133,8 +133,12 @@ void Game::openCommand() {
     const FileChoice choice = platform_.chooseFile(FileDialogMode::Open);
     if (choice.outcome == FileChoice::Outcome::Cancelled) return;
     if (choice.outcome == FileChoice::Outcome::Failed) return platform_.quit();
+    openFile(choice.path);
+}
+
+void Game::openFile(const std::string& path) {
     // A puzzle in one of the text formats opens too, as if it had been imported.
-    if (std::string error = openBoardFile(*this, choice.path); !error.empty()) return platform_.tell("Gridwinkle", error);
+    if (std::string error = openBoardFile(*this, path); !error.empty()) return platform_.tell("Gridwinkle", error);
     undoEnabled = false;
 }
 
@@ -148,14 +152,15 @@ void Game::saveCommand() {
 void Game::printCommand() {
     const Answer answer = platform_.ask("Print Gridwinkle", "Print small numbers?", Buttons::YesNoCancel);
     if (answer == Answer::Cancel) return;
-    const auto paintMarks = [this](Colour colour) {
-        for (int m = 0; m < kMarks; ++m) board.setMarkColour(m, colour);
-    };
-    if (answer == Answer::No) paintMarks(kWhite);
+    if (answer == Answer::No) colourMarks(kWhite);
     const std::string error = platform_.print();
     // Grey again even when printing failed, so the marks never stay invisible.
-    if (answer == Answer::No) paintMarks(kGreyTextColour);
+    if (answer == Answer::No) colourMarks(kGreyTextColour);
     if (!error.empty()) platform_.tell("Gridwinkle", error);
+}
+
+void Game::colourMarks(Colour colour) {
+    for (int m = 0; m < kMarks; ++m) board.setMarkColour(m, colour);
 }
 
 void Game::exitCommand() {

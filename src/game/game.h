@@ -50,9 +50,25 @@ public:
     void resetBoard();
     std::string_view thinkCommand();  // "Valid" or "Invalid"
     void openCommand();
+    // Open's work once a file is chosen: a file named on the command line comes here.
+    void openFile(const std::string& path);
     void saveCommand();
     void printCommand();
     void exitCommand();
+
+    // Edit menu commands.
+    void copyCommand();
+    void pasteCommand();
+    void exportCommand();
+
+    // Replaces the board with the one in `text`, read as Open reads a file: a snapshot,
+    // or a puzzle in any text format, built as import builds it. Like Reset, it writes
+    // the undo snapshot first and enables Undo, so one Undo brings the old board back.
+    // Returns an empty string, or what is wrong with the text; the board is then untouched.
+    std::string paste(std::string_view text);
+    // Gives every mark, 0 to 728, this colour: white takes the marks off a print or an
+    // export (their background is white too), the grey-text colour brings them back.
+    void colourMarks(Colour colour);
 
     // Writes the undo snapshot unless it is switched off. Undo restores the board kept
     // here, so neither an unwritable folder nor another program overwriting the file in

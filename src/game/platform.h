@@ -1,8 +1,10 @@
 // What the core asks of the program around it: questions, file choices, the repaint
-// during Think, printing and quitting. The window serves it with Qt, the command-line
-// tool and the tests with scripts, and runs without anyone to ask with NullPlatform.
+// during Think, printing, the clipboard, image files and quitting. The window serves it
+// with Qt, the command-line tool and the tests with scripts, and runs without anyone to
+// ask with NullPlatform.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,7 +12,8 @@ namespace gw {
 
 enum class Buttons { YesNo, YesNoCancel };
 enum class Answer { Yes, No, Cancel };
-enum class FileDialogMode { Open, Save };
+// Open and Save share one dialog for snapshot files; Export has its own for images.
+enum class FileDialogMode { Open, Save, Export };
 
 struct FileChoice {
     enum class Outcome { Chosen, Cancelled, Failed };
@@ -34,6 +37,24 @@ public:
     virtual std::string print() = 0;
     // End the program at once, without further events.
     virtual void quit() = 0;
+
+    // The Edit menu's needs. A surrounding without a clipboard or a way to draw images
+    // (the command-line tool, most tests) keeps these as they are.
+
+    // The text on the clipboard, or nothing when it holds no text.
+    virtual std::optional<std::string> clipboardText() { return std::nullopt; }
+    // Puts the board on the clipboard as `text`, offering `line` as well to a receiver
+    // that asks for the one-line form.
+    virtual void setClipboard(std::string_view text, std::string_view line) {
+        (void)text;
+        (void)line;
+    }
+    // Draws the client area, as it shows now, into an image or document file chosen by
+    // its extension, replacing the file whole. Returns an empty string, or what went wrong.
+    virtual std::string exportImage(const std::string& path) {
+        (void)path;
+        return "Export is not available here.";
+    }
 };
 
 // A platform with nobody there: questions get the answer that changes nothing (Cancel

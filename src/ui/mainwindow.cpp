@@ -7,9 +7,13 @@
 #include "solver/thinksummary.h"
 #include "ui/boardview.h"
 #include "ui/qtplatform.h"
+#include "version.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QLayout>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QSettings>
 #include <QStatusBar>
 
@@ -91,6 +95,7 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::buildMenus() {
     buildGameMenu(menuBar()->addMenu(QStringLiteral("Game")));
+    buildEditMenu(menuBar()->addMenu(tr("&Edit")));
     buildViewMenu(menuBar()->addMenu(tr("&View")));
     buildHelpMenu(menuBar()->addMenu(tr("&Help")));
 }
@@ -125,6 +130,21 @@ void MainWindow::buildGameMenu(QMenu* menu) {
     addCommand(menu, "ExitMenu", QStringLiteral("E&xit"), Qt::CTRL | Qt::Key_X, [this] { game_.exitCommand(); });
 }
 
+// The board to and from the clipboard, and out to an image or document file.
+void MainWindow::buildEditMenu(QMenu* menu) {
+    menu->setObjectName(QStringLiteral("EditMenu"));
+    addCommand(menu, "CopyMenu", tr("&Copy"), Qt::CTRL | Qt::Key_C, [this] {
+        game_.copyCommand();
+        setStatus(tr("The board is copied"));
+    });
+    addCommand(menu, "PasteMenu", tr("&Paste"), Qt::CTRL | Qt::Key_V, [this] {
+        const gw::BoardState before = game_.board.state();
+        game_.pasteCommand();
+        if (game_.board.state() != before) setStatus(tr("A board is pasted"));
+    });
+    addCommand(menu, "ExportMenu", tr("&Export..."), {}, [this] { game_.exportCommand(); });
+}
+
 void MainWindow::buildViewMenu(QMenu* menu) {
     menu->setObjectName(QStringLiteral("ViewMenu"));
     addViewCommand(menu, "ZoomInMenu", tr("Zoom &In"), {Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal},
@@ -150,6 +170,26 @@ void MainWindow::buildHelpMenu(QMenu* menu) {
     addCommand(menu, "CheckMenu", tr("&Check"), {}, [this] { showCheck(); });
     menu->addSeparator();
     addViewCommand(menu, "KeysMenu", tr("&Keys"), {}, [this] { game_.platform().tell(kKeysTitle, kKeysText); });
+    menu->addSeparator();
+    addViewCommand(menu, "AboutMenu", tr("&About Gridwinkle"), {}, [this] { showAbout(); });
+    addViewCommand(menu, "AboutQtMenu", tr("About &Qt"), {}, [this] { QApplication::aboutQt(); });
+}
+
+void MainWindow::showAbout() {
+    QMessageBox::about(this, tr("About Gridwinkle"),
+                       tr("<h3>Gridwinkle %1</h3>"
+                          "<p>Keeps the candidate marks of 9×9 number-placement puzzles and places "
+                          "digits by logic.</p>"
+                          "<p>Licensed under the GNU General Public License, version 3 or later "
+                          "(GPL-3.0-or-later).</p>")
+                           .arg(QString::fromUtf8(gw::kVersion.data(), qsizetype(gw::kVersion.size()))));
+}
+
+void MainWindow::openFile(const QString& path) {
+    const gw::BoardState before = game_.board.state();
+    game_.openFile(QDir::toNativeSeparators(path).toStdString());
+    if (game_.board.state() != before) setStatus(tr("A board is opened"));
+    showState();
 }
 
 QAction* MainWindow::addCommand(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut,

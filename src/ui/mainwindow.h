@@ -1,5 +1,6 @@
-// The Gridwinkle window: the board's view, the menu bar and a status line. It forwards
-// every gesture and command to the core as one call, then shows the state the core left.
+// The Gridwinkle window: the board's view, the menu bar (Game, Edit, View, Help) and a
+// status line. It forwards every gesture and command to the core as one call, then shows
+// the state the core left.
 #pragma once
 
 #include "game/game.h"
@@ -24,6 +25,9 @@ public:
     gw::Game& game() { return game_; }
     BoardView* boardView() const { return view_; }
 
+    // Opens a file as the Open command does once its dialog has chosen it.
+    void openFile(const QString& path);
+
     // The status line under the board: what the last command or gesture did.
     void setStatus(const QString& text);
     QString status() const;
@@ -40,6 +44,7 @@ private:
     // goes into a menu of its own beside it.
     void buildMenus();
     void buildGameMenu(QMenu* menu);
+    void buildEditMenu(QMenu* menu);
     void buildViewMenu(QMenu* menu);
     void buildHelpMenu(QMenu* menu);
     // Help's Hint and Check: highlights on the board and the words in the status line.
@@ -51,6 +56,7 @@ private:
                         std::function<void()> command);
     QAction* addViewCommand(QMenu* menu, const char* name, const QString& caption,
                             const QList<QKeySequence>& shortcuts, std::function<void()> command);
+    void showAbout();
     // After every call into the core: the Undo item and the board as the core left them.
     void showState();
     void setZoom(int percent);

@@ -1,9 +1,13 @@
-// What the core asks of the program, answered with Qt's message boxes, file dialog and printer.
+// What the core asks of the program, answered with Qt's message boxes, file dialogs,
+// printer and clipboard.
 #include "ui/qtplatform.h"
 
+#include "ui/boardimage.h"
 #include "ui/boardview.h"
 
-#include <QCoreApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -42,6 +46,7 @@ void QtPlatform::tell(std::string_view title, std::string_view text) {
 }
 
 gw::FileChoice QtPlatform::chooseFile(gw::FileDialogMode mode) {
+    if (mode == gw::FileDialogMode::Export) return chooseExportFile();
     if (!dialog_) {
         dialog_ = std::make_unique<QFileDialog>(window_);
         dialog_->setObjectName(QStringLiteral("Dlg"));
@@ -56,15 +61,42 @@ gw::FileChoice QtPlatform::chooseFile(gw::FileDialogMode mode) {
     // Offer the name chosen last, in either dialog; the first time, none.
     dialog_->selectFile(lastName_);
 
+    const QString chosen = runDialog(*dialog_);
+    if (chosen.isEmpty()) return {};
+    lastName_ = chosen;
+    return {gw::FileChoice::Outcome::Chosen, QDir::toNativeSeparators(chosen).toStdString()};
+}
+
+gw::FileChoice QtPlatform::chooseExportFile() {
+    if (!exportDialog_) {
+        exportDialog_ = std::make_unique<QFileDialog>(window_, QStringLiteral("Export Gridwinkle"));
+        exportDialog_->setObjectName(QStringLiteral("ExportDlg"));
+        exportDialog_->setAcceptMode(QFileDialog::AcceptSave);
+        exportDialog_->setFileMode(QFileDialog::AnyFile);
+        exportDialog_->setOption(QFileDialog::DontConfirmOverwrite, false);
+        const QStringList filters = {QStringLiteral("PNG image (*.png)"), QStringLiteral("SVG drawing (*.svg)"),
+                                     QStringLiteral("PDF document (*.pdf)")};
+        exportDialog_->setNameFilters(filters);
+        // A name without an extension gets the one of the type chosen in the dialog.
+        exportDialog_->setDefaultSuffix(QStringLiteral("png"));
+        QObject::connect(exportDialog_.get(), &QFileDialog::filterSelected, exportDialog_.get(),
+                         [dialog = exportDialog_.get()](const QString& filter) {
+                             dialog->setDefaultSuffix(filter.section(QStringLiteral("*."), 1).chopped(1));
+                         });
+    }
+    const QString chosen = runDialog(*exportDialog_);
+    if (chosen.isEmpty()) return {};
+    return {gw::FileChoice::Outcome::Chosen, QDir::toNativeSeparators(chosen).toStdString()};
+}
+
+QString QtPlatform::runDialog(QFileDialog& dialog) {
     // The undo and postulation snapshots live in the current directory, named without a
     // folder. Some platforms' dialogs move the current directory to the folder the user
     // browsed to; bring it back, so those snapshots stay where they were.
     const QString workingFolder = QDir::currentPath();
-    const bool chosen = dialog_->exec() == QDialog::Accepted && !dialog_->selectedFiles().isEmpty();
+    const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
     if (QDir::currentPath() != workingFolder) QDir::setCurrent(workingFolder);
-    if (!chosen) return {};
-    lastName_ = dialog_->selectedFiles().front();
-    return {gw::FileChoice::Outcome::Chosen, QDir::toNativeSeparators(lastName_).toStdString()};
+    return chosen ? dialog.selectedFiles().front() : QString();
 }
 
 void QtPlatform::repaint() {
@@ -81,3 +113,21 @@ std::string QtPlatform::print() {
 }
 
 void QtPlatform::quit() { QCoreApplication::exit(0); }
+
+std::optional<std::string> QtPlatform::clipboardText() {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (!data || !data->hasText()) return std::nullopt;
+    return data->text().toStdString();
+}
+
+void QtPlatform::setClipboard(std::string_view text, std::string_view line) {
+    auto* data = new QMimeData;
+    data->setText(qText(text));
+    data->setData(QString::fromLatin1(kLineMimeType), QByteArray(line.data(), qsizetype(line.size())));
+    QGuiApplication::clipboard()->setMimeData(data);  // which takes it over
+}
+
+std::string QtPlatform::exportImage(const std::string& path) {
+    if (!view_) return "Export is not available here.";
+    return writeBoardImage(*view_, path);
+}

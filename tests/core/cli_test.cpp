@@ -2,6 +2,7 @@
 #include "testsupport.h"
 
 #include "cli/cli.h"
+#include "version.h"
 
 #include <sstream>
 
@@ -107,6 +108,12 @@ TEST_F(Cli, HelpDescribesEveryCommand) {
                              "click:M", "dclick:M", "big:K", "undo", "reset:yes", "reset:no", "open:PATH",
                              "save:PATH"})
         EXPECT_NE(out.str().find(word), std::string::npos) << word;
+}
+
+TEST_F(Cli, VersionIsOneLineAndTakesNoArguments) {
+    ASSERT_EQ(run({"--version"}), 0);
+    EXPECT_EQ(out.str(), "gridwinkle-cli " + std::string(kVersion) + "\n");
+    EXPECT_EQ(run({"--version", "think"}), 2);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,13 +31,17 @@ public:
     std::deque<FileChoice> files;
     Answer unscripted = Answer::Yes;
     std::string printError;  // what print() returns
-    std::function<void()> onRepaint, onPrint, onQuit;
+    std::optional<std::string> clipboard;  // the clipboard's text; unset, it holds no text
+    std::string exportError;               // what exportImage() returns
+    std::function<void()> onRepaint, onPrint, onQuit, onExport;
 
     // The record.
     std::vector<Question> questions;
     std::vector<Message> messages;
     std::vector<FileDialogMode> dialogs;
     int repaints = 0, prints = 0, quits = 0;
+    std::string clipboardLine;         // the one-line form that Copy offered beside the text
+    std::vector<std::string> exports;  // the files exportImage() was asked to write
     bool unexpected = false;
 
     // Queues the choice of `path` in the next file dialog.
@@ -77,6 +82,16 @@ public:
     void quit() override {
         ++quits;
         if (onQuit) onQuit();
+    }
+    std::optional<std::string> clipboardText() override { return clipboard; }
+    void setClipboard(std::string_view text, std::string_view line) override {
+        clipboard = std::string(text);
+        clipboardLine = line;
+    }
+    std::string exportImage(const std::string& path) override {
+        exports.push_back(path);
+        if (onExport) onExport();
+        return exportError;
     }
 };
 

@@ -102,7 +102,7 @@ private slots:
     void init();
     void cleanup();
 
-    void menuBarIsGameThenViewThenHelp();
+    void menuBarIsGameEditViewHelp();
     void keysActAsTheirGestures_data();
     void keysActAsTheirGestures();
     void focusFrameShowsFromTheFirstKeyToTheNextClick();
@@ -131,11 +131,11 @@ void TestKeys::cleanup() {
     scratch_.reset();
 }
 
-void TestKeys::menuBarIsGameThenViewThenHelp() {
+void TestKeys::menuBarIsGameEditViewHelp() {
     QStringList titles;
     for (QAction* menu : window_->menuBar()->actions())
-        if (menu->text() != "&Edit") titles << menu->text();  // Edit sits between Game and View
-    QCOMPARE(titles, QStringList({"Game", "&View", "&Help"}));
+        titles << menu->text();
+    QCOMPARE(titles, QStringList({"Game", "&Edit", "&View", "&Help"}));
     QCOMPARE(window_->menuBar()->actions()[0]->menu()->objectName(), QString("GameMenu"));
     QCOMPARE(item("ZoomInMenu")->shortcuts(), QList<QKeySequence>({QKeySequence("Ctrl++"), QKeySequence("Ctrl+=")}));
     QCOMPARE(item("ZoomOutMenu")->shortcut(), QKeySequence("Ctrl+-"));

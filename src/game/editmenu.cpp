@@ -1,0 +1,42 @@
+// The Edit menu's commands without the toolkit: the clipboard and the image files are
+// the platform's, the texts and the board's changes are decided here.
+#include "game/game.h"
+#include "game/boardfile.h"
+#include "formats/puzzle.h"
+#include "formats/puzzlewriter.h"
+
+namespace gw {
+
+void Game::copyCommand() {
+    const Puzzle puzzle = puzzleOfBoard(board);
+    platform_.setClipboard(writePuzzle(puzzle, Format::Marks), writePuzzle(puzzle, Format::Line));
+}
+
+void Game::pasteCommand() {
+    const std::optional<std::string> text = platform_.clipboardText();
+    if (!text) return platform_.tell("Gridwinkle", "There is no puzzle on the clipboard: it holds no text.");
+    if (std::string error = paste(*text); !error.empty()) platform_.tell("Gridwinkle", error);
+}
+
+std::string Game::paste(std::string_view text) {
+    BoardState pasted;
+    if (std::string error = readPastedBoard(platform_, text, pasted); !error.empty()) return error;
+    autosave(-1);
+    undoEnabled = true;
+    board.restore(pasted);
+    return {};
+}
+
+void Game::exportCommand() {
+    const Answer answer = platform_.ask("Export Gridwinkle", "Export small numbers?", Buttons::YesNoCancel);
+    if (answer == Answer::Cancel) return;
+    const FileChoice choice = platform_.chooseFile(FileDialogMode::Export);
+    if (choice.outcome == FileChoice::Outcome::Cancelled) return;
+    if (choice.outcome == FileChoice::Outcome::Failed) return platform_.quit();
+    if (answer == Answer::No) colourMarks(kWhite);
+    const std::string error = platform_.exportImage(choice.path);
+    if (answer == Answer::No) colourMarks(kGreyTextColour);
+    if (!error.empty()) platform_.tell("Gridwinkle", error);
+}
+
+}  // namespace gw

@@ -1,0 +1,61 @@
+// The board drawn into PNG, SVG and PDF bytes in memory, then saved as Save saves a board.
+#include "ui/boardimage.h"
+
+#include "snapshot/files.h"
+#include "ui/boardview.h"
+#include "version.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImage>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+
+namespace {
+
+// The PNG's pixels per window pixel: sharp on a high-density screen or in a document.
+constexpr int kPngScale = 2;
+constexpr int kScreenDpi = 96;
+
+QString title() { return QStringLiteral("Gridwinkle board"); }
+
+}  // namespace
+
+std::string writeBoardImage(const BoardView& view, const std::string& path) {
+    const QString suffix = QFileInfo(QString::fromStdString(path)).suffix().toLower();
+    const QSize size = BoardView::layoutSize();  // the same at any zoom
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    std::string failed;
+    if (suffix == QLatin1String("png")) {
+        QImage image(size * kPngScale, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        const int dotsPerMetre = qRound(kPngScale * kScreenDpi / 0.0254);
+        image.setDotsPerMeterX(dotsPerMetre);
+        image.setDotsPerMeterY(dotsPerMetre);
+        failed = view.print(image);
+        if (failed.empty() && !image.save(&buffer, "PNG")) failed = "no PNG";
+    } else if (suffix == QLatin1String("svg")) {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&buffer);
+        svg.setSize(size);
+        svg.setViewBox(QRect(QPoint(0, 0), size));
+        svg.setResolution(kScreenDpi);
+        svg.setTitle(title());
+        failed = view.print(svg);
+    } else if (suffix == QLatin1String("pdf")) {
+        QPdfWriter pdf(&buffer);
+        pdf.setResolution(kScreenDpi);
+        pdf.setPageSize(QPageSize(QSizeF(size) * 72.0 / kScreenDpi, QPageSize::Point, title(), QPageSize::ExactMatch));
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        pdf.setTitle(title());
+        pdf.setCreator(QStringLiteral("Gridwinkle %1").arg(QString::fromUtf8(gw::kVersion.data(), gw::kVersion.size())));
+        failed = view.print(pdf);
+    } else {
+        return "cannot export to \"" + path + "\": the name must end in .png, .svg or .pdf";
+    }
+    if (!failed.empty()) return "cannot export to \"" + path + "\": the board could not be drawn";
+    return gw::replaceFile(path, std::string_view(bytes.constData(), std::size_t(bytes.size())));
+}

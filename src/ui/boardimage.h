@@ -1,0 +1,13 @@
+// Writing the board into image and document files, for Export and for --render.
+#pragma once
+
+#include <string>
+
+class BoardView;
+
+// Draws the board as `view` prints it (the board alone, dark on white) into the file at
+// `path` (UTF-8), in the format its extension names, in any case: ".png" an image at
+// twice the window's pixels, ".svg" a drawing and ".pdf" a one-page document, both the
+// window's size at any zoom. The file is replaced whole or not at all. Returns an empty
+// string, or what went wrong.
+std::string writeBoardImage(const BoardView& view, const std::string& path);

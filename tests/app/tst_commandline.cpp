@@ -1,0 +1,136 @@
+// gridwinkle's command line as a user types it: each argument case run as a process,
+// with what it prints, its exit status and the files it leaves.
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QByteArray kPuzzle = "4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......\n";
+
+struct Run {
+    int status = -1;
+    QByteArray out, err;
+};
+
+}  // namespace
+
+class TestCommandLine : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+
+    QString path(const QString& name) const { return dir_.filePath(name); }
+    Run run(const QStringList& args) {
+        QProcess p;
+        p.setWorkingDirectory(dir_.path());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(GW_APP), args);
+        if (!p.waitForFinished(60000)) p.kill();
+        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
+                p.readAllStandardError()};
+    }
+    void write(const QString& name, const QByteArray& bytes) {
+        QFile f(path(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QByteArray read(const QString& name) {
+        QFile f(path(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+private slots:
+    void initTestCase();
+    void helpAndVersion();
+    void renderEachFormat_data();
+    void renderEachFormat();
+    void wrongCommandLines_data();
+    void wrongCommandLines();
+};
+
+void TestCommandLine::initTestCase() {
+    QVERIFY(dir_.isValid());
+    write(QStringLiteral("puzzle.txt"), kPuzzle);
+    write(QStringLiteral("junk.txt"), "hello\n");
+}
+
+void TestCommandLine::helpAndVersion() {
+    const Run version = run({QStringLiteral("--version")});
+    QCOMPARE(version.status, 0);
+    QCOMPARE(version.out, QByteArray("gridwinkle 1.0\n"));
+    const Run help = run({QStringLiteral("--help")});
+    QCOMPARE(help.status, 0);
+    for (const char* word : {"--render", "--no-marks", "--version", "FILE"})
+        QVERIFY2(help.out.contains(word), word);
+}
+
+void TestCommandLine::renderEachFormat_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("starts");
+    QTest::newRow("png") << QStringList{"--render", "puzzle.txt", "out.png"} << QByteArray("\x89PNG");
+    QTest::newRow("png, no marks, options first") << QStringList{"--no-marks", "--render", "puzzle.txt", "out.png"}
+                                                  << QByteArray("\x89PNG");
+    QTest::newRow("svg") << QStringList{"--render", "puzzle.txt", "out.svg"} << QByteArray("<?xml");
+    QTest::newRow("pdf, over an old file") << QStringList{"--render", "puzzle.txt", "old.pdf"} << QByteArray("%PDF-");
+}
+
+// The board drawn, nothing printed, no other file left in the folder.
+void TestCommandLine::renderEachFormat() {
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, starts);
+    write(QStringLiteral("old.pdf"), "old");
+    const QStringList before = QDir(dir_.path()).entryList(QDir::Files);
+    const Run r = run(args);
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.out, QByteArray());
+    const QByteArray bytes = read(args.last());
+    QVERIFY(bytes.startsWith(starts));
+    if (starts.startsWith("\x89PNG")) QCOMPARE(QImage::fromData(bytes).size(), QSize(928, 934));
+    QStringList after = QDir(dir_.path()).entryList(QDir::Files), expected = before;
+    after.removeAll(args.last());
+    expected.removeAll(args.last());
+    QCOMPARE(after, expected);
+    QFile::remove(path(args.last()));
+}
+
+void TestCommandLine::wrongCommandLines_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("says");
+    const auto row = [](const char* name, QStringList args, const char* says) {
+        QTest::newRow(name) << args << QString::fromLatin1(says);
+    };
+    row("missing input", {"--render", "none.qzl", "old.png"}, "cannot open \"none.qzl\"");
+    row("input not a board", {"--render", "junk.txt", "old.png"}, "\"junk.txt\" is not a board");
+    row("unknown image type", {"--render", "puzzle.txt", "out.jpg"}, "must end in .png, .svg or .pdf");
+    row("output in a missing folder", {"--render", "puzzle.txt", "missing/out.png"}, "cannot write");
+    row("output is a folder", {"--render", "puzzle.txt", "."}, "must end in");
+    row("no output", {"--render", "puzzle.txt"}, "usage: gridwinkle --render IN OUT");
+    row("one too many", {"--render", "puzzle.txt", "a.png", "b.png"}, "usage: gridwinkle --render IN OUT");
+    row("no-marks alone", {"--no-marks", "puzzle.txt"}, "--no-marks goes with --render only");
+    row("unknown option", {"--frobnicate"}, "frobnicate");
+    row("two files", {"puzzle.txt", "junk.txt"}, "usage: gridwinkle [FILE]");
+}
+
+// Exit status 2, one line on standard error, the old output file as it was, no new file.
+void TestCommandLine::wrongCommandLines() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, says);
+    write(QStringLiteral("old.png"), "old");
+    const QStringList before = QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    const Run r = run(args);
+    QCOMPARE(r.status, 2);
+    QCOMPARE(r.out, QByteArray());
+    const QList<QByteArray> lines = r.err.trimmed().split('\n');
+    QVERIFY2(lines.last().startsWith("gridwinkle: ") && lines.last().contains(says.toUtf8()), r.err.constData());
+    QCOMPARE(read(QStringLiteral("old.png")), QByteArray("old"));
+    QCOMPARE(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+}
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_commandline.moc"
