@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long Check and Hint take on the public puzzle sets: Check on each puzzle's givens
 // and with one wrong digit planted, which sends it looking for the suspect digits; Hint
 // on the givens.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long Think holds the window on the public puzzle sets: the product against the
 // literal reference, and against the bare file work that its snapshots need.
 #include "game/game.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-compiles for Windows x86-64 with Debian's MinGW-w64 (posix threads flavour, which
 # std::thread and std::mutex need), linking everything statically so that the .exe
 # files run on a bare Windows or under Wine without any DLL beside them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes play: a board made from the input's first bytes, then a run of the window's
 // actions (clicks, double-clicks, Undo, Reset, Think, Open, Save) as the rest of the
 // input spells them. After every action the board keeps its rules, the solver's flags

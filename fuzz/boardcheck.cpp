@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Board checks shared by the fuzz targets.
 #include "boardcheck.h"
 

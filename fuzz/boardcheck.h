@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What must hold of every board the program can hold, however a file or a run of
 // gestures made it; the fuzz targets check it after every step.
 #pragma once

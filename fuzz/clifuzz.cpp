@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the command line: any argument vector and standard input end with exit status
 // 0, or with 2 and one line on stderr and no file written but the undo and trial
 // snapshots and what a save: action saved before the failure; never with a crash. It

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Rebuilds the committed seed corpora in fuzz/corpus/ from the public puzzle sets beside
 # the repository, with the help of gridwinkle-cli. The seeds are small on purpose; the
 # fuzzers grow their own corpora from them.

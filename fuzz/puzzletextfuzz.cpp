@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the puzzle text readers: whatever bytes a collection holds, each puzzle read
 // from it either writes out and reads back as the same puzzle in every format that can
 // hold it, or is refused with a line and column inside its text; reading the bytes in

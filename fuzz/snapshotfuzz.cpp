@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes snapshot reading: whatever bytes a file holds, the reader either gives a board
 // that keeps every board rule and reads back the same after it is written, or refuses
 // with a message and leaves the caller's board alone.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build tool: renders the scalable icon into the fixed-size PNGs that menus and docks ask for.
 #include <QGuiApplication>
 #include <QImage>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from the test command's build (`build`), checks it with
 # lintian, and prints its size and dependencies.
 set -euo pipefail

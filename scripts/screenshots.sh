@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the README's screenshots from the window program in build/ on a virtual X server:
 # a puzzle entered with the keys, at 100 % on the standard light theme (with a digit
 # highlighted), on a dark GTK theme, and at 200 % device scale.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the whole test suite, window included, with AddressSanitizer and
 # UndefinedBehaviorSanitizer (the "asan" preset, in build-asan) and runs it: any memory
 # error, leak or undefined behaviour stops the test that met it, and the run fails.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets with clang (the "fuzz" preset, in build-fuzz), replays the
 # committed seed corpora, then fuzzes each target for a bounded time. Any crash, hang,
 # leak or sanitizer report fails the run; its input is printed so it can be replayed.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the core, gridwinkle-cli and their tests for Windows with MinGW-w64, runs the tests
 # under Wine, and checks that the Windows gridwinkle-cli writes byte for byte what the Linux
 # one writes. Run after the native build (scripts/test.sh makes build/src/gridwinkle-cli).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for the window's start-up: a bare Qt window with a one-item menu and a
 // client area the size of Gridwinkle's, shown until its first frame is painted.
 #include "firstpaint.h"

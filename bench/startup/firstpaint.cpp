@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The first paint of a start-up measurement: note the moment, then leave once it is drawn.
 #include "firstpaint.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ends a start-up measurement at the window's first painted frame.
 #pragma once
 

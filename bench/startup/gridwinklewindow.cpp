@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Gridwinkle's window as the program starts it, shown until its first frame is painted.
 #include "firstpaint.h"
 #include "ui/mainwindow.h"

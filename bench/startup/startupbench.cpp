@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long Gridwinkle's window takes to its first painted frame, and how much memory it
 // needs by then, side by side with a bare Qt window with a one-item menu.
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Gridwinkle window program: one window, driven by the mouse and its menus; or, with
 // --render, the board of a file drawn into an image without any window shown.
 #include "game/game.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board's state: text and visibility of the 729 candidate marks and 81 big digits,
 // the marks' text colours, and the elements' positions. Nothing else holds the board.
 #pragma once

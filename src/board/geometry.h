@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numbering of the board's elements, and the arithmetic that maps a mark to its units.
 //
 // Cells are numbered quadrant by quadrant (k = 9·q + p, both row-major), marks cell by

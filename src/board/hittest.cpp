@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which element takes the pointer at a point of the client area.
 #include "board/hittest.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which element of the window takes the mouse at a point: the window's stacking order
 // as far as input goes, without the toolkit, so that it can be checked point by point.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's fixed elements besides the marks and big digits (which the board places):
 // client area, grid lines, quadrant outlines and the busy overlay (and whether it shows),
 // all in twips.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // gridwinkle-cli: the window's core driven from the command line.
 #pragma once
 

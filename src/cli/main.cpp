@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entry point of gridwinkle-cli; arguments reach the core as UTF-8 on every system.
 #include "cli/cli.h"
 

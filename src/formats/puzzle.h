@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A puzzle as text formats carry it: placed digits and candidate marks in reading order.
 #pragma once
 

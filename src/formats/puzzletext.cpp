@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The format readers. Each works on the lines of one puzzle and reports the first thing
 // that is not as its format expects, with the line and column where it stands.
 #include "formats/puzzletext.h"

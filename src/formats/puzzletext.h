@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading puzzles from the text formats people trade them in: the 81-character line,
 // the nine-line grid, the pencil-mark grid and the 729-character candidate string, and
 // collections of them. Every complaint names the line and column where it arose.

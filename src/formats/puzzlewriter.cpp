@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The format writers. Each writes what its reader reads back.
 #include "formats/puzzlewriter.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing a puzzle in the text formats, so that a board can go to other helpers and
 // forums and come back.
 #pragma once

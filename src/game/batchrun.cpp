@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The batch run: every puzzle built as import builds it, then Think on it, on as many
 // threads as asked, with the lines printed in input order.
 #include "game/batchrun.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Think over a whole collection of puzzles, one line of figures a puzzle and a summary,
 // for measuring how far Think gets on a set and how long it takes.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Open's choice between a snapshot and a puzzle text.
 #include "game/boardfile.h"
 

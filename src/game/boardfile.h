@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening a file as a board: the program's own snapshot, or a puzzle in one of the text
 // formats, told apart so that a damaged snapshot still gets the snapshot's complaint.
 #pragma once

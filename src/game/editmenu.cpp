@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Edit menu's commands without the toolkit: the clipboard and the image files are
 // the platform's, the texts and the board's changes are decided here.
 #include "game/game.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's state without the window: the board, the busy overlay, the Undo
 // item, the solver, and every command and gesture that changes them. The Qt window
 // paints this and forwards its events here; the command-line tool and the tests drive

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the core asks of the program around it: questions, file choices, the repaint
 // during Think, printing, the clipboard, image files and quitting. The window serves it
 // with Qt, the command-line tool and the tests with scripts, and runs without anyone to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The byte sources, and the one place that opens a user's file for reading.
 #include "snapshot/bytesource.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading what the user names a piece at a time (a file, standard input, a text in
 // memory), so that memory follows what is read; opening never waits on something that
 // is not a file, such as a pipe that nobody writes to or a terminal.

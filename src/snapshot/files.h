@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Byte-exact file access for snapshots, the same on Windows and Linux: no text mode,
 // UTF-8 names, and writes that never leave a half-written file in place of a good one.
 #pragma once

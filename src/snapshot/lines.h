@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lines of text as every file the program reads may end them: CR LF, a lone CR or a lone
 // LF, the last line with or without an end.
 #pragma once

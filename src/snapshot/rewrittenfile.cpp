@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeping Think's trial snapshot open between its many rewrites, while it stays the same file.
 #include "snapshot/rewrittenfile.h"
 

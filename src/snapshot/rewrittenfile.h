@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A file that one program rewrites in place over and over, such as Think's trial snapshot.
 #pragma once
 

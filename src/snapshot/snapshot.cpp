@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing the board as its 810-line snapshot file and reading one back.
 #include "snapshot/snapshot.h"
 

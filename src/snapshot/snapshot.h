@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The snapshot file: the board as 810 text lines, one per mark (its text, or a space
 // when empty) and then one per cell (big digit text or a space, then "1" shown / "0"
 // hidden), every line ended by CR LF. Undo, the trial snapshot and the user's files all

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Check's verdict from exact solution counts, and its words.
 #include "solver/check.h"
 

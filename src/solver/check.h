@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Check: whether the digits placed and the marks left on a board still lead to a
 // solution, and where the mistake lies when they do not. It reads the board only.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search behind countSolutions: candidates as bit masks, naked and hidden singles
 // and locked candidates drawn until nothing follows, then each digit of the cell with the
 // fewest candidates tried on a copy. Only cells and units that changed are looked at again.

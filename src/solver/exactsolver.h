@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Counts the ways a board can be completed, exactly and fast, for Check: bit masks,
 // constraint propagation and backtracking on the most constrained cell.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Think in words: listens to the solver and writes each deduction, each naked subset,
 // each trial with the first contradiction it met, and the verdict, naming cells r1c1
 // to r9c9 as people who trade puzzles do.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Think on a copy of the board, with a listener that keeps the words of its first step.
 #include "solver/hint.h"
 

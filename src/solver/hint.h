@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hint: the first step that Think would take on a board, in the words that explain Think,
 // found by running Think itself on a copy of the board.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Think: hidden and naked singles, naked subsets of two to five cells, and one level of
 // trial on two-candidate cells, applied until a pass changes nothing. The solver keeps
 // no board of its own: it visits a board, reads it afresh at every step and changes it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What Think asks of the program around it, so that the solver visits a board without
 // knowing whose it is: the busy overlay with its one repaint, and a place for the trial
 // snapshot.

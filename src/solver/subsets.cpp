@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The naked-subset search: the fast one, and the rule as stated.
 #include "solver/subsets.h"
 

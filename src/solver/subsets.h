@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The naked-subset search of one unit: which combination of its cells Think applies
 // next. Think tests every combination of two to five cells of a unit in depth-first
 // order, each before the combinations that extend it, against the marks as they stand

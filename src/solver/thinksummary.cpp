@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sentence that sums up a Think run.
 #include "solver/thinksummary.h"
 

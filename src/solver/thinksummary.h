@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a Think run did, counted while it runs and told in one sentence afterwards, for
 // the window's status line.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board's table and its cells for assistive technology.
 #include "ui/boardaccessible.h"
 

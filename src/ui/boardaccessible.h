@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board as a screen reader meets it: a 9 × 9 table whose cells are named by their row
 // and column and read as the digit placed in them or as their candidates.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board drawn into PNG, SVG and PDF bytes in memory, then saved as Save saves a board.
 #include "ui/boardimage.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing the board into image and document files, for Export and for --render.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the theme's colours for the board and keeping its ink readable.
 #include "ui/boardink.h"
 

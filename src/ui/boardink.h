@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colours the board is painted in: the theme's own, except that ink on the white
 // squares always stands out from them, whatever the theme, and a print is dark on white.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Painting the board at any scale, and turning presses, releases and keys on it into
 // clicks and double-clicks.
 #include "ui/boardview.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's client area: paints the board for the screen and the printer alike, and
 // turns mouse presses and keys on it into clicks and double-clicks on its elements.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: the board's view under the menu bar, each command forwarded to the
 // core, and a status line saying what the last one did.
 #include "ui/mainwindow.h"

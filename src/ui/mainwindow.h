@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Gridwinkle window: the board's view, the menu bar (Game, Edit, View, Help) and a
 // status line. It forwards every gesture and command to the core as one call, then shows
 // the state the core left.

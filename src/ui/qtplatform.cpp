@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the core asks of the program, answered with Qt's message boxes, file dialogs,
 // printer and clipboard.
 #include "ui/qtplatform.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the core asks of the program, answered with Qt: message boxes, the one file
 // dialog of Open and Save and the one of Export, the repaint during Think, the default
 // printer, the clipboard, image files, quitting.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // gridwinkle's command line as a user types it: each argument case run as a process,
 // with what it prints, its exit status and the files it leaves.
 #include <QDir>

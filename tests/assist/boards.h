@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Boards for the assistant's tests, made directly on the board state (no snapshot file is
 // written): the starting board, placements as a double-click makes them, the public sets.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Check against a plain count of solutions: the public puzzles with known solutions,
 // with wrong digits, lost marks, taken-back givens and odd texts planted at random;
 // every line of the report must be the one that the plain count gives.

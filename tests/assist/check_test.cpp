@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Check's outcomes on hand-made boards, and gridwinkle-cli check end to end.
 #include "boards.h"
 

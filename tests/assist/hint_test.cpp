@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hint: a table of its kinds, the comparison with the first step that think --explain
 // tells on many positions, and proof that it changes nothing.
 #include "boards.h"

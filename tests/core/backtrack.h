@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small, independent backtracking solver that gives the tests each puzzle's solution.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // gridwinkle-cli end to end, in process: outputs, files and exit statuses.
 #include "testsupport.h"
 

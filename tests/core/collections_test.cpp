@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Think on the public puzzle collections: never a wrong digit, never "Invalid" on a
 // puzzle that has a solution, and for each set exactly as many puzzles solved
 // completely and as many trials as Think's fixed order of work gives.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Element numbering, unit arithmetic and the unit tables that start-up fills.
 #include "testsupport.h"
 

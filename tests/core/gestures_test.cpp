@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Clicks, double-clicks, taking a digit back, Reset and the one-step Undo.
 #include "testsupport.h"
 

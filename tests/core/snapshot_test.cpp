@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The snapshot file, byte for byte, and what reading and writing do with bad files.
 #include "testsupport.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Think: singles, naked subsets, trials and the consistency check, on hand-made boards.
 #include "testsupport.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fast subset search against the rule as stated, on units made to have many subsets:
 // cells without marks, lone marks, and cells of up to five marks that make pairs to
 // quintuples, among cells with more.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared test fixtures: the scripted platform, a scratch current folder, file helpers.
 #pragma once
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real window on a real X server (Xvfb), driven by real X input (xdotool, through the
 # XTEST extension): clicks, a double-click, the keys, Undo, the digit highlight and a zoom,
 # each checked on the screen's pixels where the layout puts the elements.

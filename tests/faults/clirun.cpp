@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starting and reaping gridwinkle-cli; the path of the binary comes from the build.
 #include "clirun.h"
 

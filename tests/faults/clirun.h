@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // gridwinkle-cli as a separate process, for the faults that need one: a second copy of
 // the program in the same folder, a run as an ordinary user, the memory a run takes.
 #pragma once

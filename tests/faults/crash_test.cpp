@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A program killed in the middle of writing a snapshot: the file it was replacing must
 // hold either the old board or the new one, whole, never a mix or a stub.
 #include "clirun.h"

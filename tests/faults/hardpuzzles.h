@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the fault tests play: hard public puzzles entered as a user would, on a game
 // whose platform is the shared scripted one.
 #pragma once

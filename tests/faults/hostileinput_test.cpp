@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hostile inputs on every channel that reads: the files that Open, import and batch are
 // given, standard input, and the arguments themselves. Each run ends within seconds in a
 // few megabytes, with one line on stderr and nothing written; an endless collection on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Inputs that are not boards and never end, offered to Open: a 2 GB file (sparse, so it
 // costs no disk), /dev/zero and /dev/urandom. Each is refused after a bounded read, the
 // board stays as it was, and the memory of a process that tries stays small. The

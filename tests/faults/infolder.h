@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a stretch of a test with another current folder: the program writes
 // "autosave.qzl" and "postulation.qzl" to whatever folder is current.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two copies of the program in one folder, clicking and thinking at the same time: they
 // share "autosave.qzl" and "postulation.qzl", yet each must end exactly as it does when
 // it runs alone.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mounting with the system calls themselves, inside a private mount namespace.
 #include "mount.h"
 

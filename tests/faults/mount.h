@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File systems that a test mounts to make a fault real: a tiny tmpfs that fills up, a
 // folder or a single file that cannot be written. Each is unmounted when its object
 // goes, also when the test fails; and the test process first moves into a mount

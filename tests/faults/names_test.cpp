@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File names with spaces and characters beyond ASCII, in the chosen file and in the
 // current folder, reach the disk byte for byte as UTF-8 and read back.
 #include "clirun.h"

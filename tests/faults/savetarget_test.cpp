@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Save aimed at something that cannot take the board: a folder, a folder that does not
 // exist, a file that may not be written, a device that is always full. Each is refused
 // with the path and the system's reason, and nothing else changes: not the board, not

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scratch folders under the system's temporary folder.
 #include "scratch.h"
 

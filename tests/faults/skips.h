@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fault that this machine cannot make fails its test, unless the run allows skips.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The undo file on disk damaged behind the program's back: deleted, replaced by garbage
 // or by another board, or blocked by a folder of its name so that it cannot be written.
 // Undo still brings back exactly the board from before the last change, silently.

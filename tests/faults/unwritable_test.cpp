@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A current folder where nothing can be written, because it is read-only or its disk is
 // full: the undo and trial snapshots fail to be written, and Undo and Think must come
 // out exactly as they do in a folder that takes them.

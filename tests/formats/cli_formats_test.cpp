@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // gridwinkle-cli's puzzle commands end to end: import from every kind of source, export
 // in every format, bad text refused with its place, Open reading puzzles, and batch.
 #include "cli/cli.h"

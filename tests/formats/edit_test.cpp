@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Edit menu's commands in the core: what Copy offers, what Paste takes and refuses
 // (and how Undo brings the old board back), and how Export hides the marks as Print does.
 #include "game/boardfile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Think explained: a small board whose every step was worked out by hand, the words for
 // each way a board can be inconsistent, and the explained run leaving the board that the
 // plain one leaves.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four text formats: what each reads to, where each complains, how collections split,
 // and that every board the program makes comes back from every format as it went out.
 #include "formats/puzzle.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the format tests share: the scripted platform, a scratch current folder
 // (the undo and trial snapshots go there), file helpers and the public puzzle sets.
 #pragma once

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch prefix and checks every file that puts Gridwinkle
 # among the desktop's programs: the programs run from there, the desktop entry, the
 # AppStream metainfo and the file type validate, the icons have the sizes their folders

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a source file includes from a floor above its own, or when a core floor
 # includes the toolkit. Run as: cmake -DSRC=<folder of the floors> -P checklayers.cmake
 #

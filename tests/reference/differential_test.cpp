@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Holds the product's Think to the literal reference: the same board in both, each in a
 // folder of its own, must end in the same marks, digits, result and snapshot files.
 #include "game/game.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the puzzle sets and entering a puzzle, for the comparison test and the benchmark.
 #include "puzzlesets.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The public puzzle sets, read from their text files and entered on a fresh board the
 // way a user would: a double-click on each given's mark, in reading order.
 #pragma once

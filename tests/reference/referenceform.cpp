@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reference board, gestures and snapshot files, step by step as the window does them.
 #include "referenceform.h"
 

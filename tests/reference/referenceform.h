@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A plain, literal rendering of the main window's board, its gestures and its snapshot
 // files, kept beside the product only to check it against and to time it by.
 //

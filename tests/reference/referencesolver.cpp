@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reference Think, step by step as the window runs it.
 #include "referencesolver.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A plain, literal rendering of Think, kept only to check the product's solver against
 // and to time it by: every test reads the element texts afresh, every combination of a
 // subset search is collected from scratch, and every trial restores the board by reading

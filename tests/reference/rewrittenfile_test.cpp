@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trial snapshot's kept-open file must end exactly as opening the name afresh for
 // every write does, whatever happens to the file between two writes.
 #include "snapshot/files.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The platform seam scripted, for every test, fuzz target and benchmark: answers and file
 // choices are queued per kind of question, and every request is recorded.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board through Qt's accessibility interfaces, as a screen reader reads it: a 9 × 9
 // table of named cells, their readings, the focus cell, and the changes announced.
 #include "game/game.h"

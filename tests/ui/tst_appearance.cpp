@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the board looks under light and dark themes and at every scale: ink that can be
 // read on the squares, lines and outlines of one width all round, equal cells, and
 // highlights and the focus frame that leave the ink alone and never reach a print.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Help's Hint and Check, and the status line after Think, through the real window: what
 // they say, what they highlight and for how long, and that they change nothing.
 #include "game/game.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board's view: what it paints for the screen and the printer, and how presses and
 // releases on it become clicks and double-clicks on its elements.
 #include "board/layout.h"

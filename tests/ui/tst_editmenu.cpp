@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Edit and Help menus in the window, the clipboard and image files as Qt serves them,
 // and a file opened from the command line.
 #include "game/game.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The element that takes the mouse at a point, for a table of points on a few boards,
 // and every element's centre hitting that element.
 #include "game/game.h"

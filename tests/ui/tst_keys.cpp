@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's keyboard path, zoom, digit highlight, status line and its menus beside
 // Game: every key against the mouse gesture it stands for, through the real widgets.
 #include "game/game.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window over the core: its menu, and every gesture and command reaching the core
 // through the real widget and the real menu items, with a scripted platform.
 #include "game/game.h"

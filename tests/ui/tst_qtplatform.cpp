@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The core's platform served by Qt: the real message boxes and file dialog, answered
 // as a user would, the repaint during Think, the printed page, and quitting.
 #include "game/game.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers shared by the window's tests: the user's gestures on the real widget, a
 // scratch folder for the snapshots the core writes, and answering a modal dialog; the
 // platform behind the window is the shared scripted one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows file behaviour that Linux never shows: names are UTF-16, and a file that another
 // program holds open can be neither replaced nor, without sharing, even opened.
 #include "game/game.h"
