@@ -26,8 +26,8 @@ const std::string kTop95First = "4.....8.5.3..........7......2.....6.....8.4....
 // Kaggle sample, first puzzle: singles alone solve it.
 const std::string kPuzzle = "..43..2.9..5..9..1.7..6..43..6..2.8719...74...5..83...6.....1.5..35.869..4291.3..";
 
-int mark(int row, int column, int digit) { return gw::markOf(gw::cellAt(row - 1, column - 1), digit); }
-int cell(int row, int column) { return gw::cellAt(row - 1, column - 1); }
+using uitest::cell;
+using uitest::mark;
 
 // Every file of the current folder with its bytes.
 QMap<QString, QByteArray> folder() {

@@ -52,8 +52,8 @@ void run(MainWindow& window, const QString& script) {
     }
 }
 
-int mark(int row, int column, int digit) { return gw::markOf(gw::cellAt(row - 1, column - 1), digit); }
-int cell(int row, int column) { return gw::cellAt(row - 1, column - 1); }
+using uitest::cell;
+using uitest::mark;
 
 QByteArray fileBytes(const QString& path) {
     QFile file(path);

@@ -19,6 +19,10 @@
 
 namespace uitest {
 
+// Rows, columns and digits counted from 1, as the status line and the key table name them.
+inline int mark(int row, int column, int digit) { return gw::markOf(gw::cellAt(row - 1, column - 1), digit); }
+inline int cell(int row, int column) { return gw::cellAt(row - 1, column - 1); }
+
 inline QPoint markCentre(const gw::Game& game, int m) { return BoardView::pixelRect(game.board.markRect(m)).center(); }
 inline QPoint bigCentre(const gw::Game& game, int k) { return BoardView::pixelRect(game.board.bigRect(k)).center(); }
 
