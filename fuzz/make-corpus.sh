@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Rebuilds the committed seed corpora in fuzz/corpus/ from the public puzzle sets beside
-# the repository, with the help of gridwinkle-cli. The seeds are small on purpose; the
+# Rebuilds the committed seed corpora in fuzz/corpus/ from the public puzzle sets in
+# data/puzzles, with the help of gridwinkle-cli. The seeds are small on purpose; the
 # fuzzers grow their own corpora from them.
 # Usage: fuzz/make-corpus.sh PATH/TO/gridwinkle-cli [PUZZLE-FOLDER]
 set -euo pipefail
 cli=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
-puzzles=$(realpath "${2:-$here/../../shared/puzzles}")
+puzzles=$(realpath "${2:-$here/../data/puzzles}")
 snap="$here/corpus/snapshot"
 acts="$here/corpus/actions"
 text="$here/corpus/puzzletext"

@@ -3,10 +3,12 @@
 # The real window on a real X server (Xvfb), driven by real X input (xdotool, through the
 # XTEST extension): clicks, a double-click, the keys, Undo, the digit highlight and a zoom,
 # each checked on the screen's pixels where the layout puts the elements.
-# Usage: realdisplay.sh PATH-TO-gridwinkle
+# Usage: realdisplay.sh PATH-TO-gridwinkle [FOLDER-FOR-FAILURE-SCREENSHOTS]
 set -euo pipefail
 
 app=$(realpath "$1")
+# Screenshots of failed checks go here: the build folder, never the source tree.
+artefacts=$(realpath -m "${2:-$PWD}")
 for tool in Xvfb xdotool import convert; do
   if ! command -v "$tool" >/dev/null; then
     echo "SKIPPED: $tool is missing (scripts/deps.sh installs xvfb, xauth, xdotool and imagemagick)"
@@ -43,7 +45,7 @@ failures=0
 fail() {
   echo "FAIL: $*"
   failures=$((failures + 1))
-  cp "$work/screen.png" "$OLDPWD/realdisplay-failure-$failures.png" 2>/dev/null || true
+  mkdir -p "$artefacts" && cp "$work/screen.png" "$artefacts/realdisplay-failure-$failures.png" 2>/dev/null || true
 }
 shoot() { sleep 0.3; import -window root "$work/screen.png"; }
 
