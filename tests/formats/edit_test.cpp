@@ -13,6 +13,7 @@ namespace {
 
 using formats_test::kTop95First;
 using formats_test::ScriptedPlatform;
+using formats_test::buildPuzzle;
 
 class EditTest : public formats_test::InScratchFolder {
 protected:
