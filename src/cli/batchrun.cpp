@@ -172,13 +172,12 @@ private:
 
 // Reads the next puzzle into `item`; false at the end of the collection.
 bool readItem(CollectionReader& reader, std::int64_t number, Item& item) {
-    const std::vector<TextLine>* lines = reader.next();
-    if (!lines) return false;
+    if (!reader.next()) return false;
     item = Item();
     item.number = number;
     Parsed parsed;
     ParseError error;
-    if (parsePuzzle(*lines, std::nullopt, parsed, error)) {
+    if (reader.parse(std::nullopt, parsed, error)) {
         item.puzzle = parsed.puzzle;
     } else {
         item.malformed = true;

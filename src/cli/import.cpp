@@ -5,9 +5,13 @@
 #include "cli/boardargs.h"
 #include "cli/commands.h"
 #include "formats/puzzle.h"
+#include "game/game.h"
 #include "snapshot/bytesource.h"
 #include "snapshot/files.h"
 #include "snapshot/messagetext.h"
+#include "snapshot/snapshot.h"
+
+#include <bit>
 
 namespace gw {
 
@@ -47,13 +51,53 @@ Puzzle readPuzzle(const std::string& arg, std::optional<Format> format, std::ist
     throw BadInput("malformed puzzle string: " + why.describe());
 }
 
+// The undo snapshot that entering the puzzle by hand writes last, if any gesture writes
+// one: the board before the last mark clicked, or else before the last digit placed,
+// with that digit's mark shown as the double-click's snapshot shows it.
+std::optional<BoardState> lastUndoSnapshot(const Puzzle& puzzle, const BoardState& built) {
+    Puzzle digits = puzzle;
+    digits.hasMarks = false;
+    digits.marks = {};
+    if (puzzle.hasMarks) {
+        const BoardState placed = boardOfPuzzle(digits);
+        for (int i = kCells - 1; i >= 0; --i) {
+            const int k = cellOfReading(i);
+            const std::uint16_t clicked = (placed.present[k] ^ built.present[k]) & 0x1FF;
+            if (puzzle.digit[i] != 0 || clicked == 0) continue;
+            BoardState before = built;
+            const auto last = std::uint16_t(1u << (15 - std::countl_zero(clicked)));
+            before.present[k] ^= last;
+            before.ownDigit[k] ^= last;
+            return before;
+        }
+    }
+    for (int i = kCells - 1; i >= 0; --i) {
+        if (digits.digit[i] == 0) continue;
+        const int k = cellOfReading(i), d = digits.digit[i];
+        digits.digit[i] = 0;
+        BoardState before = boardOfPuzzle(digits);
+        before.present[k] |= std::uint16_t(1u << (d - 1));
+        before.ownDigit[k] |= std::uint16_t(1u << (d - 1));
+        return before;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
+// Import writes the undo snapshot that the gestures of entering the puzzle leave, as the
+// window does, though it builds the board directly.
 int runImport(Invocation& invocation) {
     const Options options = takeOptions(invocation, {.format = true});
     expectArgs(invocation, 3);
+    const Puzzle puzzle = readPuzzle(invocation.args[1], options.format, invocation.in);
     Board board;
-    board.restore(boardOfPuzzle(readPuzzle(invocation.args[1], options.format, invocation.in)));
+    board.restore(boardOfPuzzle(puzzle));
+    if (const auto undo = lastUndoSnapshot(puzzle, board.state())) {
+        Board before;
+        before.restore(*undo);
+        (void)overwriteFile(std::string(kAutosaveFile), encodeSnapshot(before));
+    }
     saveBoard(board, invocation.args[2]);
     return 0;
 }

@@ -4,7 +4,6 @@
 #include "formats/puzzletext.h"
 
 #include "snapshot/bytesource.h"
-#include "snapshot/lines.h"
 
 #include <bit>
 #include <cstdio>
@@ -305,15 +304,21 @@ std::string ParseError::describe() const {
     return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + what;
 }
 
+namespace {
+
+// Line `number` of a text, cut at its comment; a byte-order mark before the first line
+// is no part of it.
+TextLine textLine(std::int64_t number, std::string_view text) {
+    if (number == 1 && text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    const std::size_t hash = text.find('#');
+    return {number, text.substr(0, hash), hash != std::string_view::npos};
+}
+
+}  // namespace
+
 std::vector<TextLine> splitLines(std::string_view text) {
-    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     std::vector<TextLine> lines;
-    std::int64_t number = 0;
-    for (LineReader reader(text); reader.more();) {
-        const std::string_view line = reader.next();
-        const std::size_t hash = line.find('#');
-        lines.push_back({++number, line.substr(0, hash), hash != std::string_view::npos});
-    }
+    for (LineReader reader(text); reader.more();) lines.push_back(textLine(std::int64_t(lines.size()) + 1, reader.next()));
     return lines;
 }
 
@@ -321,13 +326,13 @@ bool TextLineReader::fill() {
     if (ended_) return false;
     // Enough for many lines a read, and for no more than one puzzle's worth of memory.
     if (buffer_.empty()) buffer_.resize(64 * 1024);
-    pos_ = 0;
-    end_ = source_.read(buffer_.data(), buffer_.size());
-    if (end_ == 0) {
+    const std::size_t size = source_.read(buffer_.data(), buffer_.size());
+    if (size == 0) {
         ended_ = true;
         return false;
     }
-    if (skipLf_ && buffer_[0] == '\n') pos_ = 1;
+    const std::size_t start = skipLf_ && buffer_[0] == '\n' ? 1 : 0;
+    piece_ = LineReader(std::string_view(buffer_).substr(start, size - start));
     skipLf_ = false;
     return true;
 }
@@ -338,44 +343,34 @@ bool TextLineReader::next(TextLine& line) {
     bool started = false;  // some byte of this line has been read
     std::string_view text;
     for (;;) {
-        if (pos_ == end_) {
+        if (!piece_.more()) {
             if (fill()) continue;
             if (!started) return false;
             text = spanning_;  // the last line, without a line end
             break;
         }
-        const std::string_view rest(buffer_.data() + pos_, end_ - pos_);
-        const std::size_t end = rest.find_first_of("\r\n");
-        const std::size_t length = std::min(end, rest.size());
-        if (spanning_.size() + length > kPuzzleTextLimit) {
+        bool ended = false;
+        const std::string_view part = piece_.next(ended);
+        if (spanning_.size() + part.size() > kPuzzleTextLimit) {
             tooLong_ = true;
             ++number_;
             return false;
         }
         started = true;
-        if (end == std::string_view::npos) {
-            spanning_ += rest;
-            pos_ = end_;
+        if (!ended) {
+            spanning_ += part;  // the line goes on in the next read
             continue;
         }
         if (spanning_.empty()) {
-            text = rest.substr(0, end);
+            text = part;
         } else {
-            spanning_ += rest.substr(0, end);
+            spanning_ += part;
             text = spanning_;
         }
-        pos_ += end + 1;
-        if (rest[end] == '\r') {
-            if (pos_ < end_)
-                pos_ += buffer_[pos_] == '\n';
-            else
-                skipLf_ = true;
-        }
+        skipLf_ = piece_.endsInCr();
         break;
     }
-    if (++number_ == 1 && text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-    const std::size_t hash = text.find('#');
-    line = {number_, text.substr(0, hash), hash != std::string_view::npos};
+    line = textLine(++number_, text);
     return true;
 }
 
@@ -405,10 +400,18 @@ const std::vector<TextLine>* CollectionReader::flush() {
     Parsed whole;
     ParseError ignored;
     // Several lines that together make one candidate string or pencil-mark grid are one
-    // puzzle, even when each line would pass for a puzzle line by itself.
-    const bool onePuzzle = out_.size() == 1 || parseAs(Format::Sukaku, out_, whole.puzzle, ignored) ||
-                           (hasCandidateGroup(out_) && parseAs(Format::Marks, out_, whole.puzzle, ignored));
+    // puzzle, even when each line would pass for a puzzle line by itself. These are the
+    // first formats that recognising the puzzle tries, so what they read is its reading.
+    bool onePuzzle = out_.size() == 1;
+    if (!onePuzzle && parseAs(Format::Sukaku, out_, whole.puzzle, ignored)) {
+        whole.format = Format::Sukaku;
+        onePuzzle = true;
+    } else if (!onePuzzle && hasCandidateGroup(out_) && parseAs(Format::Marks, out_, whole.puzzle, ignored)) {
+        whole.format = Format::Marks;
+        onePuzzle = true;
+    }
     if (!onePuzzle && isPuzzleLine(out_.front())) return giveHeldOneByOne();
+    if (out_.size() > 1 && onePuzzle) parsed_ = whole;
     given_ = true;
     return &out_;
 }
@@ -418,7 +421,16 @@ ParseError CollectionReader::runsPast(std::int64_t line) const {
                          " KiB, more than any format takes"};
 }
 
+bool CollectionReader::parse(std::optional<Format> format, Parsed& out, ParseError& error) const {
+    if (parsed_ && (!format || *format == parsed_->format)) {
+        out = *parsed_;
+        return true;
+    }
+    return parsePuzzle(out_, format, out, error);
+}
+
 const std::vector<TextLine>* CollectionReader::next() {
+    parsed_.reset();
     if (oneByOne_) return giveHeldOneByOne();
     if (given_) {
         held_.clear();
@@ -434,10 +446,13 @@ const std::vector<TextLine>* CollectionReader::next() {
     TextLine line;
     while (lines_.next(line)) {
         if (line.number == 1 && plainFirstLine_ && !line.commented) {
-            Puzzle ignored;
-            if (parsePuzzleString(line.text, ignored)) {
+            // The line format reads such a line the same way.
+            Parsed plain;
+            if (parsePuzzleString(line.text, plain.puzzle)) {
                 hold(line);
-                return giveHeldOneByOne();
+                giveHeldOneByOne();
+                parsed_ = plain;
+                return &out_;
             }
         }
         if (nonSpaceCount(line.text) == 0) {
@@ -507,7 +522,7 @@ bool parseFirstPuzzle(ByteSource& source, std::optional<Format> format, Parsed& 
         return false;
     }
     if (!lines) return fail(error, 1, 1, "there is no puzzle here");
-    return parsePuzzle(*lines, format, out, error);
+    return reader.parse(format, out, error);
 }
 
 bool parseFirstPuzzle(std::string_view text, std::optional<Format> format, Parsed& out, ParseError& error) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "formats/puzzle.h"
+#include "snapshot/lines.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -69,7 +70,7 @@ private:
 
     ByteSource& source_;
     std::string buffer_;
-    std::size_t pos_ = 0, end_ = 0;
+    LineReader piece_{{}};  // the lines of the last read
     std::string spanning_;  // a line that runs across reads
     std::int64_t number_ = 0;
     bool ended_ = false;
@@ -92,6 +93,9 @@ public:
     // puzzle whose text runs past kPuzzleTextLimit, which tooLong() then names.
     const std::vector<TextLine>* next();
     const std::optional<ParseError>& tooLong() const { return tooLong_; }
+    // Reads the lines that next() gave last as parsePuzzle reads them, without parsing
+    // again what telling the puzzles apart has parsed already.
+    bool parse(std::optional<Format> format, Parsed& out, ParseError& error) const;
 
 private:
     struct HeldLine {
@@ -117,6 +121,8 @@ private:
     bool run_ = false;               // in a run of puzzle lines that outgrew the limit
     std::optional<ParseError> tooLong_, stopAfterHeld_;
     std::vector<TextLine> out_;
+    std::optional<Parsed> parsed_;   // the lines given, read as one puzzle on the way
+
 };
 
 // Reads one puzzle from its lines, in `format` or, when none is given, in the format

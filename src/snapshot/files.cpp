@@ -22,10 +22,18 @@ namespace gw {
 namespace fs = std::filesystem;
 namespace {
 
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
+std::string reason(int err) { return std::generic_category().message(err); }
+
+fs::path temporarySibling(const fs::path& target) {
+    static std::atomic<unsigned> counter{0};
+    static const unsigned salt = std::random_device{}();
+    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+    auto name = target.filename();
+    name += ".~" + std::to_string(salt ^ unsigned(stamp)) + "-" + std::to_string(counter++);
+    return target.parent_path() / name;
+}
+
+}  // namespace
 
 File openFile(const fs::path& path, const char* mode) {
 #ifdef _WIN32
@@ -38,10 +46,8 @@ File openFile(const fs::path& path, const char* mode) {
 #endif
 }
 
-std::string reason(int err) { return std::generic_category().message(err); }
-
-// Why a file could not be opened. Windows lets a program lock others out of a file it
-// holds open, and the C library calls that plain "Permission denied": say what it is.
+// Windows lets a program lock others out of a file it holds open, and the C library
+// calls that plain "Permission denied": say what it is.
 std::string openFailure(int fallback) {
 #ifdef _WIN32
     if (const DWORD err = GetLastError(); err == ERROR_SHARING_VIOLATION || err == ERROR_LOCK_VIOLATION)
@@ -49,23 +55,6 @@ std::string openFailure(int fallback) {
 #endif
     return reason(errno ? errno : fallback);
 }
-
-std::string writeAll(std::FILE* f, std::string_view bytes) {
-    if (std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size() || std::fflush(f) != 0)
-        return reason(errno ? errno : EIO);
-    return {};
-}
-
-fs::path temporarySibling(const fs::path& target) {
-    static std::atomic<unsigned> counter{0};
-    static const unsigned salt = std::random_device{}();
-    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-    auto name = target.filename();
-    name += ".~" + std::to_string(salt ^ unsigned(stamp)) + "-" + std::to_string(counter++);
-    return target.parent_path() / name;
-}
-
-}  // namespace
 
 fs::path pathFromUtf8(std::string_view utf8) {
     return fs::path(std::u8string(utf8.begin(), utf8.end()));
@@ -166,33 +155,6 @@ std::string FileReplacement::commit() {
     if (!error.empty()) return fail(error);
     temp_.clear();
     return {};
-}
-
-std::string overwriteFile(const std::string& path, std::string_view bytes) {
-    const fs::path target = pathFromUtf8(path);
-    errno = 0;
-    File f = openFile(target, "r+b");
-    // A new file is written beside its name and renamed into place, so that a process
-    // killed between creating and filling it leaves no empty file behind.
-    if (!f && errno == ENOENT) return replaceFile(path, bytes);
-    const bool created = !f;
-    if (created) f = openFile(target, "wb");
-    if (!f) return "cannot write " + quotedPath(path) + ": " + openFailure(EACCES);
-    long oldSize = -1;
-    if (std::fseek(f.get(), 0, SEEK_END) == 0) oldSize = std::ftell(f.get());
-    std::rewind(f.get());
-    std::string error = writeAll(f.get(), bytes);
-    if (std::fclose(f.release()) != 0 && error.empty()) error = reason(errno ? errno : EIO);
-    if (error.empty() && oldSize > long(bytes.size())) {
-        std::error_code ec;
-        fs::resize_file(target, bytes.size(), ec);
-        if (ec) error = ec.message();
-    }
-    if (error.empty()) return error;
-    // A full disk lets a file be created but not filled: leave no empty file behind.
-    std::error_code ec;
-    if (created) fs::remove(target, ec);
-    return "cannot write " + quotedPath(path) + ": " + error;
 }
 
 }  // namespace gw

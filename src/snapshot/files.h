@@ -6,12 +6,23 @@
 #include <cstddef>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace gw {
 
 std::filesystem::path pathFromUtf8(std::string_view utf8);
+
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+// Opens the file in a C library mode, binary always meant. On failure errno, and on
+// Windows the system's last error, say why, and openFailure() puts that in words.
+File openFile(const std::filesystem::path& path, const char* mode);
+std::string openFailure(int fallback);
 
 // Reads at most `limit` bytes from the start of the file into `bytes`, which grows with
 // what is read; `whole` tells whether that was the whole file. Returns an empty string,
@@ -49,8 +60,10 @@ private:
     std::filesystem::perms perms_{};
 };
 
-// Overwrites the file in place (creating it if need be) and trims it to length: much
-// cheaper than creating a file, for the scratch file that Think rewrites constantly.
+// Overwrites the file in place and trims it to length: much cheaper than creating a
+// file, for the scratch files that the program rewrites constantly. A file that is not
+// there yet is created as replaceFile creates one. RewrittenFile does the same,
+// keeping the file open between writes.
 std::string overwriteFile(const std::string& path, std::string_view bytes);
 
 }  // namespace gw

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Lines of text as every file the program reads may end them: CR LF, a lone CR or a lone
-// LF, the last line with or without an end.
+// LF, the last line with or without an end. The one place that splits text into lines.
 #pragma once
 
 #include <cstddef>
@@ -29,6 +29,10 @@ public:
         bool ended = false;
         return next(ended);
     }
+
+    // Whether the last line read ended in a CR that is the text's last byte: in a text
+    // read piece by piece, an LF that opens the next piece belongs to that CR.
+    bool endsInCr() const { return pos_ == text_.size() && pos_ > 0 && text_[pos_ - 1] == '\r'; }
 
 private:
     std::string_view text_;

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Keeping Think's trial snapshot open between its many rewrites, while it stays the same file.
+// Overwriting a file in place, once or kept open between many rewrites while it stays the
+// same file; a file not there yet is made as replaceFile makes one.
 #include "snapshot/rewrittenfile.h"
 
 #include "snapshot/files.h"
+#include "snapshot/messagetext.h"
 
 #include <cerrno>
 #include <system_error>
@@ -14,32 +16,64 @@
 #endif
 
 namespace gw {
+namespace {
+
+std::string cannotWrite(const std::string& path, const std::string& why) {
+    return "cannot write " + quotedPath(path) + ": " + why;
+}
+
+}  // namespace
+
+std::string overwriteFile(const std::string& path, std::string_view bytes) {
+    RewrittenFile file(path);
+    return file.write(bytes);
+}
 
 #ifdef _WIN32
 
-std::string RewrittenFile::write(std::string_view bytes) { return overwriteFile(path_, bytes); }
+// Windows keeps no handle: each write opens the name afresh.
+std::string RewrittenFile::write(std::string_view bytes) {
+    namespace fs = std::filesystem;
+    const fs::path target = pathFromUtf8(path_);
+    errno = 0;
+    File f = openFile(target, "r+b");
+    if (!f && errno == ENOENT) return replaceFile(path_, bytes);
+    if (!f) return cannotWrite(path_, openFailure(EACCES));
+    long oldSize = -1;
+    if (std::fseek(f.get(), 0, SEEK_END) == 0) oldSize = std::ftell(f.get());
+    std::rewind(f.get());
+    std::string error;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), f.get()) != bytes.size() || std::fflush(f.get()) != 0)
+        error = std::generic_category().message(errno ? errno : EIO);
+    if (std::fclose(f.release()) != 0 && error.empty()) error = std::generic_category().message(errno ? errno : EIO);
+    if (error.empty() && oldSize > long(bytes.size())) {
+        std::error_code ec;
+        fs::resize_file(target, bytes.size(), ec);
+        if (ec) error = ec.message();
+    }
+    return error.empty() ? error : cannotWrite(path_, error);
+}
+
 void RewrittenFile::close() {}
 
 #else
 
 std::string RewrittenFile::write(std::string_view bytes) {
-    bool created = false;
     const auto fail = [&](int err) {
         close();
-        // A full disk lets a file be created but not filled: leave no empty file behind.
-        if (created) ::unlink(path_.c_str());
-        return "cannot write \"" + path_ + "\": " + std::generic_category().message(err);
+        return cannotWrite(path_, std::generic_category().message(err));
     };
     struct stat now {};
     if (fd_ >= 0 && (::stat(path_.c_str(), &now) != 0 || now.st_dev != dev_ || now.st_ino != ino_ ||
                      now.st_mode != mode_ || now.st_uid != uid_ || now.st_gid != gid_))
         close();
     if (fd_ < 0) {
+        errno = 0;
         fd_ = ::open(path_.c_str(), O_WRONLY | O_CLOEXEC);
-        if (fd_ < 0 && errno == ENOENT) {
-            fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            created = fd_ >= 0;
-        }
+        // A new file is written beside its name and renamed into place, so that a process
+        // killed between creating and filling it leaves no empty file behind; the next
+        // write opens it.
+        if (fd_ < 0 && errno == ENOENT) return replaceFile(path_, bytes);
         if (fd_ < 0) return fail(errno ? errno : EACCES);
         if (::fstat(fd_, &now) != 0) return fail(errno);
         dev_ = now.st_dev;

@@ -8,8 +8,8 @@
 
 namespace gw {
 
-// Writes the same as overwriteFile(path, bytes) at each call, but where the system allows
-// it keeps the file open between calls: each write first looks the name up again and
+// Overwrites the file in place at each call, as overwriteFile(path, bytes) does, but where
+// the system allows it keeps the file open between calls: each write first looks the name up again and
 // reuses the handle only while the name still leads to the very same file, with the
 // same owner and permissions, so that a file replaced, removed or locked down meanwhile
 // (or a change of current folder) is handled as a fresh open would handle it.

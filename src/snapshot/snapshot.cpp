@@ -4,6 +4,7 @@
 
 #include "snapshot/files.h"
 #include "snapshot/lines.h"
+#include "snapshot/messagetext.h"
 
 #include <array>
 #include <cstring>
@@ -83,7 +84,7 @@ std::string decodeSnapshot(std::string_view bytes, bool complete, std::string_vi
     for (int line = 0; line < kSnapshotLines; ++line) {
         if (!lines.more()) {
             if (!complete) break;
-            return "\"" + std::string(name) + "\" is not a board: it ends after line " + std::to_string(line) +
+            return quotedPath(name) + " is not a board: it ends after line " + std::to_string(line) +
                    " of 810";
         }
         bool ended = false;
@@ -102,7 +103,7 @@ std::string decodeSnapshot(std::string_view bytes, bool complete, std::string_vi
             return {};
         }
     }
-    return "\"" + std::string(name) + "\" is not a board: its first 810 lines exceed 64 KiB";
+    return quotedPath(name) + " is not a board: its first 810 lines exceed 64 KiB";
 }
 
 std::string readSnapshotFile(const std::string& path, BoardState& out) {

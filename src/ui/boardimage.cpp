@@ -3,6 +3,7 @@
 #include "ui/boardimage.h"
 
 #include "snapshot/files.h"
+#include "snapshot/messagetext.h"
 #include "ui/boardview.h"
 #include "version.h"
 
@@ -55,8 +56,8 @@ std::string writeBoardImage(const BoardView& view, const std::string& path) {
         pdf.setCreator(QStringLiteral("Gridwinkle %1").arg(QString::fromUtf8(gw::kVersion.data(), gw::kVersion.size())));
         failed = view.print(pdf);
     } else {
-        return "cannot export to \"" + path + "\": the name must end in .png, .svg or .pdf";
+        return "cannot export to " + gw::quotedPath(path) + ": the name must end in .png, .svg or .pdf";
     }
-    if (!failed.empty()) return "cannot export to \"" + path + "\": the board could not be drawn";
+    if (!failed.empty()) return "cannot export to " + gw::quotedPath(path) + ": the board could not be drawn";
     return gw::replaceFile(path, std::string_view(bytes.constData(), std::size_t(bytes.size())));
 }

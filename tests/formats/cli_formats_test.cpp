@@ -16,9 +16,20 @@
 namespace gw {
 namespace {
 
+using formats_test::buildPuzzle;
 using formats_test::kTop95First;
 using formats_test::readBytes;
 using formats_test::writeBytes;
+
+using formats_test::ScriptedPlatform;
+
+// The first puzzle of a text.
+Puzzle read(const std::string& text) {
+    Parsed parsed;
+    ParseError why;
+    EXPECT_TRUE(parseFirstPuzzle(text, std::nullopt, parsed, why)) << why.describe();
+    return parsed.puzzle;
+}
 
 class CliFormats : public formats_test::InScratchFolder {
 protected:
@@ -30,6 +41,40 @@ protected:
     }
     std::ostringstream out, err;
 };
+
+// Import builds the board directly, yet leaves the undo snapshot that entering the puzzle
+// by hand in the window leaves: digits only, with marks, with clashing digits, and none
+// at all when there is nothing to enter.
+TEST_F(CliFormats, ImportLeavesTheUndoSnapshotOfTheGestures) {
+    ScriptedPlatform platform;
+    Game thought(platform);
+    thought.board.restore(boardOfPuzzle(read(kTop95First)));
+    thought.thinkCommand();
+    Board marksOnly;
+    marksOnly.restore(boardOfPuzzle(Puzzle{}));
+    marksOnly.clearMark(markOf(cellAt(8, 8), 9));
+    const std::string texts[] = {
+        kTop95First,
+        writePuzzle(puzzleOfBoard(thought.board), Format::Marks),
+        writePuzzle(puzzleOfBoard(thought.board), Format::Sukaku),
+        writePuzzle(puzzleOfBoard(marksOnly), Format::Sukaku),
+        "55" + std::string(79, '.'),
+        std::string(81, '.'),
+    };
+    for (const std::string& text : texts) {
+        std::filesystem::remove(kAutosaveFile);
+        ASSERT_EQ(run({"import", "-", "out.qzl"}, text), 0) << err.str();
+        const auto undoFile = [] {
+            return std::filesystem::exists(kAutosaveFile) ? readBytes(std::string(kAutosaveFile)) : "(none)";
+        };
+        const std::string byImport = undoFile();
+        std::filesystem::remove(kAutosaveFile);
+        Game byHand(platform);
+        buildPuzzle(byHand, read(text));
+        EXPECT_EQ(byImport, undoFile()) << text;
+        EXPECT_EQ(readBytes("out.qzl"), encodeSnapshot(byHand.board)) << text;
+    }
+}
 
 TEST_F(CliFormats, ImportTakesAStringAFileOrStandardInput) {
     ASSERT_EQ(run({"import", kTop95First, "reference.qzl"}), 0) << err.str();
