@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Open's choice between a snapshot and a puzzle text.
+// Open's and Paste's choice between a snapshot and a puzzle text.
 #include "game/boardfile.h"
 
 #include "formats/puzzle.h"
@@ -10,13 +10,18 @@
 #include "snapshot/snapshot.h"
 
 namespace gw {
+namespace {
 
+// A snapshot's lines are one or two bytes (a mark's text, a cell's digit and flag), so
+// a text with a longer line among its first 810 is no snapshot the program wrote.
 bool looksLikeSnapshot(std::string_view bytes) {
     LineReader lines(bytes);
     for (int line = 0; line < kSnapshotLines && lines.more(); ++line)
         if (lines.next().size() > 2) return false;
     return true;
 }
+
+}  // namespace
 
 std::string openBoardFile(Game& game, const std::string& path) {
     BoardState board;

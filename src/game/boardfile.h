@@ -11,10 +11,6 @@ namespace gw {
 class Game;
 struct BoardState;
 
-// A snapshot's lines are one or two bytes (a mark's text, a cell's digit and flag), so
-// a text with a longer line among its first 810 is no snapshot the program wrote.
-bool looksLikeSnapshot(std::string_view bytes);
-
 // The board in the file, as the Open command reads it: a snapshot as it stands, or a
 // puzzle as importing it on the starting board would build it (its first puzzle, if the
 // file holds several). Returns an empty string and fills `out`, or one line saying what

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The window's state and every command and gesture on it.
 #include "game/game.h"
 
 #include "game/boardfile.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The user's files replaced whole or not at all, a file's first bytes, names in UTF-8.
 #include "snapshot/files.h"
 
 #include "snapshot/bytesource.h"
