@@ -247,7 +247,7 @@ void perform(Game& game, ScriptPlatform& platform, const Action& action, std::os
         game.resetCommand();
         break;
     case Action::Think:
-        out << game.thinkCommand() << '\n';
+        out << game.thinkCommand().think->verdict << '\n';
         break;
     case Action::Open:
     case Action::Save:
@@ -458,7 +458,7 @@ int run(std::vector<std::string> args, std::istream& in, std::ostream& out, std:
         if (options.explain) {
             explainedThink(game, out);
         } else {
-            out << game.thinkCommand() << '\n';
+            out << game.thinkCommand().think->verdict << '\n';
         }
         saveBoard(game, args[2]);
     } else if (command == "play") {
@@ -499,7 +499,7 @@ int run(std::vector<std::string> args, std::istream& in, std::ostream& out, std:
         takeOptions(args, {});
         expectArgs(args, 2, "hint IN.qzl");
         openBoard(game, args[1]);
-        for (const std::string& line : findHint(game.board).lines) out << line << '\n';
+        for (const Words& line : findHint(game.board).lines) out << line.english() << '\n';
     } else if (command == "batch") {
         const Options options = takeOptions(args, {.format = true, .batch = true});
         if (args.size() < 2) throw BadInput("usage: gridwinkle-cli batch FILE...");
