@@ -104,7 +104,7 @@ void think(Item& item) {
     const auto begin = std::chrono::steady_clock::now();
     item.verdict = solver.think();
     item.ns = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - begin).count();
-    for (int k = 0; k < kCells; ++k) item.solvedCells += board.solved(k);
+    item.solvedCells = board.solvedCount();
     item.postulates = solver.counters.postulateCalls;
     item.puzzle = puzzleOfBoard(board);
 }
