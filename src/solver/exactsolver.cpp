@@ -24,6 +24,15 @@ struct BandTables {
     // By nine pairs (bit 3·row + quadrant): those pairs that take part in a pairing of the
     // band's three rows with its three quadrants made only of pairs given; 0 when none.
     std::uint16_t pairings[512]{};
+    // By nine pairs: how many pairings they hold, the first of them, and the others.
+    std::uint8_t pairingCount[512]{};
+    std::uint16_t firstPairing[512]{};
+    std::uint16_t otherPairings[512]{};
+    // By nine pairs: those alone in their row and in their quadrant.
+    std::uint16_t alone[512]{};
+    // By nine pairs: the pairs that stay once each of them is the only one of its row
+    // and of its quadrant.
+    std::uint16_t confine[512]{};
     // By nine pairs: the cells where the rows and quadrants of the pairs meet.
     std::uint32_t cellsOfPairs[512]{};
 };
@@ -55,11 +64,22 @@ constexpr BandTables makeBandTables() {
         for (const auto& order : kOrders) {
             unsigned pairing = 0;
             for (int r = 0; r < 3; ++r) pairing |= 1u << (3 * r + order[r]);
-            if ((pairing & pairs) == pairing) t.pairings[pairs] |= std::uint16_t(pairing);
+            if ((pairing & pairs) != pairing) continue;
+            t.pairings[pairs] |= std::uint16_t(pairing);
+            if (t.pairingCount[pairs]++ == 0)
+                t.firstPairing[pairs] = std::uint16_t(pairing);
+            else
+                t.otherPairings[pairs] |= std::uint16_t(pairing);
         }
+        t.confine[pairs] = 0x1FF;
         for (int r = 0; r < 3; ++r)
-            for (int q = 0; q < 3; ++q)
-                if (pairs >> (3 * r + q) & 1) t.cellsOfPairs[pairs] |= std::uint32_t(7) << (9 * r + 3 * q);
+            for (int q = 0; q < 3; ++q) {
+                if (!(pairs >> (3 * r + q) & 1)) continue;
+                t.cellsOfPairs[pairs] |= std::uint32_t(7) << (9 * r + 3 * q);
+                const unsigned line = 7u << (3 * r), quadrant = 0x49u << q, self = 1u << (3 * r + q);
+                if ((pairs & line) == self && (pairs & quadrant) == self) t.alone[pairs] |= std::uint16_t(self);
+                t.confine[pairs] &= std::uint16_t((~(line | quadrant) | self) & 0x1FF);
+            }
     }
     return t;
 }
