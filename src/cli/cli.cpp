@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/cli.h"
 
+#include "cli/count.h"
 #include "formats/puzzletext.h"
 #include "formats/puzzlewriter.h"
 #include "game/batchrun.h"
@@ -87,6 +88,15 @@ Commands:
       --out FILE  also write each final board to FILE, in input order, as a line
       [--format F]  (or in format F), a malformed puzzle as a # comment line; FILE
                   is written only when every collection is read to its end
+  count [--jobs N] FILE...
+      Counts the solutions of every puzzle of each collection ("-" for standard
+      input), up to two, and prints one line per puzzle: its number and "none",
+      "one" or "several". A puzzle that carries marks (the marks and sukaku formats)
+      is counted with every open cell held to its marks. After each collection a
+      summary: how many had one, several and no solution, how many were malformed,
+      and the time the counting took. Collections are read as they run, as batch
+      reads them. --jobs N counts N puzzles at once (default: one per processor
+      core); the lines come in input order all the same.
   check IN.qzl
       Opens IN as think does and checks it, changing nothing and writing no file.
       Prints "solutions: none", "one" or "several" for the placed digits alone
@@ -505,6 +515,11 @@ int run(std::vector<std::string> args, std::istream& in, std::ostream& out, std:
         if (args.size() < 2) throw BadInput("usage: gridwinkle-cli batch FILE...");
         if (options.format && !options.out) throw BadInput("--format is for the boards that --out writes");
         return batch(std::vector<std::string>(args.begin() + 1, args.end()), options, in, out, err);
+    } else if (command == "count") {
+        const Options options = takeOptions(args, {.batch = true});
+        if (args.size() < 2 || options.out) throw BadInput("usage: gridwinkle-cli count [--jobs N] FILE...");
+        return countFiles({args.begin() + 1, args.end()}, options.jobs.value_or(int(std::clamp(std::thread::hardware_concurrency(), 1u, unsigned(kMostJobs)))), in, out,
+                          [&](const std::string& error) { out.flush(), err << "gridwinkle-cli: " << oneLine(error) << '\n'; });
     } else {
         throw BadInput("unknown command '" + shownArg(command) + "' (see gridwinkle-cli --help)");
     }
