@@ -24,156 +24,135 @@ namespace {
 
 // One puzzle on its way from the text to its line.
 struct Item {
-  std::int64_t number = 0;
-  std::string complaint; // a malformed puzzle's; empty for a puzzle
-  CellDigits allowed{};
-  int solutions = 0;
+    std::int64_t number = 0;
+    std::string complaint;  // a malformed puzzle's; empty for a puzzle
+    CellDigits allowed{};
+    int solutions = 0;
 };
 
 // Each placed digit alone; each open cell its marks when the puzzle carries
 // them, else any digit.
-CellDigits allowedDigits(const Puzzle &puzzle) {
-  CellDigits allowed{};
-  for (int i = 0; i < kCells; ++i) {
-    const std::uint16_t any =
-        puzzle.hasMarks ? puzzle.marks[std::size_t(i)] : std::uint16_t(0x1FF);
-    const int digit = puzzle.digit[std::size_t(i)];
-    allowed[cellOfReading(i)] = digit ? std::uint16_t(1u << (digit - 1)) : any;
-  }
-  return allowed;
+CellDigits allowedDigits(const Puzzle& puzzle) {
+    CellDigits allowed{};
+    for (int i = 0; i < kCells; ++i) {
+        const std::uint16_t any = puzzle.hasMarks ? puzzle.marks[std::size_t(i)] : std::uint16_t(0x1FF);
+        const int digit = puzzle.digit[std::size_t(i)];
+        allowed[cellOfReading(i)] = digit ? std::uint16_t(1u << (digit - 1)) : any;
+    }
+    return allowed;
 }
 
-bool readItem(CollectionReader &reader, std::int64_t number, Item &item) {
-  const std::vector<TextLine> *lines = reader.next();
-  if (!lines)
-    return false;
-  item = Item();
-  item.number = number;
-  Parsed parsed;
-  ParseError error;
-  if (parsePuzzle(*lines, std::nullopt, parsed, error))
-    item.allowed = allowedDigits(parsed.puzzle);
-  else
-    item.complaint = "malformed: " + error.describe();
-  return true;
+bool readItem(CollectionReader& reader, std::int64_t number, Item& item) {
+    const std::vector<TextLine>* lines = reader.next();
+    if (!lines) return false;
+    item = Item();
+    item.number = number;
+    Parsed parsed;
+    ParseError error;
+    if (parsePuzzle(*lines, std::nullopt, parsed, error))
+        item.allowed = allowedDigits(parsed.puzzle);
+    else
+        item.complaint = "malformed: " + error.describe();
+    return true;
 }
 
-void countItem(Item &item) {
-  if (item.complaint.empty())
-    item.solutions = countSolutions(item.allowed, 2);
+void countItem(Item& item) {
+    if (item.complaint.empty()) item.solutions = countSolutions(item.allowed, 2);
 }
 
 // Counts the items, spread over `jobs` threads that each take the next one
 // left.
-void countAll(std::vector<Item> &items, int jobs) {
-  std::atomic<std::size_t> next{0};
-  const auto work = [&] {
-    for (std::size_t i; (i = next++) < items.size();)
-      countItem(items[i]);
-  };
-  std::vector<std::thread> threads;
-  for (int j = 1; j < jobs && std::size_t(j) < items.size(); ++j)
-    threads.emplace_back(work);
-  work();
-  for (std::thread &t : threads)
-    t.join();
+void countAll(std::vector<Item>& items, int jobs) {
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t i; (i = next++) < items.size();) countItem(items[i]);
+    };
+    std::vector<std::thread> threads;
+    for (int j = 1; j < jobs && std::size_t(j) < items.size(); ++j) threads.emplace_back(work);
+    work();
+    for (std::thread& t : threads) t.join();
 }
 
-void print(const Item &item, CountSummary &sum, std::ostream &out) {
-  char head[32];
-  std::snprintf(head, sizeof head, "%6" PRId64 "  ", item.number);
-  ++sum.puzzles;
-  if (!item.complaint.empty()) {
-    ++sum.malformed;
-    out << head << item.complaint << '\n';
-    return;
-  }
-  const char *word = item.solutions == 0   ? "none"
-                     : item.solutions == 1 ? "one"
-                                           : "several";
-  ++(item.solutions == 0   ? sum.none
-     : item.solutions == 1 ? sum.one
-                           : sum.several);
-  out << head << word << '\n';
-}
-
-} // namespace
-
-CountSummary countCollection(std::string_view name, ByteSource &source,
-                             std::ostream &out, int jobs) {
-  const auto begin = std::chrono::steady_clock::now();
-  CountSummary sum;
-  CollectionReader reader(source);
-  // One puzzle at a time with one job, so that a line follows its puzzle at
-  // once; with more, a window of puzzles read ahead, counted, and printed in
-  // order.
-  const std::size_t window = jobs <= 1 ? 1 : std::size_t(64 * jobs);
-  std::vector<Item> items(window);
-  for (bool more = true; more;) {
-    std::size_t n = 0;
-    while (
-        n < window &&
-        (more = readItem(reader, sum.puzzles + std::int64_t(n) + 1, items[n])))
-      ++n;
-    if (n == 0)
-      break;
-    items.resize(n);
-    if (jobs <= 1)
-      countItem(items.front());
-    else
-      countAll(items, jobs);
-    for (const Item &item : items)
-      print(item, sum, out);
-    items.resize(window);
-  }
-  sum.tooLong = reader.tooLong();
-  const double ms = std::chrono::duration<double, std::milli>(
-                        std::chrono::steady_clock::now() - begin)
-                        .count();
-  char time[48];
-  std::snprintf(time, sizeof time, "%.3f ms", ms);
-  out << name << ": " << sum.puzzles
-      << (sum.puzzles == 1 ? " puzzle, " : " puzzles, ") << sum.one << " one, "
-      << sum.several << " several, " << sum.none << " none";
-  if (sum.malformed)
-    out << ", " << sum.malformed << " malformed";
-  out << "; " << time << '\n';
-  return sum;
-}
-
-int countFiles(const std::vector<std::string> &files, int jobs,
-               std::istream &in, std::ostream &out,
-               const std::function<void(const std::string &)> &complain) {
-  int status = 0;
-  for (const std::string &file : files) {
-    std::unique_ptr<ByteSource> source;
-    if (file == "-" && &in == &std::cin) {
-      auto opened = std::make_unique<FileSource>();
-      opened->openStandardInput();
-      source = std::move(opened);
-    } else if (file == "-") {
-      source = std::make_unique<StreamSource>(in, "standard input");
-    } else {
-      auto opened = std::make_unique<FileSource>();
-      if (std::string error = opened->open(file); !error.empty()) {
-        complain(error);
-        status = 2;
-        continue;
-      }
-      source = std::move(opened);
+void print(const Item& item, CountSummary& sum, std::ostream& out) {
+    char head[32];
+    std::snprintf(head, sizeof head, "%6" PRId64 "  ", item.number);
+    ++sum.puzzles;
+    if (!item.complaint.empty()) {
+        ++sum.malformed;
+        out << head << item.complaint << '\n';
+        return;
     }
-    const std::string name = file == "-" ? "standard input" : file;
-    const CountSummary sum = countCollection(name, *source, out, jobs);
-    if (!source->error().empty()) {
-      complain(source->error() + "; the rest is not read");
-      status = 2;
-    } else if (sum.tooLong) {
-      complain((file == "-" ? name : quotedPath(name)) + ", " +
-               sum.tooLong->describe() + "; the rest is not read");
-      status = 2;
-    }
-  }
-  return status;
+    const char* word = item.solutions == 0 ? "none" : item.solutions == 1 ? "one" : "several";
+    ++(item.solutions == 0 ? sum.none : item.solutions == 1 ? sum.one : sum.several);
+    out << head << word << '\n';
 }
 
-} // namespace gw
+}  // namespace
+
+CountSummary countCollection(std::string_view name, ByteSource& source, std::ostream& out, int jobs) {
+    const auto begin = std::chrono::steady_clock::now();
+    CountSummary sum;
+    CollectionReader reader(source);
+    // One puzzle at a time with one job, so that a line follows its puzzle at
+    // once; with more, a window of puzzles read ahead, counted, and printed in
+    // order.
+    const std::size_t window = jobs <= 1 ? 1 : std::size_t(64 * jobs);
+    std::vector<Item> items(window);
+    for (bool more = true; more;) {
+        std::size_t n = 0;
+        while (n < window && (more = readItem(reader, sum.puzzles + std::int64_t(n) + 1, items[n]))) ++n;
+        if (n == 0) break;
+        items.resize(n);
+        if (jobs <= 1)
+            countItem(items.front());
+        else
+            countAll(items, jobs);
+        for (const Item& item : items) print(item, sum, out);
+        items.resize(window);
+    }
+    sum.tooLong = reader.tooLong();
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+    char time[48];
+    std::snprintf(time, sizeof time, "%.3f ms", ms);
+    out << name << ": " << sum.puzzles << (sum.puzzles == 1 ? " puzzle, " : " puzzles, ") << sum.one << " one, "
+        << sum.several << " several, " << sum.none << " none";
+    if (sum.malformed) out << ", " << sum.malformed << " malformed";
+    out << "; " << time << '\n';
+    return sum;
+}
+
+int countFiles(const std::vector<std::string>& files, int jobs, std::istream& in, std::ostream& out,
+               const std::function<void(const std::string&)>& complain) {
+    int status = 0;
+    for (const std::string& file : files) {
+        std::unique_ptr<ByteSource> source;
+        if (file == "-" && &in == &std::cin) {
+            auto opened = std::make_unique<FileSource>();
+            opened->openStandardInput();
+            source = std::move(opened);
+        } else if (file == "-") {
+            source = std::make_unique<StreamSource>(in, "standard input");
+        } else {
+            auto opened = std::make_unique<FileSource>();
+            if (std::string error = opened->open(file); !error.empty()) {
+                complain(error);
+                status = 2;
+                continue;
+            }
+            source = std::move(opened);
+        }
+        const std::string name = file == "-" ? "standard input" : file;
+        const CountSummary sum = countCollection(name, *source, out, jobs);
+        if (!source->error().empty()) {
+            complain(source->error() + "; the rest is not read");
+            status = 2;
+        } else if (sum.tooLong) {
+            complain((file == "-" ? name : quotedPath(name)) + ", " + sum.tooLong->describe() +
+                     "; the rest is not read");
+            status = 2;
+        }
+    }
+    return status;
+}
+
+}  // namespace gw
