@@ -126,4 +126,8 @@ int countSolutions(const CellDigits& allowed, int limit, SolvedGrid* first) {
     return counter(allowed, limit, first);
 }
 
+int countSolutionsPortable(const CellDigits& allowed, int limit, SolvedGrid* first) {
+    return limit <= 0 ? 0 : portable::count(allowed, limit, first);
+}
+
 }  // namespace gw
