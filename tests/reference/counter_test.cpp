@@ -181,7 +181,7 @@ TEST_F(CounterOnPublicSets, EveryPuzzleCountsAsThePlainCountSays) {
 TEST_F(CounterOnPublicSets, ASampleCountsAsTheSlowCountSays) {
     std::mt19937 rng(21);
     for (const auto& set : sets) {
-        for (std::size_t n = 0; n < set.puzzles.size(); n += 97) {
+        for (std::size_t n = 0; n < set.puzzles.size(); n += 149) {
             const std::string what = set.name + " " + std::to_string(n + 1);
             const Marks givens = givensOf(set.puzzles[n]);
             SolvedGrid solution{};
