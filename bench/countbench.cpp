@@ -37,8 +37,9 @@ Options:
                         pencil-mark puzzles to OUT: KIND "singles" holds every open cell
                         to the marks left once the givens' peers lose their digits and
                         naked and hidden singles are placed until none is left; KIND
-                        "random" removes a random third of the marks that the solution
-                        does not need, and in every fifth puzzle one that it needs
+                        "random" starts from those marks and removes a random third of
+                        the marks that the solution does not need, and in every fifth
+                        puzzle one mark that it needs (which leaves no solution)
   --seed S              seed of the random marks (default 1)
 )";
 

@@ -114,6 +114,8 @@ TEST_F(CountCli, CountsEveryFormatWithItsMarks) {
 }
 
 TEST_F(CountCli, RefusesBadArgumentsAndGoesOnPastAMissingFile) {
+    ASSERT_EQ(run({"--help"}), 0);
+    EXPECT_NE(out.str().find("  count [--jobs N] FILE...\n"), std::string::npos);
     writeBytes("one.txt", kTop95First + "\n");
     struct Case {
         std::vector<std::string> args;
