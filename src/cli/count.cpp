@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The count command: each puzzle read as batch reads it, counted by the exact
-// counter that Check uses, a window of puzzles at a time shared among the jobs,
-// the lines printed in input order.
-#include "cli/count.h"
-
+// The count command: each puzzle read as batch reads it, counted by the exact counter
+// that Check uses, a window of puzzles at a time shared among the jobs, the lines printed
+// in input order.
+#include "cli/arguments.h"
+#include "cli/commands.h"
+#include "formats/puzzletext.h"
 #include "snapshot/bytesource.h"
-#include "snapshot/files.h"
+#include "snapshot/messagetext.h"
 #include "solver/exactsolver.h"
 
 #include <algorithm>
@@ -20,7 +21,26 @@
 
 namespace gw {
 
+extern const std::string_view kCountHelp = R"(  count [--jobs N] FILE...
+      Counts the solutions of every puzzle of each collection ("-" for standard
+      input), up to two, and prints one line per puzzle: its number and "none",
+      "one" or "several". A puzzle that carries marks (the marks and sukaku formats)
+      is counted with every open cell held to its marks. After each collection a
+      summary: how many had one, several and no solution, how many were malformed,
+      and the time the counting took. Collections are read as they run, as batch
+      reads them. --jobs N counts N puzzles at once (default: one per processor
+      core); the lines come in input order all the same.
+)";
+
 namespace {
+
+struct CountSummary {
+    std::int64_t puzzles = 0;
+    std::int64_t one = 0, several = 0, none = 0;
+    std::int64_t malformed = 0;
+    // Reading stopped at a puzzle longer than any format; a read error is the source's.
+    std::optional<ParseError> tooLong;
+};
 
 // One puzzle on its way from the text to its line.
 struct Item {
@@ -30,8 +50,8 @@ struct Item {
     int solutions = 0;
 };
 
-// Each placed digit alone; each open cell its marks when the puzzle carries
-// them, else any digit.
+// Each placed digit alone; each open cell its marks when the puzzle carries them, else
+// any digit.
 CellDigits allowedDigits(const Puzzle& puzzle) {
     CellDigits allowed{};
     for (int i = 0; i < kCells; ++i) {
@@ -60,8 +80,7 @@ void countItem(Item& item) {
     if (item.complaint.empty()) item.solutions = countSolutions(item.allowed, 2);
 }
 
-// Counts the items, spread over `jobs` threads that each take the next one
-// left.
+// Counts the items, spread over `jobs` threads that each take the next one left.
 void countAll(std::vector<Item>& items, int jobs) {
     std::atomic<std::size_t> next{0};
     const auto work = [&] {
@@ -87,15 +106,15 @@ void print(const Item& item, CountSummary& sum, std::ostream& out) {
     out << head << word << '\n';
 }
 
-}  // namespace
-
+// Counts the solutions of every puzzle read from `source` up to two, `jobs` puzzles at
+// once, and writes one line per puzzle in input order and a summary line for the
+// collection named `name` to `out`. Memory does not grow with the collection's length.
 CountSummary countCollection(std::string_view name, ByteSource& source, std::ostream& out, int jobs) {
     const auto begin = std::chrono::steady_clock::now();
     CountSummary sum;
     CollectionReader reader(source);
-    // One puzzle at a time with one job, so that a line follows its puzzle at
-    // once; with more, a window of puzzles read ahead, counted, and printed in
-    // order.
+    // One puzzle at a time with one job, so that a line follows its puzzle at once; with
+    // more, a window of puzzles read ahead, counted, and printed in order.
     const std::size_t window = jobs <= 1 ? 1 : std::size_t(64 * jobs);
     std::vector<Item> items(window);
     for (bool more = true; more;) {
@@ -121,36 +140,39 @@ CountSummary countCollection(std::string_view name, ByteSource& source, std::ost
     return sum;
 }
 
-int countFiles(const std::vector<std::string>& files, int jobs, std::istream& in, std::ostream& out,
-               const std::function<void(const std::string&)>& complain) {
+}  // namespace
+
+int runCount(Invocation& invocation) {
+    const Options options = takeOptions(invocation, {.batch = true});
+    if (invocation.args.size() < 2 || options.out)
+        throw BadInput("usage: gridwinkle-cli " + std::string(invocation.command.usage));
+    const int jobs =
+        options.jobs.value_or(int(std::clamp(std::thread::hardware_concurrency(), 1u, unsigned(kMostJobs))));
     int status = 0;
-    for (const std::string& file : files) {
+    const auto complain = [&](const std::string& error) {
+        invocation.out.flush();
+        invocation.err << "gridwinkle-cli: " << oneLine(error) << '\n';
+        status = 2;
+    };
+    for (auto file = invocation.args.begin() + 1; file != invocation.args.end(); ++file) {
         std::unique_ptr<ByteSource> source;
-        if (file == "-" && &in == &std::cin) {
-            auto opened = std::make_unique<FileSource>();
-            opened->openStandardInput();
-            source = std::move(opened);
-        } else if (file == "-") {
-            source = std::make_unique<StreamSource>(in, "standard input");
+        if (*file == "-") {
+            source = standardInput(invocation.in);
         } else {
             auto opened = std::make_unique<FileSource>();
-            if (std::string error = opened->open(file); !error.empty()) {
+            if (std::string error = opened->open(*file); !error.empty()) {
                 complain(error);
-                status = 2;
                 continue;
             }
             source = std::move(opened);
         }
-        const std::string name = file == "-" ? "standard input" : file;
-        const CountSummary sum = countCollection(name, *source, out, jobs);
-        if (!source->error().empty()) {
+        const std::string name = *file == "-" ? "standard input" : *file;
+        const CountSummary sum = countCollection(name, *source, invocation.out, jobs);
+        if (!source->error().empty())
             complain(source->error() + "; the rest is not read");
-            status = 2;
-        } else if (sum.tooLong) {
-            complain((file == "-" ? name : quotedPath(name)) + ", " + sum.tooLong->describe() +
+        else if (sum.tooLong)
+            complain((*file == "-" ? name : quotedPath(name)) + ", " + sum.tooLong->describe() +
                      "; the rest is not read");
-            status = 2;
-        }
     }
     return status;
 }
