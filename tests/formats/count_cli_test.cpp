@@ -88,10 +88,9 @@ TEST_F(CountCli, CountsEveryFormatWithItsMarks) {
     std::string collection;
     for (const Case& c : cases) collection += c.text + "\n";
     writeBytes("set.txt", collection);
-    writeBytes("bad.txt", bad + "\n");
 
-    ASSERT_EQ(run({"batch", "bad.txt"}), 0) << err.str();
-    const std::string malformed = lines().front().substr(8);
+    ASSERT_EQ(run({"batch", "set.txt"}), 0) << err.str();
+    const std::string malformed = lines()[std::size(cases) - 1].substr(8);
     ASSERT_TRUE(malformed.starts_with("malformed: ")) << malformed;
 
     ASSERT_EQ(run({"count", "set.txt"}), 0) << err.str();
@@ -102,7 +101,7 @@ TEST_F(CountCli, CountsEveryFormatWithItsMarks) {
         std::snprintf(head, sizeof head, "%6zu  ", n + 1);
         EXPECT_EQ(said[n], head + (cases[n].said.empty() ? malformed : cases[n].said)) << n + 1;
     }
-    EXPECT_TRUE(said.back().starts_with("set.txt: 9 puzzles, 3 one, 1 several, 3 none, 1 malformed; ")) << said.back();
+    EXPECT_TRUE(said.back().starts_with("set.txt: 9 puzzles, 4 one, 1 several, 3 none, 1 malformed; ")) << said.back();
     EXPECT_TRUE(said.back().ends_with(" ms")) << said.back();
 
     // Standard input, and a collection with nothing malformed, which the summary leaves out.
