@@ -11,6 +11,7 @@ const Command kCommands[] = {
     {"import", "import [--format F] PUZZLE OUT.qzl", kImportHelp, runImport},
     {"export", "export [--format F] IN.qzl", kExportHelp, runExport},
     {"batch", "batch FILE...", kBatchHelp, runBatch},
+    {"count", "count [--jobs N] FILE...", kCountHelp, runCount},
     {"check", "check IN.qzl", kCheckHelp, runCheck},
     {"hint", "hint IN.qzl", kHintHelp, runHint},
 };

@@ -44,6 +44,8 @@ int runExport(Invocation&);
 extern const std::string_view kExportHelp;
 int runBatch(Invocation&);
 extern const std::string_view kBatchHelp;
+int runCount(Invocation&);
+extern const std::string_view kCountHelp;
 int runCheck(Invocation&);
 extern const std::string_view kCheckHelp;
 int runHint(Invocation&);

@@ -1,224 +1,133 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The search behind countSolutions: candidates as bit masks, naked and hidden singles
-// and locked candidates drawn until nothing follows, then each digit of the cell with the
-// fewest candidates tried on a copy. Only cells and units that changed are looked at again.
+// countSolutions: the band tables, built at compile time from the board's numbering, and
+// the search of exactsearch.inc built twice on x86-64 (for processors with AVX2, BMI2 and
+// POPCNT, and for any), the first chosen at run time where the processor has them.
 #include "solver/exactsolver.h"
 
 #include <bit>
-#include <utility>
+#include <cstdint>
 
 namespace gw {
 namespace {
 
-constexpr std::uint16_t kAllDigits = 0x1FF;
-
-struct Tables {
-    std::array<std::array<std::uint8_t, 9>, 27> units{};  // rows 0..8, columns 9..17, quadrants 18..26
-    std::array<std::array<std::uint8_t, 20>, kCells> peers{};
-    std::array<std::uint32_t, kCells> unitsOf{};  // bit u for each unit u of the cell
-    // lines[0] the rows, lines[1] the columns, each from its first cell to its last.
-    std::array<std::array<std::array<std::uint8_t, 9>, 9>, 2> lines{};
+struct BandTables {
+    std::uint32_t full = (std::uint32_t(1) << 27) - 1;
+    std::uint8_t bandOf[kCells]{};  // by cell index
+    std::uint8_t bitOf[kCells]{};
+    std::uint8_t next[4] = {1, 2, 0, 1};  // next[b] and next[b + 1]: the other two bands
+    std::uint32_t peers[27]{};            // by bit: the bits of the same band in its row, column or quadrant
+    std::uint32_t column[9]{};            // by column: its three bits
+    // By a row's nine bits: bit q for each of its quadrants that holds one of them.
+    std::uint8_t quadrantsOfRow[512]{};
+    // By a row's nine bits: the row when one bit is set, else 0.
+    std::uint16_t lone[512]{};
+    // By nine pairs (bit 3·row + quadrant): those pairs that take part in a pairing of the
+    // band's three rows with its three quadrants made only of pairs given; 0 when none.
+    std::uint16_t pairings[512]{};
+    // By nine pairs: how many pairings they hold, the first of them, and the others.
+    std::uint8_t pairingCount[512]{};
+    std::uint16_t firstPairing[512]{};
+    std::uint16_t otherPairings[512]{};
+    // By nine pairs: those alone in their row and in their quadrant.
+    std::uint16_t alone[512]{};
+    // By nine pairs: the pairs that stay once each of them is the only one of its row
+    // and of its quadrant.
+    std::uint16_t confine[512]{};
+    // By nine pairs: the cells where the rows and quadrants of the pairs meet.
+    std::uint32_t cellsOfPairs[512]{};
 };
 
-constexpr Tables makeTables() {
-    Tables t;
-    std::array<int, 27> filled{};
-    for (int r = 0; r < 9; ++r)
-        for (int c = 0; c < 9; ++c) t.lines[0][r][c] = t.lines[1][c][r] = std::uint8_t(cellAt(r, c));
+constexpr BandTables makeBandTables() {
+    BandTables t;
     for (int k = 0; k < kCells; ++k) {
-        const int r = getRow(9 * k), c = getColumn(9 * k), q = getQuadrant(9 * k);
-        for (const int u : {r, 9 + c, 18 + q}) {
-            t.units[u][filled[u]++] = std::uint8_t(k);
-            t.unitsOf[k] |= std::uint32_t(1) << u;
+        const int row = getRow(9 * k), col = getColumn(9 * k);
+        t.bandOf[k] = std::uint8_t(row / 3);
+        t.bitOf[k] = std::uint8_t(9 * (row % 3) + col);
+    }
+    // Peers from the board's own units, through the cells of the first band.
+    for (int k = 0; k < kCells; ++k) {
+        if (t.bandOf[k] != 0) continue;
+        for (int j = 0; j < kCells; ++j)
+            if (j != k && t.bandOf[j] == 0 &&
+                (getRow(9 * j) == getRow(9 * k) || getColumn(9 * j) == getColumn(9 * k) ||
+                 getQuadrant(9 * j) == getQuadrant(9 * k)))
+                t.peers[t.bitOf[k]] |= std::uint32_t(1) << t.bitOf[j];
+    }
+    for (int c = 0; c < 9; ++c) t.column[c] = (std::uint32_t(1) | std::uint32_t(1) << 9 | std::uint32_t(1) << 18) << c;
+    for (unsigned row = 0; row < 512; ++row) {
+        for (int q = 0; q < 3; ++q)
+            if (row >> (3 * q) & 7) t.quadrantsOfRow[row] |= std::uint8_t(1 << q);
+        t.lone[row] = std::uint16_t(std::has_single_bit(row) ? row : 0);
+    }
+    constexpr int kOrders[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
+    for (unsigned pairs = 0; pairs < 512; ++pairs) {
+        for (const auto& order : kOrders) {
+            unsigned pairing = 0;
+            for (int r = 0; r < 3; ++r) pairing |= 1u << (3 * r + order[r]);
+            if ((pairing & pairs) != pairing) continue;
+            t.pairings[pairs] |= std::uint16_t(pairing);
+            if (t.pairingCount[pairs]++ == 0)
+                t.firstPairing[pairs] = std::uint16_t(pairing);
+            else
+                t.otherPairings[pairs] |= std::uint16_t(pairing);
         }
-        int n = 0;
-        for (int i = 0; i < kCells; ++i)
-            if (i != k && (getRow(9 * i) == r || getColumn(9 * i) == c || getQuadrant(9 * i) == q))
-                t.peers[k][n++] = std::uint8_t(i);
+        t.confine[pairs] = 0x1FF;
+        for (int r = 0; r < 3; ++r)
+            for (int q = 0; q < 3; ++q) {
+                if (!(pairs >> (3 * r + q) & 1)) continue;
+                t.cellsOfPairs[pairs] |= std::uint32_t(7) << (9 * r + 3 * q);
+                const unsigned line = 7u << (3 * r), quadrant = 0x49u << q, self = 1u << (3 * r + q);
+                if ((pairs & line) == self && (pairs & quadrant) == self) t.alone[pairs] |= std::uint16_t(self);
+                t.confine[pairs] &= std::uint16_t((~(line | quadrant) | self) & 0x1FF);
+            }
     }
     return t;
 }
 
-constexpr Tables kTables = makeTables();
+constexpr BandTables kBand = makeBandTables();
 
-// A set of cells, bit k mod 64 of word k / 64 for cell k.
-struct CellSet {
-    std::array<std::uint64_t, 2> words{};
+namespace portable {
+#include "solver/exactsearch.inc"
+}  // namespace portable
 
-    bool has(int k) const { return words[k / 64] >> (k % 64) & 1; }
-    void add(int k) { words[k / 64] |= std::uint64_t(1) << (k % 64); }
-    void drop(int k) { words[k / 64] &= ~(std::uint64_t(1) << (k % 64)); }
-    bool empty() const { return (words[0] | words[1]) == 0; }
-    // Takes out and returns the lowest cell of the set, which must not be empty.
-    int take() {
-        const int w = words[0] ? 0 : 1;
-        const int k = 64 * w + std::countr_zero(words[w]);
-        words[w] &= words[w] - 1;
-        return k;
-    }
-};
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define GW_EXACT_WIDE 1
+#pragma GCC push_options
+#pragma GCC target("popcnt,lzcnt,bmi,bmi2,avx,avx2")
+namespace wide {
+#include "solver/exactsearch.inc"
+}  // namespace wide
+#pragma GCC pop_options
+#elif defined(__x86_64__) && defined(__clang__)
+#define GW_EXACT_WIDE 1
+#pragma clang attribute push(__attribute__((target("popcnt,lzcnt,bmi,bmi2,avx,avx2"))), apply_to = function)
+namespace wide {
+#include "solver/exactsearch.inc"
+}  // namespace wide
+#pragma clang attribute pop
+#endif
 
-constexpr CellSet kEveryCell{{~std::uint64_t(0), (std::uint64_t(1) << (kCells - 64)) - 1}};
+using Counter = int (*)(const CellDigits&, int, SolvedGrid*);
 
-// A point of the search: every cell's candidates, and the open cells, whose digit has not
-// yet been taken out of their peers.
-struct Position {
-    std::array<std::uint16_t, kCells> candidates;
-    CellSet open;
-};
-
-// Draws the consequences of a change to the cells `changed` (and to the units that hold
-// them); false when a cell or a unit runs out of room for a digit.
-class Settle {
-public:
-    Settle(Position& p, CellSet changed, std::uint32_t units) : p_(p), changed_(changed), units_(units) {}
-
-    bool run() {
-        for (;;) {
-            if (!nakedSingles()) return false;
-            if (units_) {
-                if (!hiddenSingles()) return false;
-                if (!changed_.empty()) continue;
-            }
-            if (!lockedCandidates()) return true;
-        }
-    }
-
-private:
-    // A settled cell's digit has left its peers: no line or quadrant offers it elsewhere.
-    std::uint16_t openCandidates(int k) const { return p_.open.has(k) ? p_.candidates[k] : 0; }
-
-    // Takes `digits` out of cell k's candidates.
-    void remove(int k, std::uint16_t digits) {
-        if (!(p_.candidates[k] & digits)) return;
-        p_.candidates[k] &= std::uint16_t(~digits);
-        changed_.add(k);
-        units_ |= kTables.unitsOf[k];
-    }
-
-    // An open cell with one candidate takes it out of its peers.
-    bool nakedSingles() {
-        while (!changed_.empty()) {
-            const int k = changed_.take();
-            const std::uint16_t c = p_.candidates[k];
-            if (c == 0) return false;
-            if ((c & (c - 1)) || !p_.open.has(k)) continue;
-            p_.open.drop(k);
-            for (const std::uint8_t peer : kTables.peers[k]) remove(peer, c);
-        }
-        return true;
-    }
-
-    // A digit with one place in a unit goes there.
-    bool hiddenSingles() {
-        for (std::uint32_t units = std::exchange(units_, 0); units; units &= units - 1) {
-            const auto& unit = kTables.units[std::countr_zero(units)];
-            std::uint16_t once = 0, twice = 0, settled = 0;
-            for (const std::uint8_t k : unit) {
-                const std::uint16_t c = p_.candidates[k];
-                if (!p_.open.has(k)) {
-                    settled |= c;
-                } else {
-                    twice |= once & c;
-                    once |= c;
-                }
-            }
-            if ((once | settled) != kAllDigits) return false;
-            for (std::uint16_t single = once & std::uint16_t(~(twice | settled)); single; single &= std::uint16_t(single - 1)) {
-                const std::uint16_t bit = single & std::uint16_t(-single);
-                int at = -1;
-                for (const std::uint8_t k : unit)
-                    if (p_.candidates[k] & bit) at = k;
-                if (at < 0) return false;  // its one place went to another digit of this unit
-                remove(at, std::uint16_t(~bit & kAllDigits));
-            }
-        }
-        return true;
-    }
-
-    // Where a row or column crosses a quadrant: a digit that the quadrant keeps to that
-    // line leaves the rest of the line, and a digit that the line keeps to that quadrant
-    // leaves the rest of the quadrant. True when a candidate was removed.
-    bool lockedCandidates() {
-        for (const auto& lines : kTables.lines) {
-            std::array<std::array<std::uint16_t, 3>, 9> segment{};  // candidates of line l in quadrant j
-            for (int l = 0; l < 9; ++l)
-                for (int j = 0; j < 3; ++j)
-                    segment[l][j] = openCandidates(lines[l][3 * j]) | openCandidates(lines[l][3 * j + 1]) |
-                                    openCandidates(lines[l][3 * j + 2]);
-            for (int l = 0; l < 9; ++l) {
-                const int l1 = l / 3 * 3 + (l + 1) % 3, l2 = l / 3 * 3 + (l + 2) % 3;  // the band's other lines
-                for (int j = 0; j < 3; ++j) {
-                    const int j1 = (j + 1) % 3, j2 = (j + 2) % 3;
-                    if (const auto claimed = std::uint16_t(segment[l][j] & ~(segment[l][j1] | segment[l][j2])))
-                        for (int t = 0; t < 3; ++t) {
-                            remove(lines[l1][3 * j + t], claimed);
-                            remove(lines[l2][3 * j + t], claimed);
-                        }
-                    if (const auto pointing = std::uint16_t(segment[l][j] & ~(segment[l1][j] | segment[l2][j])))
-                        for (int t = 0; t < 3; ++t) {
-                            remove(lines[l][3 * j1 + t], pointing);
-                            remove(lines[l][3 * j2 + t], pointing);
-                        }
-                }
-            }
-        }
-        return !changed_.empty();
-    }
-
-    Position& p_;
-    CellSet changed_;      // cells whose candidates changed since their last look
-    std::uint32_t units_;  // units with such a cell since their last look
-};
-
-class Search {
-public:
-    Search(int limit, SolvedGrid* first) : limit_(limit), first_(first) {}
-
-    void run(Position p, CellSet changed, std::uint32_t units) {
-        if (!Settle(p, changed, units).run()) return;
-        // The open cell with the fewest candidates; among those, the one whose candidates
-        // most of its peers share, so that either guess removes the most.
-        int best = -1, fewest = 10, bestShare = -1;
-        for (CellSet open = p.open; !open.empty();) {
-            const int k = open.take();
-            const int n = std::popcount(p.candidates[k]);
-            if (n > fewest) continue;
-            int share = 0;
-            for (const std::uint8_t peer : kTables.peers[k]) share += (p.candidates[peer] & p.candidates[k]) != 0;
-            if (n < fewest || share > bestShare) best = k, fewest = n, bestShare = share;
-        }
-        if (best < 0) {
-            if (++found == 1 && first_)
-                for (int k = 0; k < kCells; ++k) (*first_)[k] = std::uint8_t(std::countr_zero(p.candidates[k]) + 1);
-            return;
-        }
-        CellSet guessed;
-        guessed.add(best);
-        for (std::uint16_t digits = p.candidates[best]; digits && found < limit_; digits &= std::uint16_t(digits - 1)) {
-            Position next = p;
-            next.candidates[best] = digits & std::uint16_t(-digits);
-            run(next, guessed, kTables.unitsOf[best]);
-        }
-    }
-
-    int found = 0;
-
-private:
-    int limit_;
-    SolvedGrid* first_;
-};
+Counter chooseCounter() {
+#ifdef GW_EXACT_WIDE
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("popcnt"))
+        return wide::count;
+#endif
+    return portable::count;
+}
 
 }  // namespace
 
 int countSolutions(const CellDigits& allowed, int limit, SolvedGrid* first) {
+    static const Counter counter = chooseCounter();
     if (limit <= 0) return 0;
-    Position start;
-    for (int k = 0; k < kCells; ++k) start.candidates[k] = allowed[k] & kAllDigits;
-    start.open = kEveryCell;
-    Search search(limit, first);
-    search.run(start, kEveryCell, (std::uint32_t(1) << 27) - 1);
-    return search.found;
+    return counter(allowed, limit, first);
+}
+
+int countSolutionsPortable(const CellDigits& allowed, int limit, SolvedGrid* first) {
+    return limit <= 0 ? 0 : portable::count(allowed, limit, first);
 }
 
 }  // namespace gw

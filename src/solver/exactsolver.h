@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Counts the ways a board can be completed, exactly and fast, for Check: bit masks,
-// constraint propagation and backtracking on the most constrained cell.
+// Counts the ways a board can be completed, exactly and fast, for Check: each digit's
+// cells by band, constraint propagation, and a search that branches where the fewest
+// ways are left.
 #pragma once
 
 #include "board/geometry.h"
@@ -21,5 +22,9 @@ using SolvedGrid = std::array<std::uint8_t, kCells>;
 // column or quadrant holds a digit twice, counted up to `limit` (the search stops there).
 // `first`, when given, receives the first completion found, if any.
 int countSolutions(const CellDigits& allowed, int limit, SolvedGrid* first = nullptr);
+
+// The same count as built for any processor, which countSolutions runs where the
+// processor lacks the wider instructions; the tests hold the two to each other.
+int countSolutionsPortable(const CellDigits& allowed, int limit, SolvedGrid* first = nullptr);
 
 }  // namespace gw
