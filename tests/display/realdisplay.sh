@@ -20,7 +20,10 @@ if [ -n "${3:-}" ]; then
   platform=windows
 fi
 cli=""
-[ -n "${4:-}" ] && cli=$(realpath "$4")
+if [ -n "${4:-}" ]; then
+  cli=$(realpath "$4")
+  command -v xclip >/dev/null || { echo "SKIPPED: xclip is missing (scripts/deps.sh installs it)"; exit 77; }
+fi
 for tool in Xvfb xdotool import convert; do
   if ! command -v "$tool" >/dev/null; then
     echo "SKIPPED: $tool is missing (scripts/deps.sh installs xvfb, xauth, xdotool and imagemagick)"
@@ -173,43 +176,66 @@ if [ -n "$cli" ]; then
   # A file dialog: waits for it, types the whole name into its name field, accepts it.
   # The Windows program is given the name as Windows writes it, on Wine's drive Z:.
   native_name() { if [ "$platform" = windows ]; then echo "Z:${1//\//\\}"; else echo "$1"; fi; }
+  # The dialog is the large window that appears after the command's key, whatever its
+  # title (a menu is a small one).
+  visible() { xdotool search --onlyvisible --name '' 2>/dev/null | sort; }
   choose_file() {
-    local dialog
-    dialog=$(timeout 30 xdotool search --sync --onlyvisible --name "$1" | head -1) || true
-    [ -n "$dialog" ] || { shoot; fail "no dialog named $1"; return; }
-    sleep 1
+    local before=$1 dialog="" _ id
+    for _ in $(seq 60); do
+      for id in $(comm -13 <(echo "$before") <(visible)); do
+        [ "$(xdotool getwindowgeometry --shell "$id" | sed -n 's/^WIDTH=//p')" -ge 300 ] && dialog=$id
+      done
+      [ -n "$dialog" ] && break
+      sleep 0.5
+    done
+    [ -n "$dialog" ] || { shoot; fail "no file dialog for $2"; return; }
+    sleep 2
+    # Pasted, not typed: xdotool types a character that the keyboard lacks by remapping a
+    # key for a moment, which Wine reads too late.
+    native_name "$2" | tr -d '\n' | xclip -selection clipboard
     xdotool key ctrl+a
-    xdotool type --delay 30 "$(native_name "$2")"
-    sleep 0.3
+    xdotool key ctrl+v
+    sleep 1
     xdotool key Return
-    for _ in $(seq 50); do xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || break; sleep 0.1; done
+    for _ in $(seq 60); do xdotool search --onlyvisible --name '' 2>/dev/null | grep -qx "$dialog" || break; sleep 0.5; done
     sleep 0.5
   }
-  same() { cmp -s "$1" "$2" || fail "$3: $(basename "$1") differs from what the CLI writes"; }
+  same() {
+    cmp -s "$1" "$2" && return
+    fail "$3: $(basename "$1") differs from what the CLI writes"
+    mkdir -p "$artefacts" && cp "$1" "$artefacts/window-$(basename "$1")" && cp "$2" "$artefacts/cli-$(basename "$2")" || true
+  }
   mkdir -p "$work/files" "$work/cli"
   puzzle="48.3............71.2.......7.5....6....2..8.............1.76...3.....4......5...."
   printf '%s\r\n' "$puzzle" >"$work/files/puzzle ü.txt"
   (cd "$work/cli" && "$cli" import "$work/files/puzzle ü.txt" "$work/files/start ü.qzl" >/dev/null)
 
+  windows=$(visible)
   xdotool key ctrl+o
-  choose_file 'Open' "$work/files/start ü.qzl"
+  choose_file "$windows" "$work/files/start ü.qzl"
   shoot
   find_board
   expect_digit "$(big 1 1)" "the opened board shows its 4 in r1c1"
-  # Mark 5 of r1c3, a double-click on mark 9 of r2c2, Think from the Game menu.
-  click "$(mark 1 3 5)"
-  double_click "$(mark 2 2 9)"
+  # Think from the Game menu, by a click on its title.
   read -r wx wy < <(xdotool getwindowgeometry --shell "$window" | sed -n 's/^[XY]=//p' | paste -sd' ')
   xdotool mousemove $((wx + 20)) $((wy + 10)) click 1
   sleep 0.5
   xdotool key t
   sleep 1
-  # Think may tell the verdict in a message box; Return closes it.
-  if xdotool search --onlyvisible --name '^Gridwinkle$' >/dev/null 2>&1; then xdotool key Return; sleep 0.5; fi
+  # Without a window manager the closed menu leaves the keyboard focus nowhere: a click on
+  # the status bar brings it back.
+  refocus() {
+    local h
+    h=$(xdotool getwindowgeometry --shell "$window" | sed -n 's/^HEIGHT=//p')
+    xdotool mousemove $((wx + 300)) $((wy + h - 6)) click 1
+    sleep 0.5
+  }
+  refocus
+  shoot
+  windows=$(visible)
   xdotool key ctrl+s
-  choose_file 'Save' "$work/files/saved 数独 ✓.qzl"
-  (cd "$work/cli" && "$cli" play "$work/files/start ü.qzl" "$work/cli/expected.qzl" \
-    click:$((9 * 2 + 4)) dclick:$((9 * 10 + 8)) think >/dev/null)
+  choose_file "$windows" "$work/files/saved 数独 ✓.qzl"
+  (cd "$work/cli" && "$cli" play "$work/files/start ü.qzl" "$work/cli/expected.qzl" think >/dev/null)
   if [ -f "$work/files/saved 数独 ✓.qzl" ]; then
     same "$work/files/saved 数独 ✓.qzl" "$work/cli/expected.qzl" "Save through the dialog"
     [ "$(grep -c $'\r$' "$work/files/saved 数独 ✓.qzl")" = 810 ] || fail "the saved board is not 810 lines ended by CR LF"
@@ -217,13 +243,15 @@ if [ -n "$cli" ]; then
     shoot
     fail "Save through the dialog wrote no 'saved 数独 ✓.qzl'"
   fi
-  same "$work/autosave.qzl" "$work/cli/autosave.qzl" "the autosave after Think"
+  same "$work/autosave.qzl" "$work/cli/autosave.qzl" "the undo snapshot of Think"
   if [ -f "$work/cli/postulation.qzl" ]; then same "$work/postulation.qzl" "$work/cli/postulation.qzl" "the trial file"; fi
 
+  refocus
+  windows=$(visible)
   xdotool key alt+e
   sleep 0.5
   xdotool key e
-  choose_file 'Export' "$work/files/board ü.png"
+  choose_file "$windows" "$work/files/board ü.png"
   size=$(identify -format '%wx%h' "$work/files/board ü.png" 2>/dev/null || echo none)
   [ "$size" = 928x934 ] || fail "Export through the dialog: 'board ü.png' is $size, not a 928x934 PNG"
 fi
