@@ -61,10 +61,10 @@ cmake --build --preset windows
 t2=$(seconds)
 echo "== windows: built in $((t2 - t1b)) s"
 
-# Window suites not yet seen passing under Wine: tst_mainwindow and tst_qtplatform time
-# out there; the others have not been run there yet. They are built, and run by hand with
-# ctest --preset windows -R '^(ui|app)\.'.
-ctest --preset windows -E '^ui\.tst_(mainwindow|qtplatform|keys|accessibility|assist|editmenu)$|^ui\.tst_appearance\.scale|^app\.'
+# Window suites that do not yet pass under Wine, where QTest::qWaitForWindowActive() never
+# sees the window active on the offscreen platform: built, and run by hand with
+# ctest --preset windows -R '^ui\.'.
+ctest --preset windows -E '^ui\.tst_(mainwindow|qtplatform|keys|accessibility|assist|editmenu)$'
 t3=$(seconds)
 echo "== windows: tests under Wine took $((t3 - t2)) s"
 
