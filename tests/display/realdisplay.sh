@@ -3,12 +3,27 @@
 # The real window on a real X server (Xvfb), driven by real X input (xdotool, through the
 # XTEST extension): clicks, a double-click, the keys, Undo, the digit highlight and a zoom,
 # each checked on the screen's pixels where the layout puts the elements.
-# Usage: realdisplay.sh PATH-TO-gridwinkle [FOLDER-FOR-FAILURE-SCREENSHOTS]
+# Usage: realdisplay.sh PATH-TO-gridwinkle [FOLDER-FOR-FAILURE-SCREENSHOTS [LAUNCHER [CLI]]]
+# With a LAUNCHER (the Windows build's wine-run), the Windows program runs under Wine on
+# its own windows platform; without, the Linux one on xcb. With CLI, a Linux
+# gridwinkle-cli, Open, Think, Save and Export also go through the file dialogs, and the
+# files written must be byte for byte those that the CLI writes for the same moves.
 set -euo pipefail
 
 app=$(realpath "$1")
 # Screenshots of failed checks go here: the build folder, never the source tree.
 artefacts=$(realpath -m "${2:-$PWD}")
+launcher=()
+platform=xcb
+if [ -n "${3:-}" ]; then
+  launcher=("$(realpath "$3")")
+  platform=windows
+fi
+cli=""
+if [ -n "${4:-}" ]; then
+  cli=$(realpath "$4")
+  command -v xclip >/dev/null || { echo "SKIPPED: xclip is missing (scripts/deps.sh installs it)"; exit 77; }
+fi
 for tool in Xvfb xdotool import convert; do
   if ! command -v "$tool" >/dev/null; then
     echo "SKIPPED: $tool is missing (scripts/deps.sh installs xvfb, xauth, xdotool and imagemagick)"
@@ -35,9 +50,11 @@ xvfb=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 export DISPLAY=":$(cat "$work/display")"
 
-QT_QPA_PLATFORM=xcb "$app" >"$work/out.txt" 2>&1 &
+# On Windows the settings are in the registry, which the HOME above does not reach.
+if [ "$platform" = windows ]; then "${launcher[@]}" reg delete 'HKCU\Software\Gridwinkle' /f >/dev/null 2>&1 || true; fi
+QT_QPA_PLATFORM=$platform "${launcher[@]}" "$app" >"$work/out.txt" 2>&1 &
 program=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Gridwinkle 3000$' | head -1)
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Gridwinkle 3000$' | head -1)
 xdotool windowfocus --sync "$window"
 sleep 0.5
 
@@ -47,7 +64,21 @@ fail() {
   failures=$((failures + 1))
   mkdir -p "$artefacts" && cp "$work/screen.png" "$artefacts/realdisplay-failure-$failures.png" 2>/dev/null || true
 }
-shoot() { sleep 0.3; import -window root "$work/screen.png"; }
+shoot() {
+  sleep 0.3
+  import -window root "$work/screen.png"
+  # Wine passes the input on and repaints later, by more than a second on a busy machine:
+  # there, the screen is read once it has stayed the same for a while.
+  if [ "$platform" = windows ]; then
+    local _
+    for _ in $(seq 20); do
+      sleep 0.5
+      import -window root "$work/again.png"
+      [ "$(compare -metric AE "$work/screen.png" "$work/again.png" null: 2>&1)" = 0 ] && break
+      mv "$work/again.png" "$work/screen.png"
+    done
+  fi
+}
 
 # The board's corner on the screen: the first pixel of the first quadrant outline (navy)
 # lies one pixel left of and above layout pixel (16, 16), scaled by the zoom.
@@ -140,6 +171,90 @@ zoom=100
 shoot
 find_board
 expect_digit "$(big 5 5)" "back at 100 %: r5c5 shows its 5"
+
+if [ -n "$cli" ]; then
+  # A file dialog: waits for it, types the whole name into its name field, accepts it.
+  # The Windows program is given the name as Windows writes it, on Wine's drive Z:.
+  native_name() { if [ "$platform" = windows ]; then echo "Z:${1//\//\\}"; else echo "$1"; fi; }
+  # The dialog is the large window that appears after the command's key, whatever its
+  # title (a menu is a small one).
+  visible() { xdotool search --onlyvisible --name '' 2>/dev/null | sort; }
+  choose_file() {
+    local before=$1 dialog="" _ id
+    for _ in $(seq 60); do
+      for id in $(comm -13 <(echo "$before") <(visible)); do
+        [ "$(xdotool getwindowgeometry --shell "$id" | sed -n 's/^WIDTH=//p')" -ge 300 ] && dialog=$id
+      done
+      [ -n "$dialog" ] && break
+      sleep 0.5
+    done
+    [ -n "$dialog" ] || { shoot; fail "no file dialog for $2"; return; }
+    sleep 2
+    # Pasted, not typed: xdotool types a character that the keyboard lacks by remapping a
+    # key for a moment, which Wine reads too late.
+    native_name "$2" | tr -d '\n' | xclip -selection clipboard
+    xdotool key ctrl+a
+    xdotool key ctrl+v
+    sleep 1
+    xdotool key Return
+    for _ in $(seq 60); do xdotool search --onlyvisible --name '' 2>/dev/null | grep -qx "$dialog" || break; sleep 0.5; done
+    sleep 0.5
+  }
+  same() {
+    cmp -s "$1" "$2" && return
+    fail "$3: $(basename "$1") differs from what the CLI writes"
+    mkdir -p "$artefacts" && cp "$1" "$artefacts/window-$(basename "$1")" && cp "$2" "$artefacts/cli-$(basename "$2")" || true
+  }
+  mkdir -p "$work/files" "$work/cli"
+  puzzle="48.3............71.2.......7.5....6....2..8.............1.76...3.....4......5...."
+  printf '%s\r\n' "$puzzle" >"$work/files/puzzle ü.txt"
+  (cd "$work/cli" && "$cli" import "$work/files/puzzle ü.txt" "$work/files/start ü.qzl" >/dev/null)
+
+  windows=$(visible)
+  xdotool key ctrl+o
+  choose_file "$windows" "$work/files/start ü.qzl"
+  shoot
+  find_board
+  expect_digit "$(big 1 1)" "the opened board shows its 4 in r1c1"
+  # Think from the Game menu, by a click on its title.
+  read -r wx wy < <(xdotool getwindowgeometry --shell "$window" | sed -n 's/^[XY]=//p' | paste -sd' ')
+  xdotool mousemove $((wx + 20)) $((wy + 10)) click 1
+  sleep 0.5
+  xdotool key t
+  sleep 1
+  # Without a window manager the closed menu leaves the keyboard focus nowhere: a click on
+  # the status bar brings it back.
+  refocus() {
+    local h
+    h=$(xdotool getwindowgeometry --shell "$window" | sed -n 's/^HEIGHT=//p')
+    xdotool mousemove $((wx + 300)) $((wy + h - 6)) click 1
+    sleep 0.5
+  }
+  refocus
+  shoot
+  windows=$(visible)
+  xdotool key ctrl+s
+  choose_file "$windows" "$work/files/saved 数独 ✓.qzl"
+  (cd "$work/cli" && "$cli" play "$work/files/start ü.qzl" "$work/cli/expected.qzl" think >/dev/null)
+  if [ -f "$work/files/saved 数独 ✓.qzl" ]; then
+    same "$work/files/saved 数独 ✓.qzl" "$work/cli/expected.qzl" "Save through the dialog"
+    [ "$(grep -c $'\r$' "$work/files/saved 数独 ✓.qzl")" = 810 ] || fail "the saved board is not 810 lines ended by CR LF"
+  else
+    shoot
+    fail "Save through the dialog wrote no 'saved 数独 ✓.qzl'"
+  fi
+  same "$work/autosave.qzl" "$work/cli/autosave.qzl" "the undo snapshot of Think"
+  if [ -f "$work/cli/postulation.qzl" ]; then same "$work/postulation.qzl" "$work/cli/postulation.qzl" "the trial file"; fi
+
+  refocus
+  windows=$(visible)
+  xdotool key alt+e
+  sleep 0.5
+  xdotool key e
+  choose_file "$windows" "$work/files/board ü.png"
+  size=$(identify -format '%wx%h' "$work/files/board ü.png" 2>/dev/null || echo none)
+  [ "$size" = 928x934 ] || fail "Export through the dialog: 'board ü.png' is $size, not a 928x934 PNG"
+fi
 
 # Exit asks first; Yes is the default button.
 xdotool key ctrl+x
