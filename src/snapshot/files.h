@@ -11,7 +11,15 @@
 
 namespace gw {
 
+// On Windows a path that would reach MAX_PATH comes back absolute in its \\?\ form,
+// which Windows opens at any length.
 std::filesystem::path pathFromUtf8(std::string_view utf8);
+
+#ifdef _WIN32
+// What Windows' error code means for a file that could not be opened, said plainly where
+// the C library's words would mislead (a lock, a forbidden name); else empty.
+std::string windowsOpenFailure(unsigned long error);
+#endif
 
 // The path in quotes, for a message: cut short beyond the longest path a system opens,
 // so that a name made of a whole argument does not make a message of it.
