@@ -57,7 +57,7 @@ std::vector<std::string> contents(const fs::path& dir) {
     const fs::path root = longForm(dir);
     for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
          it.increment(ec))
-        names.push_back(utf8(it->path().lexically_relative(root)));
+        names.push_back(utf8(fs::path(it->path().native().substr(root.native().size() + 1))));
     std::sort(names.begin(), names.end());
     return names;
 }
