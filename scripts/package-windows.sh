@@ -103,8 +103,8 @@ declare -A nsis_language=([de]=German [fr]=French [es]=Spanish [it]=Italian [nl]
   [pl]=Polish [ru]=Russian [ja]=Japanese [zh_CN]=SimpChinese)
 for ts in translations/*.ts; do
   [ -e "$ts" ] || continue
-  code=$(basename "$ts" .ts)
-  code=${code#gridwinkle_}
+  code=
+  [[ $(basename "$ts" .ts) =~ ([a-z]{2}(_[A-Z]{2})?)$ ]] && code=${BASH_REMATCH[1]}
   if [ -n "${nsis_language[$code]:-}" ]; then
     echo "!insertmacro MUI_LANGUAGE \"${nsis_language[$code]}\"" >>"$gen/languages.nsh"
   elif [ "$code" != en ]; then

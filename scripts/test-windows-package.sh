@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
-scripts/deps.sh wine wine64 unzip xvfb xauth xdotool
+scripts/deps.sh wine wine64 unzip xvfb xauth xdotool icoutils
 
 t0=$(date +%s)
 mapfile -t made < <(bash scripts/package-windows.sh)
@@ -63,6 +63,15 @@ check_programs() {
 fresh_prefix "$work/prefix-zip"
 unzip -q "$zip" -d "$WINEPREFIX/drive_c"
 check_programs "$WINEPREFIX/drive_c/$(basename "$zip" .zip)" "the zip"
+# The icon and the version that Explorer shows.
+for exe in gridwinkle gridwinkle-cli; do
+  file=$WINEPREFIX/drive_c/$(basename "$zip" .zip)/$exe.exe
+  wrestool -l --type=14 "$file" | grep -q IDI_ICON1 || fail "$exe.exe has no icon"
+  info=$(wrestool -x --raw --type=16 "$file" | strings -el -n 3 | paste -sd' ')
+  for want in "ProductVersion $version" "OriginalFilename $exe.exe" "CompanyName The Gridwinkle developers"; do
+    [[ " $info " == *" $want "* ]] || fail "$exe.exe's version information lacks '$want'"
+  done
+done
 
 # The installer.
 fresh_prefix "$work/prefix-setup"
