@@ -107,6 +107,7 @@ for ts in translations/*.ts; do
   [[ $(basename "$ts" .ts) =~ ([a-z]{2}(_[A-Z]{2})?)$ ]] && code=${BASH_REMATCH[1]}
   if [ -n "${nsis_language[$code]:-}" ]; then
     echo "!insertmacro MUI_LANGUAGE \"${nsis_language[$code]}\"" >>"$gen/languages.nsh"
+    grep -q GW_LANGUAGES "$gen/languages.nsh" || sed -i '1i !define GW_LANGUAGES' "$gen/languages.nsh"
   elif [ "$code" != en ]; then
     echo "package-windows: no installer language for $ts" >&2
   fi

@@ -37,6 +37,10 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "Copyright 2026 ${PUBLISHER}, GPL-3.0-o
 !define MUI_UNICON "${ICON}"
 !define MUI_ABORTWARNING
 !define MUI_LANGDLL_ALLLANGUAGES
+; The language chosen, for the uninstaller; in the key that the uninstaller removes.
+!define MUI_LANGDLL_REGISTRY_ROOT HKLM
+!define MUI_LANGDLL_REGISTRY_KEY "${UNINSTALL_KEY}"
+!define MUI_LANGDLL_REGISTRY_VALUENAME "Installer Language"
 !define MUI_FINISHPAGE_RUN "$INSTDIR\gridwinkle.exe"
 !define MUI_FINISHPAGE_RUN_PARAMETERS "--launcher"
 
@@ -48,7 +52,8 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "Copyright 2026 ${PUBLISHER}, GPL-3.0-o
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 
-; English first, then every language that the program itself ships.
+; English first, then every language that the program itself ships (languages.nsh
+; defines GW_LANGUAGES when there is any).
 !insertmacro MUI_LANGUAGE "English"
 !include "${GENERATED}/languages.nsh"
 !insertmacro MUI_RESERVEFILE_LANGDLL
@@ -60,13 +65,17 @@ Function .onInit
   ${EndIf}
   SetRegView 64
   SetShellVarContext all
-  !insertmacro MUI_LANGDLL_DISPLAY
+  !ifdef GW_LANGUAGES
+    !insertmacro MUI_LANGDLL_DISPLAY
+  !endif
 FunctionEnd
 
 Function un.onInit
   SetRegView 64
   SetShellVarContext all
-  !insertmacro MUI_UNGETLANGUAGE
+  !ifdef GW_LANGUAGES
+    !insertmacro MUI_UNGETLANGUAGE
+  !endif
 FunctionEnd
 
 Section "Install"
