@@ -116,11 +116,16 @@ open_board() {
   local state
   state=$(DISPLAY= wine cmd /c 'echo %LOCALAPPDATA%' </dev/null 2>/dev/null | tr -d '\r')
   state=$(winepath -u "$state\\Gridwinkle" 2>/dev/null)
-  for i in $(seq 60); do
+  # One key press at a time, each given time to arrive: a second one would write the
+  # board after the first into the snapshot.
+  local j
+  for i in $(seq 12); do
     xdotool windowfocus "$wid" 2>/dev/null || true
     xdotool key --clearmodifiers 1 2>/dev/null || true
-    [ -f "$state/autosave.qzl" ] && break
-    sleep 1
+    for j in $(seq 20); do
+      [ -f "$state/autosave.qzl" ] && break 2
+      sleep 0.5
+    done
   done
   [ -f "$state/autosave.qzl" ] || { echo "no autosave.qzl in $state" >&2; return 1; }
   sleep 1
