@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-compiles for Windows x86-64 with Debian's MinGW-w64 (posix threads flavour, which
-# std::thread and std::mutex need), linking everything statically so that the .exe
-# files run on a bare Windows or under Wine without any DLL beside them.
+# std::thread and std::mutex need), linking the C and C++ runtimes statically so that
+# gridwinkle-cli.exe runs on a bare Windows or under Wine without any DLL beside it. The
+# window needs Qt for Windows: -DGW_QT_PREFIX=$(scripts/qt-windows.sh).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -16,6 +17,18 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# Qt for Windows: its libraries and CMake files from GW_QT_PREFIX, its build tools (moc,
+# rcc, uic) from the build machine's Qt of the same version.
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES GW_QT_PREFIX)
+if(GW_QT_PREFIX)
+  list(APPEND CMAKE_FIND_ROOT_PATH ${GW_QT_PREFIX})
+  list(APPEND CMAKE_PREFIX_PATH ${GW_QT_PREFIX})
+  if(NOT QT_HOST_PATH)
+    set(QT_HOST_PATH /usr)
+    set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)
+  endif()
+endif()
 
 # libgcc, libstdc++ and winpthread linked in: no DLLs to ship.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")

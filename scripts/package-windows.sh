@@ -10,21 +10,18 @@ root=$PWD
 exec 3>&1 1>&2
 t0=$(date +%s)
 
-scripts/deps.sh g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis zip
-if [ -f scripts/qt-windows.sh ]; then
-  qt=$(bash scripts/qt-windows.sh)
-else
-  qt=${GW_QT_WINDOWS_PREFIX:?set GW_QT_WINDOWS_PREFIX to an unpacked Qt for Windows}
-fi
-[ -x "$qt/bin/qt-cmake" ] || { echo "package-windows: no Qt for Windows in '$qt'" >&2; exit 1; }
+scripts/deps.sh g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis zip wine wine64 googletest
+qt=$(bash scripts/qt-windows.sh)
 
-build=$root/build-windows-package
+# The Windows build that the Windows suite tests (scripts/test-windows.sh), where it is
+# already built; only the two programs are needed here.
+build=$root/build-windows
 version=$(sed -n 's/^project(Gridwinkle VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
-cmake -S . -B "$build" -G Ninja \
-  -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
-  -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGW_WERROR=ON -DGW_BUILD_TESTS=OFF -DGW_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build" -j"$(nproc)" --target gridwinkle gridwinkle-cli
+mkdir -p "$build"
+exec 9>"$build/.lock"  # as the Windows suite does: one build at a time in this folder
+flock 9
+cmake --preset windows -DGW_QT_PREFIX="$qt" >/dev/null
+cmake --build --preset windows --target gridwinkle gridwinkle-cli
 t1=$(date +%s)
 
 name=Gridwinkle-$version-windows-x64
@@ -32,11 +29,7 @@ out=$build/package
 stage=$out/$name
 rm -rf "$out"
 mkdir -p "$stage/platforms" "$stage/styles"
-for exe in gridwinkle.exe gridwinkle-cli.exe; do
-  found=$(find "$build" -name CMakeFiles -prune -o -name "$exe" -type f -print | head -1)
-  [ -n "$found" ] || { echo "package-windows: the build made no $exe" >&2; exit 1; }
-  cp "$found" "$stage/"
-done
+cp "$build/src/app/gridwinkle.exe" "$build/src/gridwinkle-cli.exe" "$stage/"
 # The plugins that Qt loads by name rather than by import: the platforms (the screen's,
 # and the one without a screen that --render runs on) and the styles.
 cp "$qt/plugins/platforms/qwindows.dll" "$qt/plugins/platforms/qoffscreen.dll" "$stage/platforms/"

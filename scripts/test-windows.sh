@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the core, gridwinkle-cli and their tests for Windows with MinGW-w64, runs the tests
-# under Wine, and checks that the Windows gridwinkle-cli writes byte for byte what the Linux
-# one writes. Run after the native build (scripts/test.sh makes build/src/gridwinkle-cli).
+# Builds the whole program for Windows with MinGW-w64 (the window against Qt for Windows from
+# scripts/qt-windows.sh, gridwinkle-cli and every test suite), runs the tests under Wine
+# (the window's on the offscreen platform, and the real window on Windows' own platform on
+# a virtual X server), and checks that the Windows gridwinkle-cli writes byte for byte what
+# the Linux one writes. Run after the native build (scripts/test.sh makes
+# build/src/gridwinkle-cli).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
-scripts/deps.sh g++-mingw-w64-x86-64-posix wine wine64
+# Wine draws with the fonts of this machine: DejaVu is the sans-serif face the board falls
+# back to where Windows' own are missing.
+scripts/deps.sh g++-mingw-w64-x86-64-posix wine wine64 xvfb xauth xdotool imagemagick fonts-dejavu-core
 
 build=$root/build-windows
 linux_cli=$root/build/src/gridwinkle-cli
@@ -46,10 +51,13 @@ wine cmd /c exit </dev/null >/dev/null 2>&1
 t1=$(seconds)
 echo "== windows: Wine ready in $((t1 - t0)) s"
 
-cmake --preset windows >/dev/null
+qt=$(scripts/qt-windows.sh)
+t1b=$(seconds)
+echo "== windows: Qt for Windows ready in $((t1b - t1)) s: $qt"
+cmake --preset windows -DGW_QT_PREFIX="$qt" -DGW_LINUX_CLI="$linux_cli" >/dev/null
 cmake --build --preset windows
 t2=$(seconds)
-echo "== windows: built in $((t2 - t1)) s"
+echo "== windows: built in $((t2 - t1b)) s"
 
 ctest --preset windows
 t3=$(seconds)

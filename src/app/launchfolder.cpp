@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Moving a program started from a launcher into a working folder of its own.
-#include "launchfolder.h"
+#include "app/launchfolder.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Gridwinkle window program: one window, driven by the mouse and its menus; or, with
 // --render, the board of a file drawn into an image without any window shown.
-#include "launchfolder.h"
-
+#include "app/appicon.h"
+#include "app/console.h"
+#include "app/launchfolder.h"
 #include "game/game.h"
 #include "game/boardfile.h"
 #include "ui/boardimage.h"
@@ -18,6 +19,13 @@
 #include <string>
 #include <string_view>
 
+// A build without Qt SVG (the Windows one) exports PNG and PDF only.
+#if GW_SVG_EXPORT
+#define GW_IMAGE_TYPES ".png, .svg or .pdf"
+#else
+#define GW_IMAGE_TYPES ".png or .pdf"
+#endif
+
 namespace {
 
 constexpr int kBadInput = 2;
@@ -25,6 +33,11 @@ constexpr int kBadInput = 2;
 int fail(const QString& message) {
     std::fprintf(stderr, "gridwinkle: %s\n", qUtf8Printable(message));
     return kBadInput;
+}
+
+int print(const QString& text) {
+    std::fputs(qUtf8Printable(text), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
 QString qText(const std::string& utf8) { return QString::fromStdString(utf8); }
@@ -64,19 +77,22 @@ bool needsNoScreen(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    gw::useParentConsole();
     if (needsNoScreen(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("gridwinkle"));
     QApplication::setApplicationVersion(QString::fromUtf8(gw::kVersion.data(), qsizetype(gw::kVersion.size())));
     QApplication::setDesktopFileName(QStringLiteral("org.gridwinkle.Gridwinkle"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.gridwinkle.Gridwinkle")));
+    QIcon icon = QIcon::fromTheme(QStringLiteral("org.gridwinkle.Gridwinkle"));
+    if (icon.isNull()) icon = gw::drawnIcon();  // no icon theme: Windows, or not installed
+    QApplication::setWindowIcon(icon);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Gridwinkle, a pencil-mark assistant for 9x9 number-placement puzzles.\n"
                        "Opens FILE, a board or a puzzle, as the Open command does; or, with --render,\n"
-                       "draws the board of IN into OUT (.png, .svg or .pdf) without a window."));
+                       "draws the board of IN into OUT (" GW_IMAGE_TYPES ") without a window."));
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption renderOption(QStringLiteral("render"),
@@ -94,8 +110,11 @@ int main(int argc, char** argv) {
                                  QStringLiteral("[FILE | --render IN OUT [--no-marks]]"));
     if (!parser.parse(QApplication::arguments()))
         return fail(parser.errorText() + QStringLiteral(" (see gridwinkle --help)"));
-    if (parser.isSet(QStringLiteral("help"))) parser.showHelp(0);
-    if (parser.isSet(QStringLiteral("version"))) parser.showVersion();
+    // Printed here rather than by showHelp() and showVersion(), which on Windows show a
+    // message box when they find no console, one that a script would wait on.
+    if (parser.isSet(QStringLiteral("help"))) return print(parser.helpText());
+    if (parser.isSet(QStringLiteral("version")))
+        return print(QApplication::applicationName() + u' ' + QApplication::applicationVersion() + u'\n');
 
     QStringList files = parser.positionalArguments();
     if (parser.isSet(launcherOption)) {

@@ -11,13 +11,24 @@
 #include <QImage>
 #include <QPageSize>
 #include <QPdfWriter>
+#if GW_SVG_EXPORT
 #include <QSvgGenerator>
+#endif
+
+#include <string_view>
 
 namespace {
 
 // The PNG's pixels per window pixel: sharp on a high-density screen or in a document.
 constexpr int kPngScale = 2;
 constexpr int kScreenDpi = 96;
+
+// A build without Qt SVG (the Windows one) exports PNG and PDF only.
+#if GW_SVG_EXPORT
+constexpr std::string_view kImageTypes = ".png, .svg or .pdf";
+#else
+constexpr std::string_view kImageTypes = ".png or .pdf";
+#endif
 
 QString title() { return QStringLiteral("Gridwinkle board"); }
 
@@ -38,6 +49,7 @@ std::string writeBoardImage(const BoardView& view, const std::string& path) {
         image.setDotsPerMeterY(dotsPerMetre);
         failed = view.print(image);
         if (failed.empty() && !image.save(&buffer, "PNG")) failed = "no PNG";
+#if GW_SVG_EXPORT
     } else if (suffix == QLatin1String("svg")) {
         QSvgGenerator svg;
         svg.setOutputDevice(&buffer);
@@ -46,6 +58,7 @@ std::string writeBoardImage(const BoardView& view, const std::string& path) {
         svg.setResolution(kScreenDpi);
         svg.setTitle(title());
         failed = view.print(svg);
+#endif
     } else if (suffix == QLatin1String("pdf")) {
         QPdfWriter pdf(&buffer);
         pdf.setResolution(kScreenDpi);
@@ -55,7 +68,7 @@ std::string writeBoardImage(const BoardView& view, const std::string& path) {
         pdf.setCreator(QStringLiteral("Gridwinkle %1").arg(QString::fromUtf8(gw::kVersion.data(), gw::kVersion.size())));
         failed = view.print(pdf);
     } else {
-        return "cannot export to \"" + path + "\": the name must end in .png, .svg or .pdf";
+        return "cannot export to \"" + path + "\": the name must end in " + std::string(kImageTypes);
     }
     if (!failed.empty()) return "cannot export to \"" + path + "\": the board could not be drawn";
     return gw::replaceFile(path, std::string_view(bytes.constData(), std::size_t(bytes.size())));

@@ -32,9 +32,14 @@ constexpr int kFocusFramePixels = 3;
 constexpr int kCellPixels = 720 / gw::kTwipsPerPixel;
 constexpr int kBoardPixels = 240 / gw::kTwipsPerPixel;  // where the first cell starts
 
-// MS Sans Serif where the system has it, otherwise its standard sans-serif font.
+// MS Sans Serif, as Windows draws it today (Microsoft Sans Serif); where neither is there,
+// the first sans-serif face found of those that Wine and Linux systems carry. Windows' own
+// fallback for a missing face, and Wine's without Windows' fonts, is a serif one: hence the
+// list rather than the style hint alone.
 QFont boardFont(int pixels) {
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font;
+    font.setFamilies({QStringLiteral("Microsoft Sans Serif"), QStringLiteral("MS Sans Serif"), QStringLiteral("Tahoma"),
+                      QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(std::max(1, pixels));
     return font;

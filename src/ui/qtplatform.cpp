@@ -75,7 +75,10 @@ gw::FileChoice QtPlatform::chooseExportFile() {
         exportDialog_->setAcceptMode(QFileDialog::AcceptSave);
         exportDialog_->setFileMode(QFileDialog::AnyFile);
         exportDialog_->setOption(QFileDialog::DontConfirmOverwrite, false);
-        const QStringList filters = {QStringLiteral("PNG image (*.png)"), QStringLiteral("SVG drawing (*.svg)"),
+        const QStringList filters = {QStringLiteral("PNG image (*.png)"),
+#if GW_SVG_EXPORT
+                                     QStringLiteral("SVG drawing (*.svg)"),
+#endif
                                      QStringLiteral("PDF document (*.pdf)")};
         exportDialog_->setNameFilters(filters);
         // A name without an extension gets the one of the type chosen in the dialog.

@@ -91,7 +91,9 @@ void TestCommandLine::renderEachFormat_data() {
     QTest::newRow("png") << QStringList{"--render", "puzzle.txt", "out.png"} << QByteArray("\x89PNG");
     QTest::newRow("png, no marks, options first") << QStringList{"--no-marks", "--render", "puzzle.txt", "out.png"}
                                                   << QByteArray("\x89PNG");
+#if GW_SVG_EXPORT
     QTest::newRow("svg") << QStringList{"--render", "puzzle.txt", "out.svg"} << QByteArray("<?xml");
+#endif
     QTest::newRow("pdf, over an old file") << QStringList{"--render", "puzzle.txt", "old.pdf"} << QByteArray("%PDF-");
 }
 
@@ -122,7 +124,12 @@ void TestCommandLine::wrongCommandLines_data() {
     };
     row("missing input", {"--render", "none.qzl", "old.png"}, "cannot open \"none.qzl\"");
     row("input not a board", {"--render", "junk.txt", "old.png"}, "\"junk.txt\" is not a board");
+#if GW_SVG_EXPORT
     row("unknown image type", {"--render", "puzzle.txt", "out.jpg"}, "must end in .png, .svg or .pdf");
+#else
+    row("unknown image type", {"--render", "puzzle.txt", "out.jpg"}, "must end in .png or .pdf");
+    row("no SVG in this build", {"--render", "puzzle.txt", "out.svg"}, "must end in .png or .pdf");
+#endif
     row("output in a missing folder", {"--render", "puzzle.txt", "missing/out.png"}, "cannot write");
     row("output is a folder", {"--render", "puzzle.txt", "."}, "must end in");
     row("no output", {"--render", "puzzle.txt"}, "usage: gridwinkle --render IN OUT");

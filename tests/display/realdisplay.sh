@@ -3,12 +3,24 @@
 # The real window on a real X server (Xvfb), driven by real X input (xdotool, through the
 # XTEST extension): clicks, a double-click, the keys, Undo, the digit highlight and a zoom,
 # each checked on the screen's pixels where the layout puts the elements.
-# Usage: realdisplay.sh PATH-TO-gridwinkle [FOLDER-FOR-FAILURE-SCREENSHOTS]
+# Usage: realdisplay.sh PATH-TO-gridwinkle [FOLDER-FOR-FAILURE-SCREENSHOTS [LAUNCHER [CLI]]]
+# With a LAUNCHER (the Windows build's wine-run), the Windows program runs under Wine on
+# its own windows platform; without, the Linux one on xcb. With CLI, a Linux
+# gridwinkle-cli, Open, Think, Save and Export also go through the file dialogs, and the
+# files written must be byte for byte those that the CLI writes for the same moves.
 set -euo pipefail
 
 app=$(realpath "$1")
 # Screenshots of failed checks go here: the build folder, never the source tree.
 artefacts=$(realpath -m "${2:-$PWD}")
+launcher=()
+platform=xcb
+if [ -n "${3:-}" ]; then
+  launcher=("$(realpath "$3")")
+  platform=windows
+fi
+cli=""
+[ -n "${4:-}" ] && cli=$(realpath "$4")
 for tool in Xvfb xdotool import convert; do
   if ! command -v "$tool" >/dev/null; then
     echo "SKIPPED: $tool is missing (scripts/deps.sh installs xvfb, xauth, xdotool and imagemagick)"
@@ -35,9 +47,11 @@ xvfb=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 export DISPLAY=":$(cat "$work/display")"
 
-QT_QPA_PLATFORM=xcb "$app" >"$work/out.txt" 2>&1 &
+# On Windows the settings are in the registry, which the HOME above does not reach.
+if [ "$platform" = windows ]; then "${launcher[@]}" reg delete 'HKCU\Software\Gridwinkle' /f >/dev/null 2>&1 || true; fi
+QT_QPA_PLATFORM=$platform "${launcher[@]}" "$app" >"$work/out.txt" 2>&1 &
 program=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Gridwinkle 3000$' | head -1)
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Gridwinkle 3000$' | head -1)
 xdotool windowfocus --sync "$window"
 sleep 0.5
 
@@ -47,7 +61,21 @@ fail() {
   failures=$((failures + 1))
   mkdir -p "$artefacts" && cp "$work/screen.png" "$artefacts/realdisplay-failure-$failures.png" 2>/dev/null || true
 }
-shoot() { sleep 0.3; import -window root "$work/screen.png"; }
+shoot() {
+  sleep 0.3
+  import -window root "$work/screen.png"
+  # Wine passes the input on and repaints later, by more than a second on a busy machine:
+  # there, the screen is read once it has stayed the same for a while.
+  if [ "$platform" = windows ]; then
+    local _
+    for _ in $(seq 20); do
+      sleep 0.5
+      import -window root "$work/again.png"
+      [ "$(compare -metric AE "$work/screen.png" "$work/again.png" null: 2>&1)" = 0 ] && break
+      mv "$work/again.png" "$work/screen.png"
+    done
+  fi
+}
 
 # The board's corner on the screen: the first pixel of the first quadrant outline (navy)
 # lies one pixel left of and above layout pixel (16, 16), scaled by the zoom.
@@ -140,6 +168,65 @@ zoom=100
 shoot
 find_board
 expect_digit "$(big 5 5)" "back at 100 %: r5c5 shows its 5"
+
+if [ -n "$cli" ]; then
+  # A file dialog: waits for it, types the whole name into its name field, accepts it.
+  # The Windows program is given the name as Windows writes it, on Wine's drive Z:.
+  native_name() { if [ "$platform" = windows ]; then echo "Z:${1//\//\\}"; else echo "$1"; fi; }
+  choose_file() {
+    local dialog
+    dialog=$(timeout 30 xdotool search --sync --onlyvisible --name "$1" | head -1) || true
+    [ -n "$dialog" ] || { shoot; fail "no dialog named $1"; return; }
+    sleep 1
+    xdotool key ctrl+a
+    xdotool type --delay 30 "$(native_name "$2")"
+    sleep 0.3
+    xdotool key Return
+    for _ in $(seq 50); do xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || break; sleep 0.1; done
+    sleep 0.5
+  }
+  same() { cmp -s "$1" "$2" || fail "$3: $(basename "$1") differs from what the CLI writes"; }
+  mkdir -p "$work/files" "$work/cli"
+  puzzle="48.3............71.2.......7.5....6....2..8.............1.76...3.....4......5...."
+  printf '%s\r\n' "$puzzle" >"$work/files/puzzle ü.txt"
+  (cd "$work/cli" && "$cli" import "$work/files/puzzle ü.txt" "$work/files/start ü.qzl" >/dev/null)
+
+  xdotool key ctrl+o
+  choose_file 'Open' "$work/files/start ü.qzl"
+  shoot
+  find_board
+  expect_digit "$(big 1 1)" "the opened board shows its 4 in r1c1"
+  # Mark 5 of r1c3, a double-click on mark 9 of r2c2, Think from the Game menu.
+  click "$(mark 1 3 5)"
+  double_click "$(mark 2 2 9)"
+  read -r wx wy < <(xdotool getwindowgeometry --shell "$window" | sed -n 's/^[XY]=//p' | paste -sd' ')
+  xdotool mousemove $((wx + 20)) $((wy + 10)) click 1
+  sleep 0.5
+  xdotool key t
+  sleep 1
+  # Think may tell the verdict in a message box; Return closes it.
+  if xdotool search --onlyvisible --name '^Gridwinkle$' >/dev/null 2>&1; then xdotool key Return; sleep 0.5; fi
+  xdotool key ctrl+s
+  choose_file 'Save' "$work/files/saved 数独 ✓.qzl"
+  (cd "$work/cli" && "$cli" play "$work/files/start ü.qzl" "$work/cli/expected.qzl" \
+    click:$((9 * 2 + 4)) dclick:$((9 * 10 + 8)) think >/dev/null)
+  if [ -f "$work/files/saved 数独 ✓.qzl" ]; then
+    same "$work/files/saved 数独 ✓.qzl" "$work/cli/expected.qzl" "Save through the dialog"
+    [ "$(grep -c $'\r$' "$work/files/saved 数独 ✓.qzl")" = 810 ] || fail "the saved board is not 810 lines ended by CR LF"
+  else
+    shoot
+    fail "Save through the dialog wrote no 'saved 数独 ✓.qzl'"
+  fi
+  same "$work/autosave.qzl" "$work/cli/autosave.qzl" "the autosave after Think"
+  if [ -f "$work/cli/postulation.qzl" ]; then same "$work/postulation.qzl" "$work/cli/postulation.qzl" "the trial file"; fi
+
+  xdotool key alt+e
+  sleep 0.5
+  xdotool key e
+  choose_file 'Export' "$work/files/board ü.png"
+  size=$(identify -format '%wx%h' "$work/files/board ü.png" 2>/dev/null || echo none)
+  [ "$size" = 928x934 ] || fail "Export through the dialog: 'board ü.png' is $size, not a 928x934 PNG"
+fi
 
 # Exit asks first; Yes is the default button.
 xdotool key ctrl+x

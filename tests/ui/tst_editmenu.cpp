@@ -187,8 +187,10 @@ void TestEditMenu::imageFiles_data() {
     QTest::addColumn<bool>("marks");
     QTest::newRow("png with marks") << "board.png" << true;
     QTest::newRow("png without marks") << "board.PNG" << false;
+#if GW_SVG_EXPORT
     QTest::newRow("svg with marks") << "board.svg" << true;
     QTest::newRow("svg without marks") << "board.svg" << false;
+#endif
     QTest::newRow("pdf") << "board.pdf" << true;
 }
 
@@ -228,8 +230,14 @@ void TestEditMenu::imageFiles() {
 void TestEditMenu::imageFileRefused_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("why");
-    QTest::newRow("no known extension") << "board.jpg" << "must end in .png, .svg or .pdf";
-    QTest::newRow("no extension") << "board" << "must end in .png, .svg or .pdf";
+#if GW_SVG_EXPORT
+    const char* types = "must end in .png, .svg or .pdf";
+#else
+    const char* types = "must end in .png or .pdf";
+    QTest::newRow("no SVG in this build") << "board.svg" << types;
+#endif
+    QTest::newRow("no known extension") << "board.jpg" << types;
+    QTest::newRow("no extension") << "board" << types;
     QTest::newRow("missing folder") << "missing/board.png" << "No such file or directory";
     QTest::newRow("a folder") << "folder.png" << "it is a folder";
 }
