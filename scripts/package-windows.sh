@@ -20,7 +20,7 @@ version=$(sed -n 's/^project(Gridwinkle VERSION \([0-9.]*\).*/\1/p' CMakeLists.t
 mkdir -p "$build"
 exec 9>"$build/.lock"  # as the Windows suite does: one build at a time in this folder
 flock 9
-cmake --preset windows -DGW_QT_PREFIX="$qt" >/dev/null
+cmake --preset windows -DGW_QT_PREFIX="$qt" -DGW_BUILD_GUI=ON >/dev/null
 cmake --build --preset windows --target gridwinkle gridwinkle-cli
 t1=$(date +%s)
 
