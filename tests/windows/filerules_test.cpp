@@ -238,7 +238,7 @@ TEST_P(SnapshotsUnderWindowsRules, ThinkAndUndoAsAnywhere) {
     Game free(platform);
     enterGivens(free, kHard);
     const BoardState start = free.board.state();
-    const std::string_view verdict = free.thinkCommand();
+    const std::string_view verdict = free.thinkCommand().think->verdict;
     ASSERT_GT(free.solver().counters.postulateCalls, 0);
     fs::current_path(dir_);
 
@@ -248,7 +248,7 @@ TEST_P(SnapshotsUnderWindowsRules, ThinkAndUndoAsAnywhere) {
     platform.messages.clear();
     Game game(platform);
     enterGivens(game, kHard);
-    EXPECT_EQ(game.thinkCommand(), verdict);
+    EXPECT_EQ(game.thinkCommand().think->verdict, verdict);
     EXPECT_EQ(game.board.state(), free.board.state());
     EXPECT_EQ(game.solver().counters.postulateCalls, free.solver().counters.postulateCalls);
     game.undoCommand();
