@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds everything and runs every test: the native suite,
-# then each further suite (sanitizers, fuzzing, Windows) that has a script here.
+# then each further suite (sanitizers, fuzzing, Windows, the Windows packages) that has a
+# script here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # The install test validates the desktop files with the first four; the real-display
@@ -11,7 +12,7 @@ cmake --preset default
 cmake --build --preset default -j"$(nproc)"
 ctest --preset default -j"$(nproc)"
 
-for suite in asan fuzz windows; do
+for suite in asan fuzz windows windows-package; do
   if [ -f "scripts/test-$suite.sh" ]; then
     echo "== $suite =="
     bash "scripts/test-$suite.sh"

@@ -3,6 +3,7 @@
 // --render, the board of a file drawn into an image without any window shown.
 #include "app/appicon.h"
 #include "app/console.h"
+#include "app/launchfolder.h"
 #include "game/game.h"
 #include "game/boardfile.h"
 #include "ui/boardimage.h"
@@ -57,11 +58,13 @@ int render(const QString& in, const QString& out, bool marks) {
 // complaint about a wrong command line run on the offscreen platform unless the user
 // chose one, so that they work where there is no display. Qt's own options have one
 // dash; this program's, besides -h and -v, have two, and the window takes one file.
+// --launcher alone changes nothing of that.
 bool needsNoScreen(int argc, char** argv) {
     int files = 0;
     bool qtOptions = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
+        if (arg == "--launcher") continue;
         if (arg == "-h" || arg == "-v" || (arg.starts_with("--") && arg != "--")) return true;
         if (arg.starts_with('-'))
             qtOptions = true;
@@ -96,8 +99,13 @@ int main(int argc, char** argv) {
                                           QStringLiteral("Draw the board of IN into OUT, then exit."));
     const QCommandLineOption noMarksOption(QStringLiteral("no-marks"),
                                            QStringLiteral("With --render: leave the candidate marks out."));
+    const QCommandLineOption launcherOption(
+        QStringLiteral("launcher"),
+        QStringLiteral("Started from a launcher: work in a folder of this user's own, which keeps the\n"
+                       "undo and trial snapshots (file names are taken from the current folder first)."));
     parser.addOption(renderOption);
     parser.addOption(noMarksOption);
+    parser.addOption(launcherOption);
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A board or puzzle file to open."),
                                  QStringLiteral("[FILE | --render IN OUT [--no-marks]]"));
     if (!parser.parse(QApplication::arguments()))
@@ -108,7 +116,13 @@ int main(int argc, char** argv) {
     if (parser.isSet(QStringLiteral("version")))
         return print(QApplication::applicationName() + u' ' + QApplication::applicationVersion() + u'\n');
 
-    const QStringList files = parser.positionalArguments();
+    QStringList files = parser.positionalArguments();
+    if (parser.isSet(launcherOption)) {
+        // The program goes on in the current folder: Undo and Think work from memory
+        // where their files cannot be written.
+        if (const QString error = enterLauncherFolder(files); !error.isEmpty())
+            std::fprintf(stderr, "gridwinkle: %s\n", qUtf8Printable(error));
+    }
     if (parser.isSet(renderOption)) {
         if (files.size() != 2) return fail(QStringLiteral("usage: gridwinkle --render IN OUT [--no-marks]"));
         return render(files[0], files[1], !parser.isSet(noMarksOption));

@@ -73,9 +73,7 @@ std::string FileSource::open(const std::string& path) {
     errno = 0;
     file_ = _wfopen(p.c_str(), L"rb");
     if (!file_) {
-        const DWORD err = GetLastError();
-        if (err == ERROR_SHARING_VIOLATION || err == ERROR_LOCK_VIOLATION)
-            return "cannot open " + name_ + ": it is open in another program";
+        if (std::string why = windowsOpenFailure(GetLastError()); !why.empty()) return "cannot open " + name_ + ": " + why;
         return "cannot open " + name_ + ": " + reason(errno ? errno : ENOENT);
     }
     owned_ = true;

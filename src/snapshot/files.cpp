@@ -51,15 +51,46 @@ File openFile(const fs::path& path, const char* mode) {
 // calls that plain "Permission denied": say what it is.
 std::string openFailure(int fallback) {
 #ifdef _WIN32
-    if (const DWORD err = GetLastError(); err == ERROR_SHARING_VIOLATION || err == ERROR_LOCK_VIOLATION)
-        return "it is open in another program";
+    if (std::string why = windowsOpenFailure(GetLastError()); !why.empty()) return why;
 #endif
     return reason(errno ? errno : fallback);
 }
 
 fs::path pathFromUtf8(std::string_view utf8) {
-    return fs::path(std::u8string(utf8.begin(), utf8.end()));
+    fs::path path(std::u8string(utf8.begin(), utf8.end()));
+#ifdef _WIN32
+    // 248 leaves room for the temporary name written beside a file, and is the limit
+    // for a folder.
+    constexpr std::size_t kLongest = 248;
+    if (path.native().starts_with(LR"(\\?\)") || (path.is_absolute() && path.native().size() < kLongest)) return path;
+    std::error_code ec;
+    fs::path full = fs::absolute(path, ec);
+    if (ec || full.native().size() < kLongest) return path;
+    full = full.lexically_normal();
+    full.make_preferred();
+    const std::wstring& name = full.native();
+    if (name.starts_with(LR"(\\)"))
+        return fs::path(LR"(\\?\UNC\)" + name.substr(2));  // \\server\share\...
+    return fs::path(LR"(\\?\)" + name);
+#else
+    return path;
+#endif
 }
+
+#ifdef _WIN32
+std::string windowsOpenFailure(unsigned long error) {
+    switch (error) {
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+        return "it is open in another program";
+    case ERROR_INVALID_NAME:
+    case ERROR_BAD_PATHNAME:
+        return "Windows does not allow this name (none of < > : \" / \\ | ? * in a file's name)";
+    default:
+        return {};
+    }
+}
+#endif
 
 std::string readFilePrefix(const std::string& path, std::size_t limit, std::string& bytes, bool& whole) {
     FileSource file;
@@ -114,6 +145,12 @@ std::string FileReplacement::open(const std::string& path) {
         return file_ ? std::string() : fail(reason(errno ? errno : EACCES));
     }
     if (exists_) {
+#ifdef _WIN32
+        // Windows refuses to replace it, but an administrator could write it in place.
+        if (const DWORD attributes = GetFileAttributesW(target_.c_str());
+            attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
+            return fail("it is read-only");
+#endif
         // The rename at commit would replace a file that the user may not write to;
         // refuse as writing to it in place would.
         errno = 0;

@@ -12,6 +12,8 @@
 
 namespace gw {
 
+// On Windows a path that would reach MAX_PATH comes back absolute in its \\?\ form,
+// which Windows opens at any length.
 std::filesystem::path pathFromUtf8(std::string_view utf8);
 
 struct FileCloser {
@@ -23,6 +25,12 @@ using File = std::unique_ptr<std::FILE, FileCloser>;
 // Windows the system's last error, say why, and openFailure() puts that in words.
 File openFile(const std::filesystem::path& path, const char* mode);
 std::string openFailure(int fallback);
+
+#ifdef _WIN32
+// What Windows' error code means for a file that could not be opened, said plainly where
+// the C library's words would mislead (a lock, a forbidden name); else empty.
+std::string windowsOpenFailure(unsigned long error);
+#endif
 
 // Reads at most `limit` bytes from the start of the file into `bytes`, which grows with
 // what is read; `whole` tells whether that was the whole file. Returns an empty string,

@@ -3,6 +3,7 @@
 // with what it prints, its exit status and the files it leaves.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -25,12 +26,22 @@ class TestCommandLine : public QObject {
     QTemporaryDir dir_;
 
     QString path(const QString& name) const { return dir_.filePath(name); }
-    Run run(const QStringList& args) {
-        QProcess p;
-        p.setWorkingDirectory(dir_.path());
+    QProcessEnvironment environment(const QStringList& settings = {}) const {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        p.setProcessEnvironment(env);
+        for (const QString& setting : settings) {
+            const qsizetype eq = setting.indexOf(u'=');
+            if (eq > 0 && eq + 1 < setting.size())
+                env.insert(setting.left(eq), setting.mid(eq + 1));
+            else
+                env.remove(setting.left(eq));
+        }
+        return env;
+    }
+    Run run(const QStringList& args, const QStringList& settings = {}) {
+        QProcess p;
+        p.setWorkingDirectory(dir_.path());
+        p.setProcessEnvironment(environment(settings));
         p.start(QStringLiteral(GW_APP), args);
         if (!p.waitForFinished(60000)) p.kill();
         return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
@@ -53,6 +64,9 @@ private slots:
     void renderEachFormat();
     void wrongCommandLines_data();
     void wrongCommandLines();
+    void launcherFolder_data();
+    void launcherFolder();
+    void launcherWindowWorksThere();
 };
 
 void TestCommandLine::initTestCase() {
@@ -138,6 +152,60 @@ void TestCommandLine::wrongCommandLines() {
     QVERIFY2(lines.last().startsWith("gridwinkle: ") && lines.last().contains(says.toUtf8()), r.err.constData());
     QCOMPARE(read(QStringLiteral("old.png")), QByteArray("old"));
     QCOMPARE(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+}
+
+void TestCommandLine::launcherFolder_data() {
+    QTest::addColumn<QStringList>("settings");
+    QTest::addColumn<QString>("folder");  // relative to the test's folder; empty: none made
+    QTest::addColumn<QString>("says");
+    QTest::newRow("XDG_STATE_HOME, made with its parents")
+        << QStringList{"XDG_STATE_HOME=" + path("state/deeper")} << "state/deeper/gridwinkle" << "";
+    QTest::newRow("unset: under the home folder")
+        << QStringList{"XDG_STATE_HOME", "HOME=" + path("home")} << "home/.local/state/gridwinkle" << "";
+    QTest::newRow("relative: ignored") << QStringList{"XDG_STATE_HOME=state", "HOME=" + path("home2")}
+                                       << "home2/.local/state/gridwinkle" << "";
+    QTest::newRow("cannot be made: stays here")
+        << QStringList{"XDG_STATE_HOME=" + path("puzzle.txt")} << "" << "cannot create the folder";
+}
+
+// The file names of the command line are found in the folder the program was started in,
+// and the folder of the user's own is made; when it cannot be, the run goes on.
+void TestCommandLine::launcherFolder() {
+    QFETCH(QStringList, settings);
+    QFETCH(QString, folder);
+    QFETCH(QString, says);
+    const Run r = run({"--launcher", "--render", "puzzle.txt", "launched.png"}, settings);
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.out, QByteArray());
+    // (Qt may warn about the environment; the program itself says nothing.)
+    QVERIFY2(says.isEmpty() ? !r.err.contains("gridwinkle:") : r.err.contains("gridwinkle: " + says.toUtf8()),
+             r.err.constData());
+    QVERIFY(read(QStringLiteral("launched.png")).startsWith("\x89PNG"));
+    QFile::remove(path(QStringLiteral("launched.png")));
+    if (!folder.isEmpty()) QVERIFY(QFileInfo(path(folder)).isDir());
+}
+
+// The window that the desktop entry starts works in the folder of the user's own, where
+// the undo and trial snapshots go.
+void TestCommandLine::launcherWindowWorksThere() {
+#ifndef Q_OS_LINUX
+    QSKIP("reads the process's current folder from /proc");
+#endif
+    QProcess p;
+    p.setWorkingDirectory(dir_.path());
+    QProcessEnvironment env = environment({"XDG_STATE_HOME=" + path("windowstate")});
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(GW_APP), {QStringLiteral("--launcher"), QStringLiteral("puzzle.txt")});
+    QVERIFY(p.waitForStarted());
+    const QString cwd = QStringLiteral("/proc/%1/cwd").arg(p.processId());
+    const QString folder = path(QStringLiteral("windowstate/gridwinkle"));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(folder).isDir() &&
+                                 QFileInfo(cwd).canonicalFilePath() == QFileInfo(folder).canonicalFilePath(),
+                             20000);
+    QCOMPARE(p.state(), QProcess::Running);
+    p.kill();
+    p.waitForFinished();
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

@@ -26,7 +26,7 @@ done
 QT_QPA_PLATFORM=offscreen "$prefix/games/gridwinkle" --version | grep -qx 'gridwinkle [0-9.]*' || fail "gridwinkle --version"
 
 desktop-file-validate "$share/applications/$id.desktop" || fail "desktop-file-validate"
-grep -qx 'Exec=gridwinkle %f' "$share/applications/$id.desktop" || fail "desktop entry's Exec"
+grep -qx 'Exec=gridwinkle --launcher %f' "$share/applications/$id.desktop" || fail "desktop entry's Exec"
 appstreamcli validate --no-net --explain "$share/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"
 
 # The file type: the database builds from it, and a .qzl file is of that type.
