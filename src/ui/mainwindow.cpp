@@ -8,6 +8,7 @@
 #include "solver/thinksummary.h"
 #include "ui/boardview.h"
 #include "ui/qtplatform.h"
+#include "ui/statusline.h"
 #include "version.h"
 
 #include <QApplication>
@@ -38,14 +39,16 @@ std::string joinedLines(const std::vector<std::string>& lines) {
 
 QString cellName(int k) { return QString::fromStdString(gw::cellName(k)); }
 
-constexpr auto kKeysTitle = "Keys";
-constexpr auto kKeysText =
+// The keys table, a line for each key or group of keys.
+const char* const kKeysTitle = QT_TRANSLATE_NOOP("MainWindow", "Keys");
+//: The keys table: key names as the keyboard shows them; each line is one key or group.
+const char* const kKeysText = QT_TRANSLATE_NOOP("MainWindow",
     "Arrow keys: move the focus cell\n"
     "1 to 9 (main row or keypad): click that digit's mark in the focus cell\n"
     "Ctrl+1 to 9: double-click that mark, placing the digit\n"
     "Delete, Backspace: double-click the cell's placed digit, taking it back\n"
     "Alt+1 to 9: highlight that digit; the same key again, Alt+0 or Escape clears\n"
-    "Ctrl++ or Ctrl+=, Ctrl+-, Ctrl+0: zoom in, zoom out, actual size";
+    "Ctrl++ or Ctrl+=, Ctrl+-, Ctrl+0: zoom in, zoom out, actual size");
 
 }  // namespace
 
@@ -53,12 +56,14 @@ MainWindow::MainWindow(gw::Platform* platform, QWidget* parent)
     : QMainWindow(parent),
       ownPlatform_(platform ? nullptr : std::make_unique<QtPlatform>(this)),
       game_(platform ? *platform : *ownPlatform_),
-      view_(new BoardView(game_, this)) {
+      view_(new BoardView(game_, this)),
+      statusLine_(new StatusLine(this)) {
     if (ownPlatform_) ownPlatform_->setView(view_);
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Gridwinkle 3000"));
+    setWindowTitle(tr("Gridwinkle 3000", "the window's title"));
     setCentralWidget(view_);
     statusBar()->setSizeGripEnabled(false);
+    statusBar()->addWidget(statusLine_, 1);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     buildMenus();
 
@@ -95,7 +100,7 @@ MainWindow::MainWindow(gw::Platform* platform, QWidget* parent)
 MainWindow::~MainWindow() = default;
 
 void MainWindow::buildMenus() {
-    buildGameMenu(menuBar()->addMenu(QStringLiteral("Game")));
+    buildGameMenu(menuBar()->addMenu(tr("Game", "menu")));
     buildEditMenu(menuBar()->addMenu(tr("&Edit")));
     buildViewMenu(menuBar()->addMenu(tr("&View")));
     buildHelpMenu(menuBar()->addMenu(tr("&Help")));
@@ -105,30 +110,30 @@ void MainWindow::buildMenus() {
 void MainWindow::buildGameMenu(QMenu* menu) {
     // Menu and items carry the names the program knows them by, so they can be found.
     menu->setObjectName(QStringLiteral("GameMenu"));
-    undoAction_ = addCommand(menu, "UndoMenu", QStringLiteral("&Undo"), Qt::CTRL | Qt::Key_Z, [this] {
+    undoAction_ = addCommand(menu, "UndoMenu", tr("&Undo"), Qt::CTRL | Qt::Key_Z, [this] {
         game_.undoCommand();
         setStatus(tr("The last change is undone"));
     });
-    addCommand(menu, "ResetMenu", QStringLiteral("&Reset"), {}, [this] {
+    addCommand(menu, "ResetMenu", tr("&Reset", "start a new board"), {}, [this] {
         const gw::BoardState before = game_.board.state();
         game_.resetCommand();
         if (game_.board.state() != before) setStatus(tr("The board is reset"));
     });
-    addCommand(menu, "ThinkMenu", QStringLiteral("&Think"), {}, [this] {
+    addCommand(menu, "ThinkMenu", tr("&Think", "let the program apply logic to the board"), {}, [this] {
         gw::ThinkTally tally;
         game_.solver().listener = &tally;
         const std::string_view result = game_.thinkCommand();
         game_.solver().listener = nullptr;
         setStatus(QString::fromStdString(gw::describeThinkRun(tally, game_.board, result)));
     });
-    addCommand(menu, "OpenMenu", QStringLiteral("&Open"), Qt::CTRL | Qt::Key_O, [this] {
+    addCommand(menu, "OpenMenu", tr("&Open"), Qt::CTRL | Qt::Key_O, [this] {
         const gw::BoardState before = game_.board.state();
         game_.openCommand();
         if (game_.board.state() != before) setStatus(tr("A board is opened"));
     });
-    addCommand(menu, "SaveMenu", QStringLiteral("&Save"), Qt::CTRL | Qt::Key_S, [this] { game_.saveCommand(); });
-    addCommand(menu, "PrintMenu", QStringLiteral("Print"), {}, [this] { game_.printCommand(); });
-    addCommand(menu, "ExitMenu", QStringLiteral("E&xit"), Qt::CTRL | Qt::Key_X, [this] { game_.exitCommand(); });
+    addCommand(menu, "SaveMenu", tr("&Save"), Qt::CTRL | Qt::Key_S, [this] { game_.saveCommand(); });
+    addCommand(menu, "PrintMenu", tr("Print", "menu item without access key"), {}, [this] { game_.printCommand(); });
+    addCommand(menu, "ExitMenu", tr("E&xit"), Qt::CTRL | Qt::Key_X, [this] { game_.exitCommand(); });
 }
 
 // The board to and from the clipboard, and out to an image or document file.
@@ -167,10 +172,10 @@ void MainWindow::buildHelpMenu(QMenu* menu) {
     menu->setObjectName(QStringLiteral("HelpMenu"));
     // The assistant's commands read the board and change nothing; what they find stays
     // highlighted until the next gesture or command.
-    addCommand(menu, "HintMenu", tr("&Hint"), Qt::CTRL | Qt::Key_H, [this] { showHint(); });
-    addCommand(menu, "CheckMenu", tr("&Check"), {}, [this] { showCheck(); });
+    addCommand(menu, "HintMenu", tr("&Hint", "show the next logical step"), Qt::CTRL | Qt::Key_H, [this] { showHint(); });
+    addCommand(menu, "CheckMenu", tr("&Check", "look for mistakes on the board"), {}, [this] { showCheck(); });
     menu->addSeparator();
-    addViewCommand(menu, "KeysMenu", tr("&Keys"), {}, [this] { game_.platform().tell(kKeysTitle, kKeysText); });
+    addViewCommand(menu, "KeysMenu", tr("&Keys"), {}, [this] { game_.platform().tell(tr(kKeysTitle).toStdString(), tr(kKeysText).toStdString()); });
     menu->addSeparator();
     addViewCommand(menu, "AboutMenu", tr("&About Gridwinkle"), {}, [this] { showAbout(); });
     addViewCommand(menu, "AboutQtMenu", tr("About &Qt"), {}, [this] { QApplication::aboutQt(); });
@@ -216,9 +221,9 @@ QAction* MainWindow::addViewCommand(QMenu* menu, const char* name, const QString
     return action;
 }
 
-void MainWindow::setStatus(const QString& text) { statusBar()->showMessage(text); }
+void MainWindow::setStatus(const QString& text) { statusLine_->setWords(text); }
 
-QString MainWindow::status() const { return statusBar()->currentMessage(); }
+QString MainWindow::status() const { return statusLine_->words(); }
 
 void MainWindow::showState() {
     undoAction_->setEnabled(game_.undoEnabled);
