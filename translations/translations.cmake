@@ -9,13 +9,25 @@ set(GW_QT_TRANSLATIONS_DIR "" CACHE PATH
     "Folder holding Qt's own qtbase_*.qm translations (default: the host Qt's, else /usr/share/qt6/translations)")
 
 function(gw_add_translations target)
-  # lrelease runs on the build machine, also when the program is cross-built.
-  find_package(Qt6 REQUIRED COMPONENTS LinguistTools)
   set(ts)
   foreach(lang ${GW_LANGUAGES})
     list(APPEND ts ${PROJECT_SOURCE_DIR}/translations/gridwinkle_${lang}.ts)
   endforeach()
-  qt_add_lrelease(${target} TS_FILES ${ts} QM_FILES_OUTPUT_VARIABLE qms OPTIONS -silent)
+  # lrelease runs on the build machine, also when the program is cross-built: Qt's
+  # LinguistTools where the Qt found has them, else the build machine's own lrelease.
+  find_package(Qt6 QUIET COMPONENTS LinguistTools)
+  if(TARGET Qt6::lrelease)
+    qt_add_lrelease(${target} TS_FILES ${ts} QM_FILES_OUTPUT_VARIABLE qms OPTIONS -silent)
+  else()
+    find_program(GW_LRELEASE NAMES lrelease-qt6 lrelease PATHS /usr/lib/qt6/bin NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+    set(qms)
+    foreach(source ${ts})
+      get_filename_component(name ${source} NAME_WE)
+      set(qm ${CMAKE_CURRENT_BINARY_DIR}/${name}.qm)
+      add_custom_command(OUTPUT ${qm} COMMAND ${GW_LRELEASE} -silent ${source} -qm ${qm} DEPENDS ${source} VERBATIM)
+      list(APPEND qms ${qm})
+    endforeach()
+  endif()
 
   set(qtdir "${GW_QT_TRANSLATIONS_DIR}")
   if(NOT qtdir)
