@@ -39,7 +39,7 @@ std::string joinedLines(const std::vector<std::string>& lines) {
 
 QString cellName(int k) { return QString::fromStdString(gw::cellName(k)); }
 
-// The keys table, a line for each key or group of keys.
+// Help's Keys message, translated where it is shown.
 const char* const kKeysTitle = QT_TRANSLATE_NOOP("MainWindow", "Keys");
 //: The keys table: key names as the keyboard shows them; each line is one key or group.
 const char* const kKeysText = QT_TRANSLATE_NOOP("MainWindow",
@@ -106,7 +106,8 @@ void MainWindow::buildMenus() {
     buildHelpMenu(menuBar()->addMenu(tr("&Help")));
 }
 
-// The Game menu as it has always been: its items, captions, shortcuts and order are fixed.
+// The Game menu as it has always been: its items, captions, shortcuts and order are fixed
+// (another language translates the captions and keeps the shortcuts).
 void MainWindow::buildGameMenu(QMenu* menu) {
     // Menu and items carry the names the program knows them by, so they can be found.
     menu->setObjectName(QStringLiteral("GameMenu"));
