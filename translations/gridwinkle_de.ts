@@ -34,6 +34,52 @@
     </message>
 </context>
 <context>
+    <name>Check</name>
+    <message>
+        <source>solutions: %1</source>
+        <translation>Lösungen: %1</translation>
+    </message>
+    <message>
+        <source>with marks: %1</source>
+        <translation>mit Kandidaten: %1</translation>
+    </message>
+    <message>
+        <source>lost %1 %2</source>
+        <translation>verloren %1 %2</translation>
+    </message>
+    <message>
+        <source>clash %1 %2 %3</source>
+        <translation>Konflikt %1 %2 %3</translation>
+    </message>
+    <message>
+        <source>suspect %1 %2</source>
+        <translation>verdächtig %1 %2</translation>
+    </message>
+    <message>
+        <source>odd %1</source>
+        <translation>seltsam %1</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>in Ordnung</translation>
+    </message>
+    <message>
+        <source>mistake</source>
+        <translation>Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>Hint</name>
+    <message>
+        <source>inconsistent: %1</source>
+        <translation>widersprüchlich: %1</translation>
+    </message>
+    <message>
+        <source>nothing to do: Think would change nothing; %1 of 81 cells are solved</source>
+        <translation>nichts zu tun: Denken würde nichts ändern; %1 von 81 Zellen sind gelöst</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Keys</source>
@@ -60,22 +106,6 @@ Strg++ oder Strg+=, Strg+-, Strg+0: vergrößern, verkleinern, Originalgröße</
         <translation>Gridwinkle 3000</translation>
     </message>
     <message>
-        <source>Mark %1 taken out of %2</source>
-        <translation>Kandidat %1 aus %2 entfernt</translation>
-    </message>
-    <message>
-        <source>Mark %1 put back in %2</source>
-        <translation>Kandidat %1 in %2 wiederhergestellt</translation>
-    </message>
-    <message>
-        <source>%1 placed in %2</source>
-        <translation>%1 in %2 gesetzt</translation>
-    </message>
-    <message>
-        <source>%1 taken back from %2</source>
-        <translation>%1 aus %2 zurückgenommen</translation>
-    </message>
-    <message>
         <source>Game</source>
         <comment>menu</comment>
         <translation>Spiel</translation>
@@ -97,17 +127,9 @@ Strg++ oder Strg+=, Strg+-, Strg+0: vergrößern, verkleinern, Originalgröße</
         <translation>&amp;Rückgängig</translation>
     </message>
     <message>
-        <source>The last change is undone</source>
-        <translation>Die letzte Änderung ist rückgängig gemacht</translation>
-    </message>
-    <message>
         <source>&amp;Reset</source>
         <comment>start a new board</comment>
         <translation>&amp;Zurücksetzen</translation>
-    </message>
-    <message>
-        <source>The board is reset</source>
-        <translation>Das Spielfeld ist zurückgesetzt</translation>
     </message>
     <message>
         <source>&amp;Think</source>
@@ -117,10 +139,6 @@ Strg++ oder Strg+=, Strg+-, Strg+0: vergrößern, verkleinern, Originalgröße</
     <message>
         <source>&amp;Open</source>
         <translation>Ö&amp;ffnen</translation>
-    </message>
-    <message>
-        <source>A board is opened</source>
-        <translation>Ein Spielfeld ist geöffnet</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -140,16 +158,8 @@ Strg++ oder Strg+=, Strg+-, Strg+0: vergrößern, verkleinern, Originalgröße</
         <translation>&amp;Kopieren</translation>
     </message>
     <message>
-        <source>The board is copied</source>
-        <translation>Das Spielfeld ist kopiert</translation>
-    </message>
-    <message>
         <source>&amp;Paste</source>
         <translation>&amp;Einfügen</translation>
-    </message>
-    <message>
-        <source>A board is pasted</source>
-        <translation>Ein Spielfeld ist eingefügt</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
@@ -208,14 +218,6 @@ Strg++ oder Strg+=, Strg+-, Strg+0: vergrößern, verkleinern, Originalgröße</
     <message>
         <source>Zoom %1 %</source>
         <translation>Zoom %1 %</translation>
-    </message>
-    <message>
-        <source>No highlight</source>
-        <translation>Keine Hervorhebung</translation>
-    </message>
-    <message>
-        <source>Digit %1: placed in %2 cells, shown by %3 marks</source>
-        <translation>Ziffer %1: gesetzt in Zellen: %2, Kandidaten: %3</translation>
     </message>
 </context>
 <context>
@@ -302,6 +304,121 @@ Strg++ oder Strg+=, Strg+-, Strg+0: vergrößern, verkleinern, Originalgröße</
         <source>%1; %2</source>
         <comment>two sentences told one after the other in the status line</comment>
         <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>The board is copied</source>
+        <translation>Das Spielfeld ist kopiert</translation>
+    </message>
+    <message>
+        <source>A board is pasted</source>
+        <translation>Ein Spielfeld ist eingefügt</translation>
+    </message>
+    <message>
+        <source>Exported %1</source>
+        <translation>%1 exportiert</translation>
+    </message>
+    <message>
+        <source>Mark %1 taken out of %2</source>
+        <translation>Kandidat %1 aus %2 entfernt</translation>
+    </message>
+    <message>
+        <source>Mark %1 put back in %2</source>
+        <translation>Kandidat %1 in %2 wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>%1 placed in %2</source>
+        <translation>%1 in %2 gesetzt</translation>
+    </message>
+    <message>
+        <source>%1 taken back from %2</source>
+        <translation>%1 aus %2 zurückgenommen</translation>
+    </message>
+    <message>
+        <source>The last change is undone</source>
+        <translation>Die letzte Änderung ist rückgängig gemacht</translation>
+    </message>
+    <message>
+        <source>The board is reset</source>
+        <translation>Das Spielfeld ist zurückgesetzt</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>%1 geöffnet</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 gespeichert</translation>
+    </message>
+    <message>
+        <source>Printed the board</source>
+        <translation>Spielfeld gedruckt</translation>
+    </message>
+    <message>
+        <source>Printed the board without its marks</source>
+        <translation>Spielfeld ohne Kandidaten gedruckt</translation>
+    </message>
+    <message>
+        <source>No highlight</source>
+        <translation>Keine Hervorhebung</translation>
+    </message>
+    <message>
+        <source>Digit %1: placed in %2 cells, shown by %3 marks</source>
+        <translation>Ziffer %1: gesetzt in Zellen: %2, Kandidaten: %3</translation>
+    </message>
+    <message>
+        <source>Think placed %1, removed %2 and made %3; the board is inconsistent.</source>
+        <translation>Denken: gesetzt %1, entfernt %2, Versuche %3; das Spielfeld ist widersprüchlich.</translation>
+    </message>
+    <message>
+        <source>Think placed %1, removed %2 and made %3; the board is solved.</source>
+        <translation>Denken: gesetzt %1, entfernt %2, Versuche %3; das Spielfeld ist gelöst.</translation>
+    </message>
+    <message>
+        <source>Think placed %1, removed %2 and made %3; Think is stuck with %4 of 81 cells solved.</source>
+        <translation>Denken: gesetzt %1, entfernt %2, Versuche %3; Denken kommt nicht weiter, %4 von 81 Zellen gelöst.</translation>
+    </message>
+</context>
+<context>
+    <name>Think</name>
+    <message>
+        <source>naked %1 %2 holds %3 in %4: removes %5</source>
+        <translation>nackte Gruppe (%1) %2 hält %3 in %4: entfernt %5</translation>
+    </message>
+    <message>
+        <source>%1: %2 shows nothing, not a digit</source>
+        <translation>%1: %2 zeigt nichts, keine Ziffer</translation>
+    </message>
+    <message>
+        <source>%1: %2 shows &apos;%3&apos;, not a digit</source>
+        <translation>%1: %2 zeigt „%3“, keine Ziffer</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 twice, in %3 and %4</source>
+        <translation>%1 enthält %2 doppelt, in %3 und %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 has no candidate left</source>
+        <translation>%1: %2 hat keinen Kandidaten mehr</translation>
+    </message>
+    <message>
+        <source>%1 = %2: hidden single, the only place for %2 in %3</source>
+        <translation>%1 = %2: versteckter Einer, der einzige Platz für %2 in %3</translation>
+    </message>
+    <message>
+        <source>%1 = %2: naked single, the last candidate of %1</source>
+        <translation>%1 = %2: nackter Einer, der letzte Kandidat von %1</translation>
+    </message>
+    <message>
+        <source>%1 = %2: the trial of %3 met a contradiction</source>
+        <translation>%1 = %2: der Versuch mit %3 führte zu einem Widerspruch</translation>
+    </message>
+    <message>
+        <source>trial %1 = %2 (candidates %3): no contradiction</source>
+        <translation>Versuch %1 = %2 (Kandidaten %3): kein Widerspruch</translation>
+    </message>
+    <message>
+        <source>trial %1 = %2 (candidates %3): contradiction, %4</source>
+        <translation>Versuch %1 = %2 (Kandidaten %3): Widerspruch, %4</translation>
     </message>
 </context>
 </TS>

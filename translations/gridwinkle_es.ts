@@ -34,6 +34,52 @@
     </message>
 </context>
 <context>
+    <name>Check</name>
+    <message>
+        <source>solutions: %1</source>
+        <translation>soluciones: %1</translation>
+    </message>
+    <message>
+        <source>with marks: %1</source>
+        <translation>con candidatos: %1</translation>
+    </message>
+    <message>
+        <source>lost %1 %2</source>
+        <translation>perdido %1 %2</translation>
+    </message>
+    <message>
+        <source>clash %1 %2 %3</source>
+        <translation>choque %1 %2 %3</translation>
+    </message>
+    <message>
+        <source>suspect %1 %2</source>
+        <translation>sospechoso %1 %2</translation>
+    </message>
+    <message>
+        <source>odd %1</source>
+        <translation>anómalo %1</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>correcto</translation>
+    </message>
+    <message>
+        <source>mistake</source>
+        <translation>error</translation>
+    </message>
+</context>
+<context>
+    <name>Hint</name>
+    <message>
+        <source>inconsistent: %1</source>
+        <translation>inconsistente: %1</translation>
+    </message>
+    <message>
+        <source>nothing to do: Think would change nothing; %1 of 81 cells are solved</source>
+        <translation>nada que hacer: Pensar no cambiaría nada; %1 de 81 celdas resueltas</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Keys</source>
@@ -60,22 +106,6 @@ Ctrl++ o Ctrl+=, Ctrl+-, Ctrl+0: ampliar, reducir, tamaño real</translation>
         <translation>Gridwinkle 3000</translation>
     </message>
     <message>
-        <source>Mark %1 taken out of %2</source>
-        <translation>Candidato %1 quitado de %2</translation>
-    </message>
-    <message>
-        <source>Mark %1 put back in %2</source>
-        <translation>Candidato %1 devuelto a %2</translation>
-    </message>
-    <message>
-        <source>%1 placed in %2</source>
-        <translation>%1 colocado en %2</translation>
-    </message>
-    <message>
-        <source>%1 taken back from %2</source>
-        <translation>%1 retirado de %2</translation>
-    </message>
-    <message>
         <source>Game</source>
         <comment>menu</comment>
         <translation>Partida</translation>
@@ -97,17 +127,9 @@ Ctrl++ o Ctrl+=, Ctrl+-, Ctrl+0: ampliar, reducir, tamaño real</translation>
         <translation>&amp;Deshacer</translation>
     </message>
     <message>
-        <source>The last change is undone</source>
-        <translation>Se ha deshecho el último cambio</translation>
-    </message>
-    <message>
         <source>&amp;Reset</source>
         <comment>start a new board</comment>
         <translation>&amp;Reiniciar</translation>
-    </message>
-    <message>
-        <source>The board is reset</source>
-        <translation>El tablero se ha reiniciado</translation>
     </message>
     <message>
         <source>&amp;Think</source>
@@ -117,10 +139,6 @@ Ctrl++ o Ctrl+=, Ctrl+-, Ctrl+0: ampliar, reducir, tamaño real</translation>
     <message>
         <source>&amp;Open</source>
         <translation>&amp;Abrir</translation>
-    </message>
-    <message>
-        <source>A board is opened</source>
-        <translation>Se ha abierto un tablero</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -140,16 +158,8 @@ Ctrl++ o Ctrl+=, Ctrl+-, Ctrl+0: ampliar, reducir, tamaño real</translation>
         <translation>&amp;Copiar</translation>
     </message>
     <message>
-        <source>The board is copied</source>
-        <translation>Se ha copiado el tablero</translation>
-    </message>
-    <message>
         <source>&amp;Paste</source>
         <translation>&amp;Pegar</translation>
-    </message>
-    <message>
-        <source>A board is pasted</source>
-        <translation>Se ha pegado un tablero</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
@@ -208,14 +218,6 @@ Ctrl++ o Ctrl+=, Ctrl+-, Ctrl+0: ampliar, reducir, tamaño real</translation>
     <message>
         <source>Zoom %1 %</source>
         <translation>Zoom %1 %</translation>
-    </message>
-    <message>
-        <source>No highlight</source>
-        <translation>Sin resaltado</translation>
-    </message>
-    <message>
-        <source>Digit %1: placed in %2 cells, shown by %3 marks</source>
-        <translation>Cifra %1: colocada en %2 celda(s), %3 candidato(s)</translation>
     </message>
 </context>
 <context>
@@ -302,6 +304,121 @@ Ctrl++ o Ctrl+=, Ctrl+-, Ctrl+0: ampliar, reducir, tamaño real</translation>
         <source>%1; %2</source>
         <comment>two sentences told one after the other in the status line</comment>
         <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>The board is copied</source>
+        <translation>Se ha copiado el tablero</translation>
+    </message>
+    <message>
+        <source>A board is pasted</source>
+        <translation>Se ha pegado un tablero</translation>
+    </message>
+    <message>
+        <source>Exported %1</source>
+        <translation>Exportado %1</translation>
+    </message>
+    <message>
+        <source>Mark %1 taken out of %2</source>
+        <translation>Candidato %1 quitado de %2</translation>
+    </message>
+    <message>
+        <source>Mark %1 put back in %2</source>
+        <translation>Candidato %1 devuelto a %2</translation>
+    </message>
+    <message>
+        <source>%1 placed in %2</source>
+        <translation>%1 colocado en %2</translation>
+    </message>
+    <message>
+        <source>%1 taken back from %2</source>
+        <translation>%1 retirado de %2</translation>
+    </message>
+    <message>
+        <source>The last change is undone</source>
+        <translation>Se ha deshecho el último cambio</translation>
+    </message>
+    <message>
+        <source>The board is reset</source>
+        <translation>El tablero se ha reiniciado</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>Abierto %1</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Guardado %1</translation>
+    </message>
+    <message>
+        <source>Printed the board</source>
+        <translation>Tablero impreso</translation>
+    </message>
+    <message>
+        <source>Printed the board without its marks</source>
+        <translation>Tablero impreso sin sus candidatos</translation>
+    </message>
+    <message>
+        <source>No highlight</source>
+        <translation>Sin resaltado</translation>
+    </message>
+    <message>
+        <source>Digit %1: placed in %2 cells, shown by %3 marks</source>
+        <translation>Cifra %1: colocada en %2 celda(s), %3 candidato(s)</translation>
+    </message>
+    <message>
+        <source>Think placed %1, removed %2 and made %3; the board is inconsistent.</source>
+        <translation>Pensar: colocado %1, quitado %2, pruebas %3; el tablero es inconsistente.</translation>
+    </message>
+    <message>
+        <source>Think placed %1, removed %2 and made %3; the board is solved.</source>
+        <translation>Pensar: colocado %1, quitado %2, pruebas %3; el tablero está resuelto.</translation>
+    </message>
+    <message>
+        <source>Think placed %1, removed %2 and made %3; Think is stuck with %4 of 81 cells solved.</source>
+        <translation>Pensar: colocado %1, quitado %2, pruebas %3; atascado con %4 de 81 celdas resueltas.</translation>
+    </message>
+</context>
+<context>
+    <name>Think</name>
+    <message>
+        <source>naked %1 %2 holds %3 in %4: removes %5</source>
+        <translation>grupo desnudo (%1) %2 contiene %3 en %4: quita %5</translation>
+    </message>
+    <message>
+        <source>%1: %2 shows nothing, not a digit</source>
+        <translation>%1: %2 no muestra nada, ninguna cifra</translation>
+    </message>
+    <message>
+        <source>%1: %2 shows &apos;%3&apos;, not a digit</source>
+        <translation>%1: %2 muestra «%3», no una cifra</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 twice, in %3 and %4</source>
+        <translation>%1 contiene %2 dos veces, en %3 y %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 has no candidate left</source>
+        <translation>%1: a %2 no le queda ningún candidato</translation>
+    </message>
+    <message>
+        <source>%1 = %2: hidden single, the only place for %2 in %3</source>
+        <translation>%1 = %2: único oculto, el único sitio para %2 en %3</translation>
+    </message>
+    <message>
+        <source>%1 = %2: naked single, the last candidate of %1</source>
+        <translation>%1 = %2: único desnudo, el último candidato de %1</translation>
+    </message>
+    <message>
+        <source>%1 = %2: the trial of %3 met a contradiction</source>
+        <translation>%1 = %2: la prueba de %3 llevó a una contradicción</translation>
+    </message>
+    <message>
+        <source>trial %1 = %2 (candidates %3): no contradiction</source>
+        <translation>prueba %1 = %2 (candidatos %3): sin contradicción</translation>
+    </message>
+    <message>
+        <source>trial %1 = %2 (candidates %3): contradiction, %4</source>
+        <translation>prueba %1 = %2 (candidatos %3): contradicción, %4</translation>
     </message>
 </context>
 </TS>

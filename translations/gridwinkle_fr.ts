@@ -34,6 +34,52 @@
     </message>
 </context>
 <context>
+    <name>Check</name>
+    <message>
+        <source>solutions: %1</source>
+        <translation>solutions : %1</translation>
+    </message>
+    <message>
+        <source>with marks: %1</source>
+        <translation>avec les candidats : %1</translation>
+    </message>
+    <message>
+        <source>lost %1 %2</source>
+        <translation>perdu %1 %2</translation>
+    </message>
+    <message>
+        <source>clash %1 %2 %3</source>
+        <translation>conflit %1 %2 %3</translation>
+    </message>
+    <message>
+        <source>suspect %1 %2</source>
+        <translation>suspect %1 %2</translation>
+    </message>
+    <message>
+        <source>odd %1</source>
+        <translation>anomalie %1</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>correct</translation>
+    </message>
+    <message>
+        <source>mistake</source>
+        <translation>erreur</translation>
+    </message>
+</context>
+<context>
+    <name>Hint</name>
+    <message>
+        <source>inconsistent: %1</source>
+        <translation>incohérent : %1</translation>
+    </message>
+    <message>
+        <source>nothing to do: Think would change nothing; %1 of 81 cells are solved</source>
+        <translation>rien à faire : Réfléchir ne changerait rien ; %1 cases sur 81 sont résolues</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Keys</source>
@@ -60,22 +106,6 @@ Ctrl++ ou Ctrl+=, Ctrl+-, Ctrl+0 : zoom avant, zoom arrière, taille réelle</tr
         <translation>Gridwinkle 3000</translation>
     </message>
     <message>
-        <source>Mark %1 taken out of %2</source>
-        <translation>Candidat %1 retiré de %2</translation>
-    </message>
-    <message>
-        <source>Mark %1 put back in %2</source>
-        <translation>Candidat %1 remis dans %2</translation>
-    </message>
-    <message>
-        <source>%1 placed in %2</source>
-        <translation>%1 placé dans %2</translation>
-    </message>
-    <message>
-        <source>%1 taken back from %2</source>
-        <translation>%1 retiré de %2</translation>
-    </message>
-    <message>
         <source>Game</source>
         <comment>menu</comment>
         <translation>Partie</translation>
@@ -97,17 +127,9 @@ Ctrl++ ou Ctrl+=, Ctrl+-, Ctrl+0 : zoom avant, zoom arrière, taille réelle</tr
         <translation>&amp;Annuler</translation>
     </message>
     <message>
-        <source>The last change is undone</source>
-        <translation>La dernière modification est annulée</translation>
-    </message>
-    <message>
         <source>&amp;Reset</source>
         <comment>start a new board</comment>
         <translation>&amp;Réinitialiser</translation>
-    </message>
-    <message>
-        <source>The board is reset</source>
-        <translation>La grille est réinitialisée</translation>
     </message>
     <message>
         <source>&amp;Think</source>
@@ -117,10 +139,6 @@ Ctrl++ ou Ctrl+=, Ctrl+-, Ctrl+0 : zoom avant, zoom arrière, taille réelle</tr
     <message>
         <source>&amp;Open</source>
         <translation>&amp;Ouvrir</translation>
-    </message>
-    <message>
-        <source>A board is opened</source>
-        <translation>Une grille est ouverte</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -140,16 +158,8 @@ Ctrl++ ou Ctrl+=, Ctrl+-, Ctrl+0 : zoom avant, zoom arrière, taille réelle</tr
         <translation>&amp;Copier</translation>
     </message>
     <message>
-        <source>The board is copied</source>
-        <translation>La grille est copiée</translation>
-    </message>
-    <message>
         <source>&amp;Paste</source>
         <translation>C&amp;oller</translation>
-    </message>
-    <message>
-        <source>A board is pasted</source>
-        <translation>Une grille est collée</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
@@ -208,14 +218,6 @@ Ctrl++ ou Ctrl+=, Ctrl+-, Ctrl+0 : zoom avant, zoom arrière, taille réelle</tr
     <message>
         <source>Zoom %1 %</source>
         <translation>Zoom %1 %</translation>
-    </message>
-    <message>
-        <source>No highlight</source>
-        <translation>Aucun surlignage</translation>
-    </message>
-    <message>
-        <source>Digit %1: placed in %2 cells, shown by %3 marks</source>
-        <translation>Chiffre %1 : placé dans %2 case(s), %3 candidat(s)</translation>
     </message>
 </context>
 <context>
@@ -302,6 +304,121 @@ Ctrl++ ou Ctrl+=, Ctrl+-, Ctrl+0 : zoom avant, zoom arrière, taille réelle</tr
         <source>%1; %2</source>
         <comment>two sentences told one after the other in the status line</comment>
         <translation>%1 ; %2</translation>
+    </message>
+    <message>
+        <source>The board is copied</source>
+        <translation>La grille est copiée</translation>
+    </message>
+    <message>
+        <source>A board is pasted</source>
+        <translation>Une grille est collée</translation>
+    </message>
+    <message>
+        <source>Exported %1</source>
+        <translation>%1 exporté</translation>
+    </message>
+    <message>
+        <source>Mark %1 taken out of %2</source>
+        <translation>Candidat %1 retiré de %2</translation>
+    </message>
+    <message>
+        <source>Mark %1 put back in %2</source>
+        <translation>Candidat %1 remis dans %2</translation>
+    </message>
+    <message>
+        <source>%1 placed in %2</source>
+        <translation>%1 placé dans %2</translation>
+    </message>
+    <message>
+        <source>%1 taken back from %2</source>
+        <translation>%1 retiré de %2</translation>
+    </message>
+    <message>
+        <source>The last change is undone</source>
+        <translation>La dernière modification est annulée</translation>
+    </message>
+    <message>
+        <source>The board is reset</source>
+        <translation>La grille est réinitialisée</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>%1 ouvert</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 enregistré</translation>
+    </message>
+    <message>
+        <source>Printed the board</source>
+        <translation>Grille imprimée</translation>
+    </message>
+    <message>
+        <source>Printed the board without its marks</source>
+        <translation>Grille imprimée sans ses candidats</translation>
+    </message>
+    <message>
+        <source>No highlight</source>
+        <translation>Aucun surlignage</translation>
+    </message>
+    <message>
+        <source>Digit %1: placed in %2 cells, shown by %3 marks</source>
+        <translation>Chiffre %1 : placé dans %2 case(s), %3 candidat(s)</translation>
+    </message>
+    <message>
+        <source>Think placed %1, removed %2 and made %3; the board is inconsistent.</source>
+        <translation>Réflexion : placé %1, retiré %2, essais %3 ; la grille est incohérente.</translation>
+    </message>
+    <message>
+        <source>Think placed %1, removed %2 and made %3; the board is solved.</source>
+        <translation>Réflexion : placé %1, retiré %2, essais %3 ; la grille est résolue.</translation>
+    </message>
+    <message>
+        <source>Think placed %1, removed %2 and made %3; Think is stuck with %4 of 81 cells solved.</source>
+        <translation>Réflexion : placé %1, retiré %2, essais %3 ; bloqué avec %4 cases sur 81 résolues.</translation>
+    </message>
+</context>
+<context>
+    <name>Think</name>
+    <message>
+        <source>naked %1 %2 holds %3 in %4: removes %5</source>
+        <translation>groupe nu (%1) %2 tient %3 dans %4 : retire %5</translation>
+    </message>
+    <message>
+        <source>%1: %2 shows nothing, not a digit</source>
+        <translation>%1 : %2 n&apos;affiche rien, pas un chiffre</translation>
+    </message>
+    <message>
+        <source>%1: %2 shows &apos;%3&apos;, not a digit</source>
+        <translation>%1 : %2 affiche « %3 », pas un chiffre</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 twice, in %3 and %4</source>
+        <translation>%1 contient %2 deux fois, dans %3 et %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 has no candidate left</source>
+        <translation>%1 : %2 n&apos;a plus aucun candidat</translation>
+    </message>
+    <message>
+        <source>%1 = %2: hidden single, the only place for %2 in %3</source>
+        <translation>%1 = %2 : singleton caché, la seule place pour %2 dans %3</translation>
+    </message>
+    <message>
+        <source>%1 = %2: naked single, the last candidate of %1</source>
+        <translation>%1 = %2 : singleton nu, le dernier candidat de %1</translation>
+    </message>
+    <message>
+        <source>%1 = %2: the trial of %3 met a contradiction</source>
+        <translation>%1 = %2 : l&apos;essai de %3 a mené à une contradiction</translation>
+    </message>
+    <message>
+        <source>trial %1 = %2 (candidates %3): no contradiction</source>
+        <translation>essai %1 = %2 (candidats %3) : pas de contradiction</translation>
+    </message>
+    <message>
+        <source>trial %1 = %2 (candidates %3): contradiction, %4</source>
+        <translation>essai %1 = %2 (candidats %3) : contradiction, %4</translation>
     </message>
 </context>
 </TS>

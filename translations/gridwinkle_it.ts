@@ -34,6 +34,52 @@
     </message>
 </context>
 <context>
+    <name>Check</name>
+    <message>
+        <source>solutions: %1</source>
+        <translation>soluzioni: %1</translation>
+    </message>
+    <message>
+        <source>with marks: %1</source>
+        <translation>con i candidati: %1</translation>
+    </message>
+    <message>
+        <source>lost %1 %2</source>
+        <translation>perso %1 %2</translation>
+    </message>
+    <message>
+        <source>clash %1 %2 %3</source>
+        <translation>conflitto %1 %2 %3</translation>
+    </message>
+    <message>
+        <source>suspect %1 %2</source>
+        <translation>sospetto %1 %2</translation>
+    </message>
+    <message>
+        <source>odd %1</source>
+        <translation>anomalo %1</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>corretto</translation>
+    </message>
+    <message>
+        <source>mistake</source>
+        <translation>errore</translation>
+    </message>
+</context>
+<context>
+    <name>Hint</name>
+    <message>
+        <source>inconsistent: %1</source>
+        <translation>incoerente: %1</translation>
+    </message>
+    <message>
+        <source>nothing to do: Think would change nothing; %1 of 81 cells are solved</source>
+        <translation>niente da fare: Ragiona non cambierebbe nulla; %1 celle su 81 risolte</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Keys</source>
@@ -60,22 +106,6 @@ Ctrl++ o Ctrl+=, Ctrl+-, Ctrl+0: ingrandisci, riduci, dimensione reale</translat
         <translation>Gridwinkle 3000</translation>
     </message>
     <message>
-        <source>Mark %1 taken out of %2</source>
-        <translation>Candidato %1 tolto da %2</translation>
-    </message>
-    <message>
-        <source>Mark %1 put back in %2</source>
-        <translation>Candidato %1 rimesso in %2</translation>
-    </message>
-    <message>
-        <source>%1 placed in %2</source>
-        <translation>%1 inserito in %2</translation>
-    </message>
-    <message>
-        <source>%1 taken back from %2</source>
-        <translation>%1 tolto da %2</translation>
-    </message>
-    <message>
         <source>Game</source>
         <comment>menu</comment>
         <translation>Partita</translation>
@@ -97,17 +127,9 @@ Ctrl++ o Ctrl+=, Ctrl+-, Ctrl+0: ingrandisci, riduci, dimensione reale</translat
         <translation>&amp;Annulla</translation>
     </message>
     <message>
-        <source>The last change is undone</source>
-        <translation>L&apos;ultima modifica è stata annullata</translation>
-    </message>
-    <message>
         <source>&amp;Reset</source>
         <comment>start a new board</comment>
         <translation>A&amp;zzera</translation>
-    </message>
-    <message>
-        <source>The board is reset</source>
-        <translation>La griglia è stata azzerata</translation>
     </message>
     <message>
         <source>&amp;Think</source>
@@ -117,10 +139,6 @@ Ctrl++ o Ctrl+=, Ctrl+-, Ctrl+0: ingrandisci, riduci, dimensione reale</translat
     <message>
         <source>&amp;Open</source>
         <translation>A&amp;pri</translation>
-    </message>
-    <message>
-        <source>A board is opened</source>
-        <translation>È stata aperta una griglia</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -140,16 +158,8 @@ Ctrl++ o Ctrl+=, Ctrl+-, Ctrl+0: ingrandisci, riduci, dimensione reale</translat
         <translation>&amp;Copia</translation>
     </message>
     <message>
-        <source>The board is copied</source>
-        <translation>La griglia è stata copiata</translation>
-    </message>
-    <message>
         <source>&amp;Paste</source>
         <translation>I&amp;ncolla</translation>
-    </message>
-    <message>
-        <source>A board is pasted</source>
-        <translation>È stata incollata una griglia</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
@@ -208,14 +218,6 @@ Ctrl++ o Ctrl+=, Ctrl+-, Ctrl+0: ingrandisci, riduci, dimensione reale</translat
     <message>
         <source>Zoom %1 %</source>
         <translation>Zoom %1%</translation>
-    </message>
-    <message>
-        <source>No highlight</source>
-        <translation>Nessuna evidenziazione</translation>
-    </message>
-    <message>
-        <source>Digit %1: placed in %2 cells, shown by %3 marks</source>
-        <translation>Cifra %1: inserita in celle: %2, candidati: %3</translation>
     </message>
 </context>
 <context>
@@ -302,6 +304,121 @@ Ctrl++ o Ctrl+=, Ctrl+-, Ctrl+0: ingrandisci, riduci, dimensione reale</translat
         <source>%1; %2</source>
         <comment>two sentences told one after the other in the status line</comment>
         <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>The board is copied</source>
+        <translation>La griglia è stata copiata</translation>
+    </message>
+    <message>
+        <source>A board is pasted</source>
+        <translation>È stata incollata una griglia</translation>
+    </message>
+    <message>
+        <source>Exported %1</source>
+        <translation>Esportato %1</translation>
+    </message>
+    <message>
+        <source>Mark %1 taken out of %2</source>
+        <translation>Candidato %1 tolto da %2</translation>
+    </message>
+    <message>
+        <source>Mark %1 put back in %2</source>
+        <translation>Candidato %1 rimesso in %2</translation>
+    </message>
+    <message>
+        <source>%1 placed in %2</source>
+        <translation>%1 inserito in %2</translation>
+    </message>
+    <message>
+        <source>%1 taken back from %2</source>
+        <translation>%1 tolto da %2</translation>
+    </message>
+    <message>
+        <source>The last change is undone</source>
+        <translation>L&apos;ultima modifica è stata annullata</translation>
+    </message>
+    <message>
+        <source>The board is reset</source>
+        <translation>La griglia è stata azzerata</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>Aperto %1</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Salvato %1</translation>
+    </message>
+    <message>
+        <source>Printed the board</source>
+        <translation>Griglia stampata</translation>
+    </message>
+    <message>
+        <source>Printed the board without its marks</source>
+        <translation>Griglia stampata senza i candidati</translation>
+    </message>
+    <message>
+        <source>No highlight</source>
+        <translation>Nessuna evidenziazione</translation>
+    </message>
+    <message>
+        <source>Digit %1: placed in %2 cells, shown by %3 marks</source>
+        <translation>Cifra %1: inserita in celle: %2, candidati: %3</translation>
+    </message>
+    <message>
+        <source>Think placed %1, removed %2 and made %3; the board is inconsistent.</source>
+        <translation>Ragiona: inserito %1, tolto %2, tentativi %3; la griglia è incoerente.</translation>
+    </message>
+    <message>
+        <source>Think placed %1, removed %2 and made %3; the board is solved.</source>
+        <translation>Ragiona: inserito %1, tolto %2, tentativi %3; la griglia è risolta.</translation>
+    </message>
+    <message>
+        <source>Think placed %1, removed %2 and made %3; Think is stuck with %4 of 81 cells solved.</source>
+        <translation>Ragiona: inserito %1, tolto %2, tentativi %3; bloccato con %4 celle su 81 risolte.</translation>
+    </message>
+</context>
+<context>
+    <name>Think</name>
+    <message>
+        <source>naked %1 %2 holds %3 in %4: removes %5</source>
+        <translation>gruppo nudo (%1) %2 contiene %3 in %4: toglie %5</translation>
+    </message>
+    <message>
+        <source>%1: %2 shows nothing, not a digit</source>
+        <translation>%1: %2 non mostra nulla, nessuna cifra</translation>
+    </message>
+    <message>
+        <source>%1: %2 shows &apos;%3&apos;, not a digit</source>
+        <translation>%1: %2 mostra «%3», non una cifra</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 twice, in %3 and %4</source>
+        <translation>%1 contiene %2 due volte, in %3 e %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 has no candidate left</source>
+        <translation>%1: %2 non ha più candidati</translation>
+    </message>
+    <message>
+        <source>%1 = %2: hidden single, the only place for %2 in %3</source>
+        <translation>%1 = %2: singolo nascosto, l&apos;unico posto per %2 in %3</translation>
+    </message>
+    <message>
+        <source>%1 = %2: naked single, the last candidate of %1</source>
+        <translation>%1 = %2: singolo nudo, l&apos;ultimo candidato di %1</translation>
+    </message>
+    <message>
+        <source>%1 = %2: the trial of %3 met a contradiction</source>
+        <translation>%1 = %2: il tentativo con %3 ha portato a una contraddizione</translation>
+    </message>
+    <message>
+        <source>trial %1 = %2 (candidates %3): no contradiction</source>
+        <translation>tentativo %1 = %2 (candidati %3): nessuna contraddizione</translation>
+    </message>
+    <message>
+        <source>trial %1 = %2 (candidates %3): contradiction, %4</source>
+        <translation>tentativo %1 = %2 (candidati %3): contraddizione, %4</translation>
     </message>
 </context>
 </TS>

@@ -34,6 +34,52 @@
     </message>
 </context>
 <context>
+    <name>Check</name>
+    <message>
+        <source>solutions: %1</source>
+        <translation>解: %1</translation>
+    </message>
+    <message>
+        <source>with marks: %1</source>
+        <translation>候補込み: %1</translation>
+    </message>
+    <message>
+        <source>lost %1 %2</source>
+        <translation>消失 %1 %2</translation>
+    </message>
+    <message>
+        <source>clash %1 %2 %3</source>
+        <translation>衝突 %1 %2 %3</translation>
+    </message>
+    <message>
+        <source>suspect %1 %2</source>
+        <translation>疑わしい %1 %2</translation>
+    </message>
+    <message>
+        <source>odd %1</source>
+        <translation>異常 %1</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>問題なし</translation>
+    </message>
+    <message>
+        <source>mistake</source>
+        <translation>誤り</translation>
+    </message>
+</context>
+<context>
+    <name>Hint</name>
+    <message>
+        <source>inconsistent: %1</source>
+        <translation>矛盾: %1</translation>
+    </message>
+    <message>
+        <source>nothing to do: Think would change nothing; %1 of 81 cells are solved</source>
+        <translation>手がかりなし: 思考しても何も変わりません。81 マス中 %1 マスが確定済み</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Keys</source>
@@ -60,22 +106,6 @@ Ctrl++ または Ctrl+=, Ctrl+-, Ctrl+0: 拡大、縮小、実際のサイズ</t
         <translation>Gridwinkle 3000</translation>
     </message>
     <message>
-        <source>Mark %1 taken out of %2</source>
-        <translation>%2 から候補 %1 を消去</translation>
-    </message>
-    <message>
-        <source>Mark %1 put back in %2</source>
-        <translation>%2 に候補 %1 を戻しました</translation>
-    </message>
-    <message>
-        <source>%1 placed in %2</source>
-        <translation>%2 に %1 を確定</translation>
-    </message>
-    <message>
-        <source>%1 taken back from %2</source>
-        <translation>%2 の %1 を取り消し</translation>
-    </message>
-    <message>
         <source>Game</source>
         <comment>menu</comment>
         <translation>ゲーム</translation>
@@ -97,17 +127,9 @@ Ctrl++ または Ctrl+=, Ctrl+-, Ctrl+0: 拡大、縮小、実際のサイズ</t
         <translation>元に戻す(&amp;U)</translation>
     </message>
     <message>
-        <source>The last change is undone</source>
-        <translation>直前の変更を元に戻しました</translation>
-    </message>
-    <message>
         <source>&amp;Reset</source>
         <comment>start a new board</comment>
         <translation>リセット(&amp;R)</translation>
-    </message>
-    <message>
-        <source>The board is reset</source>
-        <translation>盤面をリセットしました</translation>
     </message>
     <message>
         <source>&amp;Think</source>
@@ -117,10 +139,6 @@ Ctrl++ または Ctrl+=, Ctrl+-, Ctrl+0: 拡大、縮小、実際のサイズ</t
     <message>
         <source>&amp;Open</source>
         <translation>開く(&amp;O)</translation>
-    </message>
-    <message>
-        <source>A board is opened</source>
-        <translation>盤面を開きました</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -140,16 +158,8 @@ Ctrl++ または Ctrl+=, Ctrl+-, Ctrl+0: 拡大、縮小、実際のサイズ</t
         <translation>コピー(&amp;C)</translation>
     </message>
     <message>
-        <source>The board is copied</source>
-        <translation>盤面をコピーしました</translation>
-    </message>
-    <message>
         <source>&amp;Paste</source>
         <translation>貼り付け(&amp;P)</translation>
-    </message>
-    <message>
-        <source>A board is pasted</source>
-        <translation>盤面を貼り付けました</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
@@ -208,14 +218,6 @@ Ctrl++ または Ctrl+=, Ctrl+-, Ctrl+0: 拡大、縮小、実際のサイズ</t
     <message>
         <source>Zoom %1 %</source>
         <translation>ズーム %1%</translation>
-    </message>
-    <message>
-        <source>No highlight</source>
-        <translation>強調表示なし</translation>
-    </message>
-    <message>
-        <source>Digit %1: placed in %2 cells, shown by %3 marks</source>
-        <translation>数字 %1: 確定 %2 マス、候補 %3 個</translation>
     </message>
 </context>
 <context>
@@ -302,6 +304,121 @@ Ctrl++ または Ctrl+=, Ctrl+-, Ctrl+0: 拡大、縮小、実際のサイズ</t
         <source>%1; %2</source>
         <comment>two sentences told one after the other in the status line</comment>
         <translation>%1。%2</translation>
+    </message>
+    <message>
+        <source>The board is copied</source>
+        <translation>盤面をコピーしました</translation>
+    </message>
+    <message>
+        <source>A board is pasted</source>
+        <translation>盤面を貼り付けました</translation>
+    </message>
+    <message>
+        <source>Exported %1</source>
+        <translation>%1 をエクスポートしました</translation>
+    </message>
+    <message>
+        <source>Mark %1 taken out of %2</source>
+        <translation>%2 から候補 %1 を消去</translation>
+    </message>
+    <message>
+        <source>Mark %1 put back in %2</source>
+        <translation>%2 に候補 %1 を戻しました</translation>
+    </message>
+    <message>
+        <source>%1 placed in %2</source>
+        <translation>%2 に %1 を確定</translation>
+    </message>
+    <message>
+        <source>%1 taken back from %2</source>
+        <translation>%2 の %1 を取り消し</translation>
+    </message>
+    <message>
+        <source>The last change is undone</source>
+        <translation>直前の変更を元に戻しました</translation>
+    </message>
+    <message>
+        <source>The board is reset</source>
+        <translation>盤面をリセットしました</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>%1 を開きました</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 を保存しました</translation>
+    </message>
+    <message>
+        <source>Printed the board</source>
+        <translation>盤面を印刷しました</translation>
+    </message>
+    <message>
+        <source>Printed the board without its marks</source>
+        <translation>候補数字なしで盤面を印刷しました</translation>
+    </message>
+    <message>
+        <source>No highlight</source>
+        <translation>強調表示なし</translation>
+    </message>
+    <message>
+        <source>Digit %1: placed in %2 cells, shown by %3 marks</source>
+        <translation>数字 %1: 確定 %2 マス、候補 %3 個</translation>
+    </message>
+    <message>
+        <source>Think placed %1, removed %2 and made %3; the board is inconsistent.</source>
+        <translation>思考: 確定 %1、消去 %2、仮置き %3。盤面が矛盾しています。</translation>
+    </message>
+    <message>
+        <source>Think placed %1, removed %2 and made %3; the board is solved.</source>
+        <translation>思考: 確定 %1、消去 %2、仮置き %3。盤面が解けました。</translation>
+    </message>
+    <message>
+        <source>Think placed %1, removed %2 and made %3; Think is stuck with %4 of 81 cells solved.</source>
+        <translation>思考: 確定 %1、消去 %2、仮置き %3。81 マス中 %4 マスで行き詰まりました。</translation>
+    </message>
+</context>
+<context>
+    <name>Think</name>
+    <message>
+        <source>naked %1 %2 holds %3 in %4: removes %5</source>
+        <translation>ネイキッド (%1) %2 が %4 で %3 を占有: %5 を消去</translation>
+    </message>
+    <message>
+        <source>%1: %2 shows nothing, not a digit</source>
+        <translation>%1: %2 に何も表示されていません (数字ではありません)</translation>
+    </message>
+    <message>
+        <source>%1: %2 shows &apos;%3&apos;, not a digit</source>
+        <translation>%1: %2 に「%3」が表示されています (数字ではありません)</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 twice, in %3 and %4</source>
+        <translation>%1 に %2 が 2 つあります (%3 と %4)</translation>
+    </message>
+    <message>
+        <source>%1: %2 has no candidate left</source>
+        <translation>%1: %2 に候補が残っていません</translation>
+    </message>
+    <message>
+        <source>%1 = %2: hidden single, the only place for %2 in %3</source>
+        <translation>%1 = %2: 隠れたシングル、%3 で %2 が入る唯一のマス</translation>
+    </message>
+    <message>
+        <source>%1 = %2: naked single, the last candidate of %1</source>
+        <translation>%1 = %2: 裸のシングル、%1 の最後の候補</translation>
+    </message>
+    <message>
+        <source>%1 = %2: the trial of %3 met a contradiction</source>
+        <translation>%1 = %2: %3 の仮置きが矛盾しました</translation>
+    </message>
+    <message>
+        <source>trial %1 = %2 (candidates %3): no contradiction</source>
+        <translation>仮置き %1 = %2 (候補 %3): 矛盾なし</translation>
+    </message>
+    <message>
+        <source>trial %1 = %2 (candidates %3): contradiction, %4</source>
+        <translation>仮置き %1 = %2 (候補 %3): 矛盾、%4</translation>
     </message>
 </context>
 </TS>

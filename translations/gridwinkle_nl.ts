@@ -34,6 +34,52 @@
     </message>
 </context>
 <context>
+    <name>Check</name>
+    <message>
+        <source>solutions: %1</source>
+        <translation>oplossingen: %1</translation>
+    </message>
+    <message>
+        <source>with marks: %1</source>
+        <translation>met kandidaten: %1</translation>
+    </message>
+    <message>
+        <source>lost %1 %2</source>
+        <translation>kwijt %1 %2</translation>
+    </message>
+    <message>
+        <source>clash %1 %2 %3</source>
+        <translation>botsing %1 %2 %3</translation>
+    </message>
+    <message>
+        <source>suspect %1 %2</source>
+        <translation>verdacht %1 %2</translation>
+    </message>
+    <message>
+        <source>odd %1</source>
+        <translation>vreemd %1</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>in orde</translation>
+    </message>
+    <message>
+        <source>mistake</source>
+        <translation>fout</translation>
+    </message>
+</context>
+<context>
+    <name>Hint</name>
+    <message>
+        <source>inconsistent: %1</source>
+        <translation>tegenstrijdig: %1</translation>
+    </message>
+    <message>
+        <source>nothing to do: Think would change nothing; %1 of 81 cells are solved</source>
+        <translation>niets te doen: Denken zou niets veranderen; %1 van 81 cellen opgelost</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Keys</source>
@@ -60,22 +106,6 @@ Ctrl++ of Ctrl+=, Ctrl+-, Ctrl+0: inzoomen, uitzoomen, ware grootte</translation
         <translation>Gridwinkle 3000</translation>
     </message>
     <message>
-        <source>Mark %1 taken out of %2</source>
-        <translation>Kandidaat %1 uit %2 gehaald</translation>
-    </message>
-    <message>
-        <source>Mark %1 put back in %2</source>
-        <translation>Kandidaat %1 teruggezet in %2</translation>
-    </message>
-    <message>
-        <source>%1 placed in %2</source>
-        <translation>%1 geplaatst in %2</translation>
-    </message>
-    <message>
-        <source>%1 taken back from %2</source>
-        <translation>%1 teruggenomen uit %2</translation>
-    </message>
-    <message>
         <source>Game</source>
         <comment>menu</comment>
         <translation>Spel</translation>
@@ -97,17 +127,9 @@ Ctrl++ of Ctrl+=, Ctrl+-, Ctrl+0: inzoomen, uitzoomen, ware grootte</translation
         <translation>On&amp;gedaan maken</translation>
     </message>
     <message>
-        <source>The last change is undone</source>
-        <translation>De laatste wijziging is ongedaan gemaakt</translation>
-    </message>
-    <message>
         <source>&amp;Reset</source>
         <comment>start a new board</comment>
         <translation>&amp;Wissen</translation>
-    </message>
-    <message>
-        <source>The board is reset</source>
-        <translation>Het speelveld is gewist</translation>
     </message>
     <message>
         <source>&amp;Think</source>
@@ -117,10 +139,6 @@ Ctrl++ of Ctrl+=, Ctrl+-, Ctrl+0: inzoomen, uitzoomen, ware grootte</translation
     <message>
         <source>&amp;Open</source>
         <translation>&amp;Openen</translation>
-    </message>
-    <message>
-        <source>A board is opened</source>
-        <translation>Een speelveld is geopend</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -140,16 +158,8 @@ Ctrl++ of Ctrl+=, Ctrl+-, Ctrl+0: inzoomen, uitzoomen, ware grootte</translation
         <translation>&amp;Kopiëren</translation>
     </message>
     <message>
-        <source>The board is copied</source>
-        <translation>Het speelveld is gekopieerd</translation>
-    </message>
-    <message>
         <source>&amp;Paste</source>
         <translation>&amp;Plakken</translation>
-    </message>
-    <message>
-        <source>A board is pasted</source>
-        <translation>Een speelveld is geplakt</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
@@ -208,14 +218,6 @@ Ctrl++ of Ctrl+=, Ctrl+-, Ctrl+0: inzoomen, uitzoomen, ware grootte</translation
     <message>
         <source>Zoom %1 %</source>
         <translation>Zoom %1%</translation>
-    </message>
-    <message>
-        <source>No highlight</source>
-        <translation>Geen markering</translation>
-    </message>
-    <message>
-        <source>Digit %1: placed in %2 cells, shown by %3 marks</source>
-        <translation>Cijfer %1: geplaatst in cellen: %2, kandidaten: %3</translation>
     </message>
 </context>
 <context>
@@ -302,6 +304,121 @@ Ctrl++ of Ctrl+=, Ctrl+-, Ctrl+0: inzoomen, uitzoomen, ware grootte</translation
         <source>%1; %2</source>
         <comment>two sentences told one after the other in the status line</comment>
         <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>The board is copied</source>
+        <translation>Het speelveld is gekopieerd</translation>
+    </message>
+    <message>
+        <source>A board is pasted</source>
+        <translation>Een speelveld is geplakt</translation>
+    </message>
+    <message>
+        <source>Exported %1</source>
+        <translation>%1 geëxporteerd</translation>
+    </message>
+    <message>
+        <source>Mark %1 taken out of %2</source>
+        <translation>Kandidaat %1 uit %2 gehaald</translation>
+    </message>
+    <message>
+        <source>Mark %1 put back in %2</source>
+        <translation>Kandidaat %1 teruggezet in %2</translation>
+    </message>
+    <message>
+        <source>%1 placed in %2</source>
+        <translation>%1 geplaatst in %2</translation>
+    </message>
+    <message>
+        <source>%1 taken back from %2</source>
+        <translation>%1 teruggenomen uit %2</translation>
+    </message>
+    <message>
+        <source>The last change is undone</source>
+        <translation>De laatste wijziging is ongedaan gemaakt</translation>
+    </message>
+    <message>
+        <source>The board is reset</source>
+        <translation>Het speelveld is gewist</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>%1 geopend</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 opgeslagen</translation>
+    </message>
+    <message>
+        <source>Printed the board</source>
+        <translation>Speelveld afgedrukt</translation>
+    </message>
+    <message>
+        <source>Printed the board without its marks</source>
+        <translation>Speelveld afgedrukt zonder kandidaten</translation>
+    </message>
+    <message>
+        <source>No highlight</source>
+        <translation>Geen markering</translation>
+    </message>
+    <message>
+        <source>Digit %1: placed in %2 cells, shown by %3 marks</source>
+        <translation>Cijfer %1: geplaatst in cellen: %2, kandidaten: %3</translation>
+    </message>
+    <message>
+        <source>Think placed %1, removed %2 and made %3; the board is inconsistent.</source>
+        <translation>Denken: geplaatst %1, weggehaald %2, proeven %3; het speelveld is tegenstrijdig.</translation>
+    </message>
+    <message>
+        <source>Think placed %1, removed %2 and made %3; the board is solved.</source>
+        <translation>Denken: geplaatst %1, weggehaald %2, proeven %3; het speelveld is opgelost.</translation>
+    </message>
+    <message>
+        <source>Think placed %1, removed %2 and made %3; Think is stuck with %4 of 81 cells solved.</source>
+        <translation>Denken: geplaatst %1, weggehaald %2, proeven %3; vastgelopen met %4 van 81 cellen opgelost.</translation>
+    </message>
+</context>
+<context>
+    <name>Think</name>
+    <message>
+        <source>naked %1 %2 holds %3 in %4: removes %5</source>
+        <translation>naakte groep (%1) %2 bevat %3 in %4: haalt weg %5</translation>
+    </message>
+    <message>
+        <source>%1: %2 shows nothing, not a digit</source>
+        <translation>%1: %2 toont niets, geen cijfer</translation>
+    </message>
+    <message>
+        <source>%1: %2 shows &apos;%3&apos;, not a digit</source>
+        <translation>%1: %2 toont &apos;%3&apos;, geen cijfer</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 twice, in %3 and %4</source>
+        <translation>%1 bevat %2 twee keer, in %3 en %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 has no candidate left</source>
+        <translation>%1: %2 heeft geen kandidaat meer</translation>
+    </message>
+    <message>
+        <source>%1 = %2: hidden single, the only place for %2 in %3</source>
+        <translation>%1 = %2: verborgen single, de enige plek voor %2 in %3</translation>
+    </message>
+    <message>
+        <source>%1 = %2: naked single, the last candidate of %1</source>
+        <translation>%1 = %2: naakte single, de laatste kandidaat van %1</translation>
+    </message>
+    <message>
+        <source>%1 = %2: the trial of %3 met a contradiction</source>
+        <translation>%1 = %2: de proef met %3 liep op een tegenspraak</translation>
+    </message>
+    <message>
+        <source>trial %1 = %2 (candidates %3): no contradiction</source>
+        <translation>proef %1 = %2 (kandidaten %3): geen tegenspraak</translation>
+    </message>
+    <message>
+        <source>trial %1 = %2 (candidates %3): contradiction, %4</source>
+        <translation>proef %1 = %2 (kandidaten %3): tegenspraak, %4</translation>
     </message>
 </context>
 </TS>

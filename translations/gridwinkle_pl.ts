@@ -34,6 +34,52 @@
     </message>
 </context>
 <context>
+    <name>Check</name>
+    <message>
+        <source>solutions: %1</source>
+        <translation>rozwiązania: %1</translation>
+    </message>
+    <message>
+        <source>with marks: %1</source>
+        <translation>z kandydatami: %1</translation>
+    </message>
+    <message>
+        <source>lost %1 %2</source>
+        <translation>utracony %1 %2</translation>
+    </message>
+    <message>
+        <source>clash %1 %2 %3</source>
+        <translation>konflikt %1 %2 %3</translation>
+    </message>
+    <message>
+        <source>suspect %1 %2</source>
+        <translation>podejrzany %1 %2</translation>
+    </message>
+    <message>
+        <source>odd %1</source>
+        <translation>dziwne %1</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>w porządku</translation>
+    </message>
+    <message>
+        <source>mistake</source>
+        <translation>błąd</translation>
+    </message>
+</context>
+<context>
+    <name>Hint</name>
+    <message>
+        <source>inconsistent: %1</source>
+        <translation>sprzeczność: %1</translation>
+    </message>
+    <message>
+        <source>nothing to do: Think would change nothing; %1 of 81 cells are solved</source>
+        <translation>nic do zrobienia: Myśl niczego nie zmieni; rozwiązane komórki: %1 z 81</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Keys</source>
@@ -60,22 +106,6 @@ Ctrl++ lub Ctrl+=, Ctrl+-, Ctrl+0: powiększ, pomniejsz, rozmiar rzeczywisty</tr
         <translation>Gridwinkle 3000</translation>
     </message>
     <message>
-        <source>Mark %1 taken out of %2</source>
-        <translation>Kandydat %1 usunięty z %2</translation>
-    </message>
-    <message>
-        <source>Mark %1 put back in %2</source>
-        <translation>Kandydat %1 przywrócony w %2</translation>
-    </message>
-    <message>
-        <source>%1 placed in %2</source>
-        <translation>%1 wpisane w %2</translation>
-    </message>
-    <message>
-        <source>%1 taken back from %2</source>
-        <translation>%1 cofnięte z %2</translation>
-    </message>
-    <message>
         <source>Game</source>
         <comment>menu</comment>
         <translation>Gra</translation>
@@ -97,17 +127,9 @@ Ctrl++ lub Ctrl+=, Ctrl+-, Ctrl+0: powiększ, pomniejsz, rozmiar rzeczywisty</tr
         <translation>&amp;Cofnij</translation>
     </message>
     <message>
-        <source>The last change is undone</source>
-        <translation>Cofnięto ostatnią zmianę</translation>
-    </message>
-    <message>
         <source>&amp;Reset</source>
         <comment>start a new board</comment>
         <translation>&amp;Wyczyść</translation>
-    </message>
-    <message>
-        <source>The board is reset</source>
-        <translation>Plansza została wyczyszczona</translation>
     </message>
     <message>
         <source>&amp;Think</source>
@@ -117,10 +139,6 @@ Ctrl++ lub Ctrl+=, Ctrl+-, Ctrl+0: powiększ, pomniejsz, rozmiar rzeczywisty</tr
     <message>
         <source>&amp;Open</source>
         <translation>&amp;Otwórz</translation>
-    </message>
-    <message>
-        <source>A board is opened</source>
-        <translation>Otwarto planszę</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -140,16 +158,8 @@ Ctrl++ lub Ctrl+=, Ctrl+-, Ctrl+0: powiększ, pomniejsz, rozmiar rzeczywisty</tr
         <translation>&amp;Kopiuj</translation>
     </message>
     <message>
-        <source>The board is copied</source>
-        <translation>Skopiowano planszę</translation>
-    </message>
-    <message>
         <source>&amp;Paste</source>
         <translation>&amp;Wklej</translation>
-    </message>
-    <message>
-        <source>A board is pasted</source>
-        <translation>Wklejono planszę</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
@@ -208,14 +218,6 @@ Ctrl++ lub Ctrl+=, Ctrl+-, Ctrl+0: powiększ, pomniejsz, rozmiar rzeczywisty</tr
     <message>
         <source>Zoom %1 %</source>
         <translation>Powiększenie %1%</translation>
-    </message>
-    <message>
-        <source>No highlight</source>
-        <translation>Brak wyróżnienia</translation>
-    </message>
-    <message>
-        <source>Digit %1: placed in %2 cells, shown by %3 marks</source>
-        <translation>Cyfra %1: wpisana w komórkach: %2, kandydaci: %3</translation>
     </message>
 </context>
 <context>
@@ -302,6 +304,121 @@ Ctrl++ lub Ctrl+=, Ctrl+-, Ctrl+0: powiększ, pomniejsz, rozmiar rzeczywisty</tr
         <source>%1; %2</source>
         <comment>two sentences told one after the other in the status line</comment>
         <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>The board is copied</source>
+        <translation>Skopiowano planszę</translation>
+    </message>
+    <message>
+        <source>A board is pasted</source>
+        <translation>Wklejono planszę</translation>
+    </message>
+    <message>
+        <source>Exported %1</source>
+        <translation>Wyeksportowano %1</translation>
+    </message>
+    <message>
+        <source>Mark %1 taken out of %2</source>
+        <translation>Kandydat %1 usunięty z %2</translation>
+    </message>
+    <message>
+        <source>Mark %1 put back in %2</source>
+        <translation>Kandydat %1 przywrócony w %2</translation>
+    </message>
+    <message>
+        <source>%1 placed in %2</source>
+        <translation>%1 wpisane w %2</translation>
+    </message>
+    <message>
+        <source>%1 taken back from %2</source>
+        <translation>%1 cofnięte z %2</translation>
+    </message>
+    <message>
+        <source>The last change is undone</source>
+        <translation>Cofnięto ostatnią zmianę</translation>
+    </message>
+    <message>
+        <source>The board is reset</source>
+        <translation>Plansza została wyczyszczona</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>Otwarto %1</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Zapisano %1</translation>
+    </message>
+    <message>
+        <source>Printed the board</source>
+        <translation>Wydrukowano planszę</translation>
+    </message>
+    <message>
+        <source>Printed the board without its marks</source>
+        <translation>Wydrukowano planszę bez kandydatów</translation>
+    </message>
+    <message>
+        <source>No highlight</source>
+        <translation>Brak wyróżnienia</translation>
+    </message>
+    <message>
+        <source>Digit %1: placed in %2 cells, shown by %3 marks</source>
+        <translation>Cyfra %1: wpisana w komórkach: %2, kandydaci: %3</translation>
+    </message>
+    <message>
+        <source>Think placed %1, removed %2 and made %3; the board is inconsistent.</source>
+        <translation>Myśl: wpisano %1, usunięto %2, próby: %3; plansza jest sprzeczna.</translation>
+    </message>
+    <message>
+        <source>Think placed %1, removed %2 and made %3; the board is solved.</source>
+        <translation>Myśl: wpisano %1, usunięto %2, próby: %3; plansza jest rozwiązana.</translation>
+    </message>
+    <message>
+        <source>Think placed %1, removed %2 and made %3; Think is stuck with %4 of 81 cells solved.</source>
+        <translation>Myśl: wpisano %1, usunięto %2, próby: %3; utknięto, rozwiązane komórki: %4 z 81.</translation>
+    </message>
+</context>
+<context>
+    <name>Think</name>
+    <message>
+        <source>naked %1 %2 holds %3 in %4: removes %5</source>
+        <translation>naga grupa (%1) %2 zawiera %3 w %4: usuwa %5</translation>
+    </message>
+    <message>
+        <source>%1: %2 shows nothing, not a digit</source>
+        <translation>%1: %2 nie pokazuje nic, żadnej cyfry</translation>
+    </message>
+    <message>
+        <source>%1: %2 shows &apos;%3&apos;, not a digit</source>
+        <translation>%1: %2 pokazuje „%3”, a nie cyfrę</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 twice, in %3 and %4</source>
+        <translation>%1 zawiera %2 dwukrotnie, w %3 i %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 has no candidate left</source>
+        <translation>%1: %2 nie ma już kandydatów</translation>
+    </message>
+    <message>
+        <source>%1 = %2: hidden single, the only place for %2 in %3</source>
+        <translation>%1 = %2: ukryta pojedyncza, jedyne miejsce na %2 w %3</translation>
+    </message>
+    <message>
+        <source>%1 = %2: naked single, the last candidate of %1</source>
+        <translation>%1 = %2: naga pojedyncza, ostatni kandydat %1</translation>
+    </message>
+    <message>
+        <source>%1 = %2: the trial of %3 met a contradiction</source>
+        <translation>%1 = %2: próba z %3 doprowadziła do sprzeczności</translation>
+    </message>
+    <message>
+        <source>trial %1 = %2 (candidates %3): no contradiction</source>
+        <translation>próba %1 = %2 (kandydaci %3): brak sprzeczności</translation>
+    </message>
+    <message>
+        <source>trial %1 = %2 (candidates %3): contradiction, %4</source>
+        <translation>próba %1 = %2 (kandydaci %3): sprzeczność, %4</translation>
     </message>
 </context>
 </TS>

@@ -34,6 +34,52 @@
     </message>
 </context>
 <context>
+    <name>Check</name>
+    <message>
+        <source>solutions: %1</source>
+        <translation>soluções: %1</translation>
+    </message>
+    <message>
+        <source>with marks: %1</source>
+        <translation>com candidatos: %1</translation>
+    </message>
+    <message>
+        <source>lost %1 %2</source>
+        <translation>perdido %1 %2</translation>
+    </message>
+    <message>
+        <source>clash %1 %2 %3</source>
+        <translation>conflito %1 %2 %3</translation>
+    </message>
+    <message>
+        <source>suspect %1 %2</source>
+        <translation>suspeito %1 %2</translation>
+    </message>
+    <message>
+        <source>odd %1</source>
+        <translation>anômalo %1</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>correto</translation>
+    </message>
+    <message>
+        <source>mistake</source>
+        <translation>erro</translation>
+    </message>
+</context>
+<context>
+    <name>Hint</name>
+    <message>
+        <source>inconsistent: %1</source>
+        <translation>inconsistente: %1</translation>
+    </message>
+    <message>
+        <source>nothing to do: Think would change nothing; %1 of 81 cells are solved</source>
+        <translation>nada a fazer: Pensar não mudaria nada; %1 de 81 células resolvidas</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Keys</source>
@@ -60,22 +106,6 @@ Ctrl++ ou Ctrl+=, Ctrl+-, Ctrl+0: ampliar, reduzir, tamanho real</translation>
         <translation>Gridwinkle 3000</translation>
     </message>
     <message>
-        <source>Mark %1 taken out of %2</source>
-        <translation>Candidato %1 retirado de %2</translation>
-    </message>
-    <message>
-        <source>Mark %1 put back in %2</source>
-        <translation>Candidato %1 devolvido a %2</translation>
-    </message>
-    <message>
-        <source>%1 placed in %2</source>
-        <translation>%1 colocado em %2</translation>
-    </message>
-    <message>
-        <source>%1 taken back from %2</source>
-        <translation>%1 retirado de %2</translation>
-    </message>
-    <message>
         <source>Game</source>
         <comment>menu</comment>
         <translation>Jogo</translation>
@@ -97,17 +127,9 @@ Ctrl++ ou Ctrl+=, Ctrl+-, Ctrl+0: ampliar, reduzir, tamanho real</translation>
         <translation>&amp;Desfazer</translation>
     </message>
     <message>
-        <source>The last change is undone</source>
-        <translation>A última alteração foi desfeita</translation>
-    </message>
-    <message>
         <source>&amp;Reset</source>
         <comment>start a new board</comment>
         <translation>R&amp;einiciar</translation>
-    </message>
-    <message>
-        <source>The board is reset</source>
-        <translation>O tabuleiro foi reiniciado</translation>
     </message>
     <message>
         <source>&amp;Think</source>
@@ -117,10 +139,6 @@ Ctrl++ ou Ctrl+=, Ctrl+-, Ctrl+0: ampliar, reduzir, tamanho real</translation>
     <message>
         <source>&amp;Open</source>
         <translation>&amp;Abrir</translation>
-    </message>
-    <message>
-        <source>A board is opened</source>
-        <translation>Um tabuleiro foi aberto</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -140,16 +158,8 @@ Ctrl++ ou Ctrl+=, Ctrl+-, Ctrl+0: ampliar, reduzir, tamanho real</translation>
         <translation>&amp;Copiar</translation>
     </message>
     <message>
-        <source>The board is copied</source>
-        <translation>O tabuleiro foi copiado</translation>
-    </message>
-    <message>
         <source>&amp;Paste</source>
         <translation>Co&amp;lar</translation>
-    </message>
-    <message>
-        <source>A board is pasted</source>
-        <translation>Um tabuleiro foi colado</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
@@ -208,14 +218,6 @@ Ctrl++ ou Ctrl+=, Ctrl+-, Ctrl+0: ampliar, reduzir, tamanho real</translation>
     <message>
         <source>Zoom %1 %</source>
         <translation>Zoom %1%</translation>
-    </message>
-    <message>
-        <source>No highlight</source>
-        <translation>Sem destaque</translation>
-    </message>
-    <message>
-        <source>Digit %1: placed in %2 cells, shown by %3 marks</source>
-        <translation>Número %1: colocado em %2 célula(s), %3 candidato(s)</translation>
     </message>
 </context>
 <context>
@@ -302,6 +304,121 @@ Ctrl++ ou Ctrl+=, Ctrl+-, Ctrl+0: ampliar, reduzir, tamanho real</translation>
         <source>%1; %2</source>
         <comment>two sentences told one after the other in the status line</comment>
         <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>The board is copied</source>
+        <translation>O tabuleiro foi copiado</translation>
+    </message>
+    <message>
+        <source>A board is pasted</source>
+        <translation>Um tabuleiro foi colado</translation>
+    </message>
+    <message>
+        <source>Exported %1</source>
+        <translation>%1 exportado</translation>
+    </message>
+    <message>
+        <source>Mark %1 taken out of %2</source>
+        <translation>Candidato %1 retirado de %2</translation>
+    </message>
+    <message>
+        <source>Mark %1 put back in %2</source>
+        <translation>Candidato %1 devolvido a %2</translation>
+    </message>
+    <message>
+        <source>%1 placed in %2</source>
+        <translation>%1 colocado em %2</translation>
+    </message>
+    <message>
+        <source>%1 taken back from %2</source>
+        <translation>%1 retirado de %2</translation>
+    </message>
+    <message>
+        <source>The last change is undone</source>
+        <translation>A última alteração foi desfeita</translation>
+    </message>
+    <message>
+        <source>The board is reset</source>
+        <translation>O tabuleiro foi reiniciado</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>%1 aberto</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 salvo</translation>
+    </message>
+    <message>
+        <source>Printed the board</source>
+        <translation>Tabuleiro impresso</translation>
+    </message>
+    <message>
+        <source>Printed the board without its marks</source>
+        <translation>Tabuleiro impresso sem os candidatos</translation>
+    </message>
+    <message>
+        <source>No highlight</source>
+        <translation>Sem destaque</translation>
+    </message>
+    <message>
+        <source>Digit %1: placed in %2 cells, shown by %3 marks</source>
+        <translation>Número %1: colocado em %2 célula(s), %3 candidato(s)</translation>
+    </message>
+    <message>
+        <source>Think placed %1, removed %2 and made %3; the board is inconsistent.</source>
+        <translation>Pensar: colocou %1, removeu %2, tentativas %3; o tabuleiro está inconsistente.</translation>
+    </message>
+    <message>
+        <source>Think placed %1, removed %2 and made %3; the board is solved.</source>
+        <translation>Pensar: colocou %1, removeu %2, tentativas %3; o tabuleiro está resolvido.</translation>
+    </message>
+    <message>
+        <source>Think placed %1, removed %2 and made %3; Think is stuck with %4 of 81 cells solved.</source>
+        <translation>Pensar: colocou %1, removeu %2, tentativas %3; travou com %4 de 81 células resolvidas.</translation>
+    </message>
+</context>
+<context>
+    <name>Think</name>
+    <message>
+        <source>naked %1 %2 holds %3 in %4: removes %5</source>
+        <translation>grupo nu (%1) %2 contém %3 em %4: remove %5</translation>
+    </message>
+    <message>
+        <source>%1: %2 shows nothing, not a digit</source>
+        <translation>%1: %2 não mostra nada, nenhum número</translation>
+    </message>
+    <message>
+        <source>%1: %2 shows &apos;%3&apos;, not a digit</source>
+        <translation>%1: %2 mostra &apos;%3&apos;, não um número</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 twice, in %3 and %4</source>
+        <translation>%1 contém %2 duas vezes, em %3 e %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 has no candidate left</source>
+        <translation>%1: %2 não tem mais candidatos</translation>
+    </message>
+    <message>
+        <source>%1 = %2: hidden single, the only place for %2 in %3</source>
+        <translation>%1 = %2: único oculto, o único lugar para %2 em %3</translation>
+    </message>
+    <message>
+        <source>%1 = %2: naked single, the last candidate of %1</source>
+        <translation>%1 = %2: único nu, o último candidato de %1</translation>
+    </message>
+    <message>
+        <source>%1 = %2: the trial of %3 met a contradiction</source>
+        <translation>%1 = %2: a tentativa de %3 levou a uma contradição</translation>
+    </message>
+    <message>
+        <source>trial %1 = %2 (candidates %3): no contradiction</source>
+        <translation>tentativa %1 = %2 (candidatos %3): sem contradição</translation>
+    </message>
+    <message>
+        <source>trial %1 = %2 (candidates %3): contradiction, %4</source>
+        <translation>tentativa %1 = %2 (candidatos %3): contradição, %4</translation>
     </message>
 </context>
 </TS>

@@ -34,6 +34,52 @@
     </message>
 </context>
 <context>
+    <name>Check</name>
+    <message>
+        <source>solutions: %1</source>
+        <translation>решения: %1</translation>
+    </message>
+    <message>
+        <source>with marks: %1</source>
+        <translation>с кандидатами: %1</translation>
+    </message>
+    <message>
+        <source>lost %1 %2</source>
+        <translation>потерян %1 %2</translation>
+    </message>
+    <message>
+        <source>clash %1 %2 %3</source>
+        <translation>конфликт %1 %2 %3</translation>
+    </message>
+    <message>
+        <source>suspect %1 %2</source>
+        <translation>подозрительно %1 %2</translation>
+    </message>
+    <message>
+        <source>odd %1</source>
+        <translation>странно %1</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>всё верно</translation>
+    </message>
+    <message>
+        <source>mistake</source>
+        <translation>ошибка</translation>
+    </message>
+</context>
+<context>
+    <name>Hint</name>
+    <message>
+        <source>inconsistent: %1</source>
+        <translation>противоречие: %1</translation>
+    </message>
+    <message>
+        <source>nothing to do: Think would change nothing; %1 of 81 cells are solved</source>
+        <translation>делать нечего: «Думать» ничего не изменит; решено клеток: %1 из 81</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Keys</source>
@@ -60,22 +106,6 @@ Ctrl++ или Ctrl+=, Ctrl+-, Ctrl+0: увеличить, уменьшить, и
         <translation>Gridwinkle 3000</translation>
     </message>
     <message>
-        <source>Mark %1 taken out of %2</source>
-        <translation>Кандидат %1 убран из %2</translation>
-    </message>
-    <message>
-        <source>Mark %1 put back in %2</source>
-        <translation>Кандидат %1 возвращён в %2</translation>
-    </message>
-    <message>
-        <source>%1 placed in %2</source>
-        <translation>%1 поставлена в %2</translation>
-    </message>
-    <message>
-        <source>%1 taken back from %2</source>
-        <translation>%1 снята из %2</translation>
-    </message>
-    <message>
         <source>Game</source>
         <comment>menu</comment>
         <translation>Игра</translation>
@@ -97,17 +127,9 @@ Ctrl++ или Ctrl+=, Ctrl+-, Ctrl+0: увеличить, уменьшить, и
         <translation>&amp;Отменить</translation>
     </message>
     <message>
-        <source>The last change is undone</source>
-        <translation>Последнее изменение отменено</translation>
-    </message>
-    <message>
         <source>&amp;Reset</source>
         <comment>start a new board</comment>
         <translation>С&amp;бросить</translation>
-    </message>
-    <message>
-        <source>The board is reset</source>
-        <translation>Поле сброшено</translation>
     </message>
     <message>
         <source>&amp;Think</source>
@@ -117,10 +139,6 @@ Ctrl++ или Ctrl+=, Ctrl+-, Ctrl+0: увеличить, уменьшить, и
     <message>
         <source>&amp;Open</source>
         <translation>О&amp;ткрыть</translation>
-    </message>
-    <message>
-        <source>A board is opened</source>
-        <translation>Поле открыто</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -140,16 +158,8 @@ Ctrl++ или Ctrl+=, Ctrl+-, Ctrl+0: увеличить, уменьшить, и
         <translation>&amp;Копировать</translation>
     </message>
     <message>
-        <source>The board is copied</source>
-        <translation>Поле скопировано</translation>
-    </message>
-    <message>
         <source>&amp;Paste</source>
         <translation>В&amp;ставить</translation>
-    </message>
-    <message>
-        <source>A board is pasted</source>
-        <translation>Поле вставлено</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
@@ -208,14 +218,6 @@ Ctrl++ или Ctrl+=, Ctrl+-, Ctrl+0: увеличить, уменьшить, и
     <message>
         <source>Zoom %1 %</source>
         <translation>Масштаб %1 %</translation>
-    </message>
-    <message>
-        <source>No highlight</source>
-        <translation>Подсветка снята</translation>
-    </message>
-    <message>
-        <source>Digit %1: placed in %2 cells, shown by %3 marks</source>
-        <translation>Цифра %1: поставлена в клетках: %2, кандидатов: %3</translation>
     </message>
 </context>
 <context>
@@ -302,6 +304,121 @@ Ctrl++ или Ctrl+=, Ctrl+-, Ctrl+0: увеличить, уменьшить, и
         <source>%1; %2</source>
         <comment>two sentences told one after the other in the status line</comment>
         <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>The board is copied</source>
+        <translation>Поле скопировано</translation>
+    </message>
+    <message>
+        <source>A board is pasted</source>
+        <translation>Поле вставлено</translation>
+    </message>
+    <message>
+        <source>Exported %1</source>
+        <translation>Экспортирован %1</translation>
+    </message>
+    <message>
+        <source>Mark %1 taken out of %2</source>
+        <translation>Кандидат %1 убран из %2</translation>
+    </message>
+    <message>
+        <source>Mark %1 put back in %2</source>
+        <translation>Кандидат %1 возвращён в %2</translation>
+    </message>
+    <message>
+        <source>%1 placed in %2</source>
+        <translation>%1 поставлена в %2</translation>
+    </message>
+    <message>
+        <source>%1 taken back from %2</source>
+        <translation>%1 снята из %2</translation>
+    </message>
+    <message>
+        <source>The last change is undone</source>
+        <translation>Последнее изменение отменено</translation>
+    </message>
+    <message>
+        <source>The board is reset</source>
+        <translation>Поле сброшено</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>Открыт %1</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Сохранён %1</translation>
+    </message>
+    <message>
+        <source>Printed the board</source>
+        <translation>Поле напечатано</translation>
+    </message>
+    <message>
+        <source>Printed the board without its marks</source>
+        <translation>Поле напечатано без кандидатов</translation>
+    </message>
+    <message>
+        <source>No highlight</source>
+        <translation>Подсветка снята</translation>
+    </message>
+    <message>
+        <source>Digit %1: placed in %2 cells, shown by %3 marks</source>
+        <translation>Цифра %1: поставлена в клетках: %2, кандидатов: %3</translation>
+    </message>
+    <message>
+        <source>Think placed %1, removed %2 and made %3; the board is inconsistent.</source>
+        <translation>Думать: поставлено %1, убрано %2, проб %3; поле противоречиво.</translation>
+    </message>
+    <message>
+        <source>Think placed %1, removed %2 and made %3; the board is solved.</source>
+        <translation>Думать: поставлено %1, убрано %2, проб %3; поле решено.</translation>
+    </message>
+    <message>
+        <source>Think placed %1, removed %2 and made %3; Think is stuck with %4 of 81 cells solved.</source>
+        <translation>Думать: поставлено %1, убрано %2, проб %3; дальше не продвинуться, решено клеток: %4 из 81.</translation>
+    </message>
+</context>
+<context>
+    <name>Think</name>
+    <message>
+        <source>naked %1 %2 holds %3 in %4: removes %5</source>
+        <translation>открытая группа (%1) %2 содержит %3 в %4: убирает %5</translation>
+    </message>
+    <message>
+        <source>%1: %2 shows nothing, not a digit</source>
+        <translation>%1: %2 ничего не показывает, это не цифра</translation>
+    </message>
+    <message>
+        <source>%1: %2 shows &apos;%3&apos;, not a digit</source>
+        <translation>%1: %2 показывает «%3», это не цифра</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 twice, in %3 and %4</source>
+        <translation>%1 содержит %2 дважды, в %3 и %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 has no candidate left</source>
+        <translation>%1: у %2 не осталось кандидатов</translation>
+    </message>
+    <message>
+        <source>%1 = %2: hidden single, the only place for %2 in %3</source>
+        <translation>%1 = %2: скрытая одиночка, единственное место для %2 в %3</translation>
+    </message>
+    <message>
+        <source>%1 = %2: naked single, the last candidate of %1</source>
+        <translation>%1 = %2: открытая одиночка, последний кандидат %1</translation>
+    </message>
+    <message>
+        <source>%1 = %2: the trial of %3 met a contradiction</source>
+        <translation>%1 = %2: проба %3 привела к противоречию</translation>
+    </message>
+    <message>
+        <source>trial %1 = %2 (candidates %3): no contradiction</source>
+        <translation>проба %1 = %2 (кандидаты %3): противоречия нет</translation>
+    </message>
+    <message>
+        <source>trial %1 = %2 (candidates %3): contradiction, %4</source>
+        <translation>проба %1 = %2 (кандидаты %3): противоречие, %4</translation>
     </message>
 </context>
 </TS>

@@ -34,6 +34,52 @@
     </message>
 </context>
 <context>
+    <name>Check</name>
+    <message>
+        <source>solutions: %1</source>
+        <translation>解：%1</translation>
+    </message>
+    <message>
+        <source>with marks: %1</source>
+        <translation>含候选数：%1</translation>
+    </message>
+    <message>
+        <source>lost %1 %2</source>
+        <translation>丢失 %1 %2</translation>
+    </message>
+    <message>
+        <source>clash %1 %2 %3</source>
+        <translation>冲突 %1 %2 %3</translation>
+    </message>
+    <message>
+        <source>suspect %1 %2</source>
+        <translation>可疑 %1 %2</translation>
+    </message>
+    <message>
+        <source>odd %1</source>
+        <translation>异常 %1</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>正确</translation>
+    </message>
+    <message>
+        <source>mistake</source>
+        <translation>有错误</translation>
+    </message>
+</context>
+<context>
+    <name>Hint</name>
+    <message>
+        <source>inconsistent: %1</source>
+        <translation>矛盾：%1</translation>
+    </message>
+    <message>
+        <source>nothing to do: Think would change nothing; %1 of 81 cells are solved</source>
+        <translation>无可推进：推理不会改变任何内容；已解 %1/81 格</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Keys</source>
@@ -60,22 +106,6 @@ Ctrl++ 或 Ctrl+=、Ctrl+-、Ctrl+0：放大、缩小、实际大小</translatio
         <translation>Gridwinkle 3000</translation>
     </message>
     <message>
-        <source>Mark %1 taken out of %2</source>
-        <translation>已从 %2 删除候选数 %1</translation>
-    </message>
-    <message>
-        <source>Mark %1 put back in %2</source>
-        <translation>已在 %2 恢复候选数 %1</translation>
-    </message>
-    <message>
-        <source>%1 placed in %2</source>
-        <translation>已在 %2 填入 %1</translation>
-    </message>
-    <message>
-        <source>%1 taken back from %2</source>
-        <translation>已撤回 %2 的 %1</translation>
-    </message>
-    <message>
         <source>Game</source>
         <comment>menu</comment>
         <translation>游戏</translation>
@@ -97,17 +127,9 @@ Ctrl++ 或 Ctrl+=、Ctrl+-、Ctrl+0：放大、缩小、实际大小</translatio
         <translation>撤销(&amp;U)</translation>
     </message>
     <message>
-        <source>The last change is undone</source>
-        <translation>已撤销上一次更改</translation>
-    </message>
-    <message>
         <source>&amp;Reset</source>
         <comment>start a new board</comment>
         <translation>重置(&amp;R)</translation>
-    </message>
-    <message>
-        <source>The board is reset</source>
-        <translation>盘面已重置</translation>
     </message>
     <message>
         <source>&amp;Think</source>
@@ -117,10 +139,6 @@ Ctrl++ 或 Ctrl+=、Ctrl+-、Ctrl+0：放大、缩小、实际大小</translatio
     <message>
         <source>&amp;Open</source>
         <translation>打开(&amp;O)</translation>
-    </message>
-    <message>
-        <source>A board is opened</source>
-        <translation>已打开盘面</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -140,16 +158,8 @@ Ctrl++ 或 Ctrl+=、Ctrl+-、Ctrl+0：放大、缩小、实际大小</translatio
         <translation>复制(&amp;C)</translation>
     </message>
     <message>
-        <source>The board is copied</source>
-        <translation>已复制盘面</translation>
-    </message>
-    <message>
         <source>&amp;Paste</source>
         <translation>粘贴(&amp;P)</translation>
-    </message>
-    <message>
-        <source>A board is pasted</source>
-        <translation>已粘贴盘面</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
@@ -208,14 +218,6 @@ Ctrl++ 或 Ctrl+=、Ctrl+-、Ctrl+0：放大、缩小、实际大小</translatio
     <message>
         <source>Zoom %1 %</source>
         <translation>缩放 %1%</translation>
-    </message>
-    <message>
-        <source>No highlight</source>
-        <translation>无高亮</translation>
-    </message>
-    <message>
-        <source>Digit %1: placed in %2 cells, shown by %3 marks</source>
-        <translation>数字 %1：已填 %2 格，候选数 %3 个</translation>
     </message>
 </context>
 <context>
@@ -302,6 +304,121 @@ Ctrl++ 或 Ctrl+=、Ctrl+-、Ctrl+0：放大、缩小、实际大小</translatio
         <source>%1; %2</source>
         <comment>two sentences told one after the other in the status line</comment>
         <translation>%1；%2</translation>
+    </message>
+    <message>
+        <source>The board is copied</source>
+        <translation>已复制盘面</translation>
+    </message>
+    <message>
+        <source>A board is pasted</source>
+        <translation>已粘贴盘面</translation>
+    </message>
+    <message>
+        <source>Exported %1</source>
+        <translation>已导出 %1</translation>
+    </message>
+    <message>
+        <source>Mark %1 taken out of %2</source>
+        <translation>已从 %2 删除候选数 %1</translation>
+    </message>
+    <message>
+        <source>Mark %1 put back in %2</source>
+        <translation>已在 %2 恢复候选数 %1</translation>
+    </message>
+    <message>
+        <source>%1 placed in %2</source>
+        <translation>已在 %2 填入 %1</translation>
+    </message>
+    <message>
+        <source>%1 taken back from %2</source>
+        <translation>已撤回 %2 的 %1</translation>
+    </message>
+    <message>
+        <source>The last change is undone</source>
+        <translation>已撤销上一次更改</translation>
+    </message>
+    <message>
+        <source>The board is reset</source>
+        <translation>盘面已重置</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>已打开 %1</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>已保存 %1</translation>
+    </message>
+    <message>
+        <source>Printed the board</source>
+        <translation>已打印盘面</translation>
+    </message>
+    <message>
+        <source>Printed the board without its marks</source>
+        <translation>已打印盘面（不含候选数）</translation>
+    </message>
+    <message>
+        <source>No highlight</source>
+        <translation>无高亮</translation>
+    </message>
+    <message>
+        <source>Digit %1: placed in %2 cells, shown by %3 marks</source>
+        <translation>数字 %1：已填 %2 格，候选数 %3 个</translation>
+    </message>
+    <message>
+        <source>Think placed %1, removed %2 and made %3; the board is inconsistent.</source>
+        <translation>推理：填入 %1，删除 %2，试填 %3；盘面出现矛盾。</translation>
+    </message>
+    <message>
+        <source>Think placed %1, removed %2 and made %3; the board is solved.</source>
+        <translation>推理：填入 %1，删除 %2，试填 %3；盘面已解出。</translation>
+    </message>
+    <message>
+        <source>Think placed %1, removed %2 and made %3; Think is stuck with %4 of 81 cells solved.</source>
+        <translation>推理：填入 %1，删除 %2，试填 %3；已解 %4/81 格，无法继续。</translation>
+    </message>
+</context>
+<context>
+    <name>Think</name>
+    <message>
+        <source>naked %1 %2 holds %3 in %4: removes %5</source>
+        <translation>显性数组（%1）%2 在 %4 中占据 %3：删除 %5</translation>
+    </message>
+    <message>
+        <source>%1: %2 shows nothing, not a digit</source>
+        <translation>%1：%2 没有显示内容，不是数字</translation>
+    </message>
+    <message>
+        <source>%1: %2 shows &apos;%3&apos;, not a digit</source>
+        <translation>%1：%2 显示“%3”，不是数字</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 twice, in %3 and %4</source>
+        <translation>%1 中 %2 出现两次，在 %3 和 %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 has no candidate left</source>
+        <translation>%1：%2 没有剩余候选数</translation>
+    </message>
+    <message>
+        <source>%1 = %2: hidden single, the only place for %2 in %3</source>
+        <translation>%1 = %2：隐性唯一数，%3 中 %2 唯一的位置</translation>
+    </message>
+    <message>
+        <source>%1 = %2: naked single, the last candidate of %1</source>
+        <translation>%1 = %2：显性唯一数，%1 的最后一个候选数</translation>
+    </message>
+    <message>
+        <source>%1 = %2: the trial of %3 met a contradiction</source>
+        <translation>%1 = %2：试填 %3 导致矛盾</translation>
+    </message>
+    <message>
+        <source>trial %1 = %2 (candidates %3): no contradiction</source>
+        <translation>试填 %1 = %2（候选数 %3）：无矛盾</translation>
+    </message>
+    <message>
+        <source>trial %1 = %2 (candidates %3): contradiction, %4</source>
+        <translation>试填 %1 = %2（候选数 %3）：矛盾，%4</translation>
     </message>
 </context>
 </TS>
