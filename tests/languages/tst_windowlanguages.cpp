@@ -127,6 +127,8 @@ private slots:
     void dialogs();
     void longStatusElides_data() { menus_data(); }
     void longStatusElides();
+    void statusWordsTranslated_data() { menus_data(); }
+    void statusWordsTranslated();
 };
 
 void TestWindowLanguages::initTestCase() {
@@ -312,6 +314,20 @@ void TestWindowLanguages::longStatusElides() {
     window.setStatus(shortWords);
     QCOMPARE(line->text(), shortWords);
     QVERIFY(line->toolTip().isEmpty());
+}
+
+// The core's sentences in the status line, translated with their places filled.
+void TestWindowLanguages::statusWordsTranslated() {
+    QFETCH(QString, language);
+    useLanguage(language);
+    MainWindow window;
+    window.findChild<QAction*>("CopyMenu")->trigger();
+    QCOMPARE(window.status(), translated(QStringLiteral("Status"), QStringLiteral("The board is copied")));
+    window.highlightDigit(5);
+    QCOMPARE(window.status(), translated(QStringLiteral("Status"), QStringLiteral("Digit %1: placed in %2 cells, shown by %3 marks"))
+                                  .replace(QLatin1String("%1"), QLatin1String("5"))
+                                  .replace(QLatin1String("%2"), QLatin1String("0"))
+                                  .replace(QLatin1String("%3"), QLatin1String("81")));
 }
 
 QTEST_MAIN(TestWindowLanguages)
