@@ -4,7 +4,10 @@
 # Usage: scripts/deps.sh [extra-package...]
 set -euo pipefail
 
-packages=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev libgmock-dev googletest "$@")
+# qt6-tools-dev and qt6-l10n-tools compile the window's translations; qt6-translations-l10n
+# brings Qt's own, carried in the program beside them.
+packages=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+          libgl-dev libgtest-dev libgmock-dev googletest "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -6,8 +6,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # The install test validates the desktop files with the first four; the real-display
-# test needs the rest.
-scripts/deps.sh desktop-file-utils appstream shared-mime-info man-db xvfb xauth xdotool imagemagick
+# test needs the next four; the window's tests in Japanese and Chinese need a CJK font.
+scripts/deps.sh desktop-file-utils appstream shared-mime-info man-db xvfb xauth xdotool imagemagick fonts-noto-cjk
 cmake --preset default
 cmake --build --preset default -j"$(nproc)"
 ctest --preset default -j"$(nproc)"

@@ -8,12 +8,14 @@
 #include "game/boardfile.h"
 #include "ui/boardimage.h"
 #include "ui/boardview.h"
+#include "ui/language.h"
 #include "ui/mainwindow.h"
 #include "version.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QIcon>
+#include <QLocale>
 
 #include <cstdio>
 #include <string>
@@ -65,6 +67,12 @@ bool needsNoScreen(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--launcher") continue;
+        // The window's language, which opens a window all the same.
+        if (arg == "--language") {
+            ++i;
+            continue;
+        }
+        if (arg.starts_with("--language=")) continue;
         if (arg == "-h" || arg == "-v" || (arg.starts_with("--") && arg != "--")) return true;
         if (arg.starts_with('-'))
             qtOptions = true;
@@ -103,9 +111,14 @@ int main(int argc, char** argv) {
         QStringLiteral("launcher"),
         QStringLiteral("Started from a launcher: work in a folder of this user's own, which keeps the\n"
                        "undo and trial snapshots (file names are taken from the current folder first)."));
+    const QCommandLineOption languageOption(
+        QStringLiteral("language"),
+        QStringLiteral("Show the window in language CODE (de, fr, ja, pt_BR, ...) instead of the desktop's."),
+        QStringLiteral("CODE"));
     parser.addOption(renderOption);
     parser.addOption(noMarksOption);
     parser.addOption(launcherOption);
+    parser.addOption(languageOption);
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A board or puzzle file to open."),
                                  QStringLiteral("[FILE | --render IN OUT [--no-marks]]"));
     if (!parser.parse(QApplication::arguments()))
@@ -129,6 +142,15 @@ int main(int argc, char** argv) {
     }
     if (parser.isSet(noMarksOption)) return fail(QStringLiteral("--no-marks goes with --render only"));
     if (files.size() > 1) return fail(QStringLiteral("usage: gridwinkle [FILE]"));
+
+    // The desktop's languages in order of preference; the command line's for this run.
+    const QStringList preferred =
+        parser.isSet(languageOption) ? QStringList{parser.value(languageOption)} : QLocale::system().uiLanguages();
+    const QString language = language::choose(preferred);
+    if (parser.isSet(languageOption) && language.isEmpty() && !language::isEnglish(parser.value(languageOption)))
+        std::fprintf(stderr, "gridwinkle: no translation for '%s', the window speaks English\n",
+                     qUtf8Printable(parser.value(languageOption)));
+    language::install(language);
 
     MainWindow window;
     window.show();

@@ -4,6 +4,8 @@
 
 #include "ui/boardview.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
@@ -21,7 +23,7 @@ public:
     QString text(QAccessible::Text t) const override {
         if (!view_) return {};
         switch (t) {
-        case QAccessible::Name: return QStringLiteral("row %1, column %2").arg(row_ + 1).arg(column_ + 1);
+        case QAccessible::Name: return QCoreApplication::translate("BoardView", "row %1, column %2").arg(row_ + 1).arg(column_ + 1);
         case QAccessible::Value:
         case QAccessible::Description: return view_->cellReading(cell());
         default: return {};
@@ -93,7 +95,7 @@ void* BoardAccessible::interface_cast(QAccessible::InterfaceType type) {
 }
 
 QString BoardAccessible::text(QAccessible::Text t) const {
-    if (t == QAccessible::Name) return QStringLiteral("Board");
+    if (t == QAccessible::Name) return QCoreApplication::translate("BoardView", "Board", "the puzzle's grid, for screen readers");
     return QAccessibleWidget::text(t);
 }
 
@@ -128,6 +130,6 @@ QAccessibleInterface* BoardAccessible::cellAt(int row, int column) const {
     return child(9 * row + column);
 }
 
-QString BoardAccessible::columnDescription(int column) const { return QStringLiteral("column %1").arg(column + 1); }
+QString BoardAccessible::columnDescription(int column) const { return QCoreApplication::translate("BoardView", "column %1").arg(column + 1); }
 
-QString BoardAccessible::rowDescription(int row) const { return QStringLiteral("row %1").arg(row + 1); }
+QString BoardAccessible::rowDescription(int row) const { return QCoreApplication::translate("BoardView", "row %1").arg(row + 1); }

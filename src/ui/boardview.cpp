@@ -88,7 +88,7 @@ BoardView::BoardView(const gw::Game& game, QWidget* parent) : QWidget(parent), g
     setFixedSize(sizeHint());
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setAccessibleName(QStringLiteral("Board"));
+    setAccessibleName(tr("Board", "the puzzle's grid, for screen readers"));
     for (int k = 0; k < gw::kCells; ++k) readings_[k] = cellReading(k);
 }
 
@@ -191,7 +191,7 @@ void BoardView::paintBoard(QPainter& painter, Surface surface, double scale) con
         painter.setFont(boardFont(int(std::lround(kMarkFontPixels * scale))));  // the window's default font
         painter.setPen(ink.faceText);
         painter.drawText(grid.rect(pixelRect(gw::kLabel2Rect)), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                         text(gw::kLabel2Text));
+                         tr("Thinking:  Please wait..."));
     }
 }
 
@@ -205,14 +205,14 @@ QImage BoardView::render(double scale) const {
 
 std::string BoardView::print(QPaintDevice& page) const {
     QPainter painter;
-    if (!painter.begin(&page)) return "Printing failed: the printer could not be started.";
+    if (!painter.begin(&page)) return QT_TRANSLATE_NOOP("Message", "Printing failed: the printer could not be started.");
     // Painted afresh at the page's resolution rather than copied from the screen's
     // pixels, so that the digits and lines stay sharp however far the page scales them.
     painter.setViewport(printedRect(layoutSize(), painter.viewport()));
     painter.setWindow(QRect(QPoint(0, 0), layoutSize()));
     paintBoard(painter, Surface::Print);
     const auto* printer = dynamic_cast<const QPrinter*>(&page);
-    if (!painter.end() || (printer && printer->printerState() == QPrinter::Error)) return "Printing failed.";
+    if (!painter.end() || (printer && printer->printerState() == QPrinter::Error)) return QT_TRANSLATE_NOOP("Message", "Printing failed.");
     return {};
 }
 
@@ -252,7 +252,7 @@ QString BoardView::cellReading(int k) const {
     QString candidates;
     for (int m = 9 * k; m < 9 * k + 9; ++m)
         if (!board.markText(m).empty()) candidates += QLatin1Char(' ') + text(board.markText(m));
-    return candidates.isEmpty() ? QStringLiteral("no candidates") : QStringLiteral("candidates") + candidates;
+    return candidates.isEmpty() ? tr("no candidates") : tr("candidates") + candidates;
 }
 
 QRect BoardView::cellRect(int k) const {

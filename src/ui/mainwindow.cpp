@@ -4,7 +4,9 @@
 #include "ui/mainwindow.h"
 
 #include "ui/boardview.h"
+#include "ui/language.h"
 #include "ui/qtplatform.h"
+#include "ui/statusline.h"
 #include "version.h"
 
 #include <QApplication>
@@ -23,14 +25,16 @@ namespace {
 QSettings settings() { return QSettings(QStringLiteral("Gridwinkle"), QStringLiteral("Gridwinkle")); }
 constexpr auto kZoomKey = "view/zoom";
 
-constexpr auto kKeysTitle = "Keys";
-constexpr auto kKeysText =
+// Help's Keys message, translated where it is shown.
+const char* const kKeysTitle = QT_TRANSLATE_NOOP("MainWindow", "Keys");
+//: The keys table: key names as the keyboard shows them; each line is one key or group.
+const char* const kKeysText = QT_TRANSLATE_NOOP("MainWindow",
     "Arrow keys: move the focus cell\n"
     "1 to 9 (main row or keypad): click that digit's mark in the focus cell\n"
     "Ctrl+1 to 9: double-click that mark, placing the digit\n"
     "Delete, Backspace: double-click the cell's placed digit, taking it back\n"
     "Alt+1 to 9: highlight that digit; the same key again, Alt+0 or Escape clears\n"
-    "Ctrl++ or Ctrl+=, Ctrl+-, Ctrl+0: zoom in, zoom out, actual size";
+    "Ctrl++ or Ctrl+=, Ctrl+-, Ctrl+0: zoom in, zoom out, actual size");
 
 }  // namespace
 
@@ -38,12 +42,14 @@ MainWindow::MainWindow(gw::Platform* platform, QWidget* parent)
     : QMainWindow(parent),
       ownPlatform_(platform ? nullptr : std::make_unique<QtPlatform>(this)),
       game_(platform ? *platform : *ownPlatform_),
-      view_(new BoardView(game_, this)) {
+      view_(new BoardView(game_, this)),
+      statusLine_(new StatusLine(this)) {
     if (ownPlatform_) ownPlatform_->setView(view_);
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Gridwinkle 3000"));
+    setWindowTitle(tr("Gridwinkle 3000", "the window's title"));
     setCentralWidget(view_);
     statusBar()->setSizeGripEnabled(false);
+    statusBar()->addWidget(statusLine_, 1);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     buildMenus();
 
@@ -69,24 +75,25 @@ MainWindow::MainWindow(gw::Platform* platform, QWidget* parent)
 MainWindow::~MainWindow() = default;
 
 void MainWindow::buildMenus() {
-    buildGameMenu(menuBar()->addMenu(QStringLiteral("Game")));
+    buildGameMenu(menuBar()->addMenu(tr("Game", "menu")));
     buildEditMenu(menuBar()->addMenu(tr("&Edit")));
     buildViewMenu(menuBar()->addMenu(tr("&View")));
     buildHelpMenu(menuBar()->addMenu(tr("&Help")));
 }
 
-// The Game menu as it has always been: its items, captions, shortcuts and order are fixed.
+// The Game menu as it has always been: its items, captions, shortcuts and order are fixed
+// (another language translates the captions and keeps the shortcuts).
 void MainWindow::buildGameMenu(QMenu* menu) {
     // Menu and items carry the names the program knows them by, so they can be found.
     menu->setObjectName(QStringLiteral("GameMenu"));
-    undoAction_ = addCommand(menu, "UndoMenu", QStringLiteral("&Undo"), Qt::CTRL | Qt::Key_Z,
+    undoAction_ = addCommand(menu, "UndoMenu", tr("&Undo"), Qt::CTRL | Qt::Key_Z,
                              [this] { return game_.undoCommand(); });
-    addCommand(menu, "ResetMenu", QStringLiteral("&Reset"), {}, [this] { return game_.resetCommand(); });
-    addCommand(menu, "ThinkMenu", QStringLiteral("&Think"), {}, [this] { return game_.thinkCommand(); });
-    addCommand(menu, "OpenMenu", QStringLiteral("&Open"), Qt::CTRL | Qt::Key_O, [this] { return game_.openCommand(); });
-    addCommand(menu, "SaveMenu", QStringLiteral("&Save"), Qt::CTRL | Qt::Key_S, [this] { return game_.saveCommand(); });
-    addCommand(menu, "PrintMenu", QStringLiteral("Print"), {}, [this] { return game_.printCommand(); });
-    addCommand(menu, "ExitMenu", QStringLiteral("E&xit"), Qt::CTRL | Qt::Key_X, [this] { return game_.exitCommand(); });
+    addCommand(menu, "ResetMenu", tr("&Reset", "start a new board"), {}, [this] { return game_.resetCommand(); });
+    addCommand(menu, "ThinkMenu", tr("&Think", "let the program apply logic to the board"), {}, [this] { return game_.thinkCommand(); });
+    addCommand(menu, "OpenMenu", tr("&Open"), Qt::CTRL | Qt::Key_O, [this] { return game_.openCommand(); });
+    addCommand(menu, "SaveMenu", tr("&Save"), Qt::CTRL | Qt::Key_S, [this] { return game_.saveCommand(); });
+    addCommand(menu, "PrintMenu", tr("Print", "menu item without access key"), {}, [this] { return game_.printCommand(); });
+    addCommand(menu, "ExitMenu", tr("E&xit"), Qt::CTRL | Qt::Key_X, [this] { return game_.exitCommand(); });
 }
 
 // The board to and from the clipboard, and out to an image or document file.
@@ -118,10 +125,10 @@ void MainWindow::buildHelpMenu(QMenu* menu) {
     menu->setObjectName(QStringLiteral("HelpMenu"));
     // The assistant's commands read the board and change nothing; what they find stays
     // highlighted until the next gesture or command.
-    addCommand(menu, "HintMenu", tr("&Hint"), Qt::CTRL | Qt::Key_H, [this] { return game_.hintCommand(); });
-    addCommand(menu, "CheckMenu", tr("&Check"), {}, [this] { return game_.checkCommand(); });
+    addCommand(menu, "HintMenu", tr("&Hint", "show the next logical step"), Qt::CTRL | Qt::Key_H, [this] { return game_.hintCommand(); });
+    addCommand(menu, "CheckMenu", tr("&Check", "look for mistakes on the board"), {}, [this] { return game_.checkCommand(); });
     menu->addSeparator();
-    addViewCommand(menu, "KeysMenu", tr("&Keys"), {}, [this] { game_.platform().tell(kKeysTitle, kKeysText); });
+    addViewCommand(menu, "KeysMenu", tr("&Keys"), {}, [this] { game_.platform().tell(tr(kKeysTitle).toStdString(), tr(kKeysText).toStdString()); });
     menu->addSeparator();
     addViewCommand(menu, "AboutMenu", tr("&About Gridwinkle"), {}, [this] { showAbout(); });
     addViewCommand(menu, "AboutQtMenu", tr("About &Qt"), {}, [this] { QApplication::aboutQt(); });
@@ -164,14 +171,14 @@ QAction* MainWindow::addViewCommand(QMenu* menu, const char* name, const QString
     return action;
 }
 
-void MainWindow::setStatus(const QString& text) { statusBar()->showMessage(text); }
+void MainWindow::setStatus(const QString& text) { statusLine_->setWords(text); }
 
-QString MainWindow::status() const { return statusBar()->currentMessage(); }
+QString MainWindow::status() const { return statusLine_->words(); }
 
 void MainWindow::showOutcome(const gw::Outcome& outcome) {
     for (const gw::Tinted& cell : outcome.cells) view_->tintCell(cell.index, cell.tint);
     for (const gw::Tinted& mark : outcome.marks) view_->tintMark(mark.index, mark.tint);
-    if (!outcome.words.empty()) setStatus(QString::fromStdString(outcome.english()));
+    if (!outcome.words.empty()) setStatus(language::words(outcome.words));
     showState();
 }
 

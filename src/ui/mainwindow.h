@@ -14,6 +14,7 @@
 
 class BoardView;
 class QtPlatform;
+class StatusLine;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -63,6 +64,7 @@ private:
     std::unique_ptr<QtPlatform> ownPlatform_;
     gw::Game game_;
     BoardView* view_;
+    StatusLine* statusLine_;
     QAction* undoAction_ = nullptr;
     int highlightedDigit_ = 0;
 };

@@ -7,6 +7,7 @@
 #include "ui/boardview.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QDir>
@@ -19,6 +20,29 @@ namespace {
 
 QString qText(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
 
+// The core asks and tells in English. Its questions and messages that have no varying
+// part are named here for the translators, and shown in the window's language; any
+// other text (one naming a file, say) is shown as the core wrote it.
+[[maybe_unused]] const char* const kCoreTexts[] = {
+    QT_TRANSLATE_NOOP("Message", "Gridwinkle"),
+    QT_TRANSLATE_NOOP("Message", "Are you sure?"),
+    QT_TRANSLATE_NOOP("Message", "Reset Gridwinkle?"),
+    QT_TRANSLATE_NOOP("Message", "Exit Gridwinkle?"),
+    QT_TRANSLATE_NOOP("Message", "Print Gridwinkle"),
+    QT_TRANSLATE_NOOP("Message", "Print small numbers?"),
+    QT_TRANSLATE_NOOP("Message", "Export Gridwinkle"),
+    QT_TRANSLATE_NOOP("Message", "Export small numbers?"),
+    QT_TRANSLATE_NOOP("Message", "Something has gone horribly wrong"),
+    QT_TRANSLATE_NOOP("Message", "There is no puzzle on the clipboard: it holds no text."),
+    QT_TRANSLATE_NOOP("Message", "There is no puzzle on the clipboard: its text is blank."),
+    QT_TRANSLATE_NOOP("Message", "Export is not available here."),
+};
+
+QString shown(std::string_view english) {
+    const std::string text(english);
+    return QCoreApplication::translate("Message", text.c_str());
+}
+
 }  // namespace
 
 QtPlatform::QtPlatform(QWidget* window) : window_(window) {}
@@ -28,7 +52,7 @@ QtPlatform::~QtPlatform() = default;
 gw::Answer QtPlatform::ask(std::string_view title, std::string_view prompt, gw::Buttons buttons) {
     // The board behind the box shows what the command has done so far.
     if (view_) view_->update();
-    QMessageBox box(QMessageBox::NoIcon, qText(title), qText(prompt),
+    QMessageBox box(QMessageBox::NoIcon, shown(title), shown(prompt),
                     buttons == gw::Buttons::YesNo ? QMessageBox::Yes | QMessageBox::No
                                                   : QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                     window_);
@@ -42,7 +66,7 @@ gw::Answer QtPlatform::ask(std::string_view title, std::string_view prompt, gw::
 
 void QtPlatform::tell(std::string_view title, std::string_view text) {
     if (view_) view_->update();
-    QMessageBox box(QMessageBox::NoIcon, qText(title), qText(text), QMessageBox::Ok, window_);
+    QMessageBox box(QMessageBox::NoIcon, shown(title), shown(text), QMessageBox::Ok, window_);
     box.exec();
 }
 
@@ -70,16 +94,17 @@ gw::FileChoice QtPlatform::chooseFile(gw::FileDialogMode mode) {
 
 gw::FileChoice QtPlatform::chooseExportFile() {
     if (!exportDialog_) {
-        exportDialog_ = std::make_unique<QFileDialog>(window_, QStringLiteral("Export Gridwinkle"));
+        exportDialog_ = std::make_unique<QFileDialog>(window_, QCoreApplication::translate("Message", "Export Gridwinkle"));
         exportDialog_->setObjectName(QStringLiteral("ExportDlg"));
         exportDialog_->setAcceptMode(QFileDialog::AcceptSave);
         exportDialog_->setFileMode(QFileDialog::AnyFile);
         exportDialog_->setOption(QFileDialog::DontConfirmOverwrite, false);
-        const QStringList filters = {QStringLiteral("PNG image (*.png)"),
+        // The pattern in brackets ends each filter: the dialog reads the extension from it.
+        const QStringList filters = {QCoreApplication::translate("QtPlatform", "PNG image (*.png)"),
 #if GW_SVG_EXPORT
-                                     QStringLiteral("SVG drawing (*.svg)"),
+                                     QCoreApplication::translate("QtPlatform", "SVG drawing (*.svg)"),
 #endif
-                                     QStringLiteral("PDF document (*.pdf)")};
+                                     QCoreApplication::translate("QtPlatform", "PDF document (*.pdf)")};
         exportDialog_->setNameFilters(filters);
         // A name without an extension gets the one of the type chosen in the dialog.
         exportDialog_->setDefaultSuffix(QStringLiteral("png"));
@@ -110,7 +135,7 @@ void QtPlatform::repaint() {
 std::string QtPlatform::print() {
     if (printTarget_) return view_->print(*printTarget_);
     const QPrinterInfo printerInfo = QPrinterInfo::defaultPrinter();
-    if (printerInfo.isNull()) return "No default printer is set up, so nothing was printed.";
+    if (printerInfo.isNull()) return QT_TRANSLATE_NOOP("Message", "No default printer is set up, so nothing was printed.");
     QPrinter printer(printerInfo, QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Gridwinkle 3000"));
     return view_->print(printer);
@@ -132,6 +157,6 @@ void QtPlatform::setClipboard(std::string_view text, std::string_view line) {
 }
 
 std::string QtPlatform::exportImage(const std::string& path) {
-    if (!view_) return "Export is not available here.";
+    if (!view_) return QT_TRANSLATE_NOOP("Message", "Export is not available here.");
     return writeBoardImage(*view_, path);
 }

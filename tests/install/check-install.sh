@@ -3,7 +3,8 @@
 # Installs the build into a scratch prefix and checks every file that puts Gridwinkle
 # among the desktop's programs: the programs run from there, the desktop entry, the
 # AppStream metainfo and the file type validate, the icons have the sizes their folders
-# name, and the manual pages format without a warning.
+# name, the manual pages format without a warning, and each of them speaks the window's
+# languages.
 # Usage: check-install.sh BUILD_DIR PREFIX
 set -euo pipefail
 build=$1 prefix=$2
@@ -49,6 +50,25 @@ done
 for page in gridwinkle gridwinkle-cli; do
   warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$share/man/man6/$page.6.gz" 2>&1 >/dev/null) || true
   [ -z "$warnings" ] || fail "man $page: $warnings"
+done
+
+# Every language the window speaks: the desktop entry's and the metainfo's words, and
+# both manual pages with their summary in that language.
+for ts in "$(dirname "$0")"/../../translations/gridwinkle_*.ts; do
+  lang=$(basename "$ts" .ts)
+  lang=${lang#gridwinkle_}
+  for key in Name GenericName Comment Keywords; do
+    grep -q "^$key\[$lang\]=" "$share/applications/$id.desktop" || fail "desktop entry has no $key[$lang]"
+  done
+  grep -q "<summary xml:lang=\"${lang/_/-}\">" "$share/metainfo/$id.metainfo.xml" || fail "metainfo has no $lang summary"
+  for page in gridwinkle gridwinkle-cli; do
+    gz=$share/man/$lang/man6/$page.6.gz
+    [ -f "$gz" ] || { fail "no $lang manual page of $page"; continue; }
+    cmp -s <(zcat "$gz" | sed -n '/^\.SH NAME/{n;p;}') <(zcat "$share/man/man6/$page.6.gz" | sed -n '/^\.SH NAME/{n;p;}') \
+      && fail "$lang $page: the summary is the English one"
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$gz" 2>&1 >/dev/null) || true
+    [ -z "$warnings" ] || fail "man $lang $page: $warnings"
+  done
 done
 
 [ $failed -eq 0 ] && echo "installed and valid: $(find "$prefix" -type f | wc -l) files"

@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Chooses and installs the window's translation and Qt's own for the same language, both
+// read from the program's resources, so that no file beside the program is needed.
+#include "ui/language.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QTranslator>
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<QTranslator> windowTranslator;
+std::unique_ptr<QTranslator> qtTranslator;
+QString installed;
+
+// A language as QLocale reads it: "pt-BR", "pt_BR" and "zh-Hans-CN" alike.
+QLocale localeOf(QString code) { return QLocale(code.replace(QLatin1Char('-'), QLatin1Char('_'))); }
+
+bool speaks(const QLocale& wanted, const QString& name) {
+    const QLocale have(name);
+    if (wanted.language() != have.language()) return false;
+    // Chinese in traditional characters is another written language.
+    return wanted.language() != QLocale::Chinese || wanted.script() != QLocale::TraditionalHanScript;
+}
+
+std::unique_ptr<QTranslator> load(const QString& file) {
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QStringLiteral(":/i18n/") + file)) return nullptr;
+    QCoreApplication::installTranslator(translator.get());
+    return translator;
+}
+
+// Fills %1 to %9 in one pass; a place without an argument stays as written.
+QString filled(const QString& sentence, const std::vector<std::string>& args) {
+    QString out;
+    out.reserve(sentence.size());
+    for (qsizetype i = 0; i < sentence.size(); ++i) {
+        const QChar c = sentence[i];
+        if (c == QLatin1Char('%') && i + 1 < sentence.size()) {
+            const int place = sentence[i + 1].digitValue();
+            if (place >= 1 && place <= 9 && std::size_t(place) <= args.size()) {
+                out += QString::fromStdString(args[std::size_t(place - 1)]);
+                ++i;
+                continue;
+            }
+        }
+        out += c;
+    }
+    return out;
+}
+
+}  // namespace
+
+namespace language {
+
+QStringList shipped() {
+    return {QStringLiteral("de"), QStringLiteral("fr"),    QStringLiteral("es"), QStringLiteral("it"),
+            QStringLiteral("nl"), QStringLiteral("pt_BR"), QStringLiteral("pl"), QStringLiteral("ru"),
+            QStringLiteral("ja"), QStringLiteral("zh_CN")};
+}
+
+bool isEnglish(const QString& code) {
+    if (code == QLatin1String("C") || code == QLatin1String("POSIX") || code.startsWith(QLatin1String("C.")))
+        return true;
+    return localeOf(code).language() == QLocale::English;
+}
+
+QString choose(const QStringList& preferred) {
+    const QStringList names = shipped();
+    for (const QString& code : preferred) {
+        const QLocale wanted = localeOf(code);
+        if (isEnglish(code)) return {};
+        // A name QLocale cannot place is skipped for the next one.
+        if (wanted.language() == QLocale::C) continue;
+        QString best;
+        for (const QString& name : names) {
+            if (!speaks(wanted, name)) continue;
+            // The same country's variant wins; else the first of that language.
+            if (QLocale(name).territory() == wanted.territory() || best.isEmpty()) best = name;
+        }
+        if (!best.isEmpty()) return best;
+    }
+    return {};
+}
+
+void install(const QString& name) {
+    for (auto* t : {&windowTranslator, &qtTranslator}) {
+        if (*t) QCoreApplication::removeTranslator(t->get());
+        t->reset();
+    }
+    installed.clear();
+    if (name.isEmpty() || !shipped().contains(name)) return;
+    windowTranslator = load(QStringLiteral("gridwinkle_") + name);
+    qtTranslator = load(QStringLiteral("qtbase_") + name);
+    if (windowTranslator) installed = name;
+}
+
+QString current() { return installed; }
+
+QString words(const gw::Words& words) {
+    return filled(QCoreApplication::translate(words.sentence.context, words.sentence.english), words.args);
+}
+
+QString words(const std::vector<gw::Words>& sentences) {
+    QString text;
+    for (const gw::Words& sentence : sentences) {
+        const QString said = words(sentence);
+        text = text.isEmpty() ? said
+                              : QCoreApplication::translate("Status", "%1; %2",
+                                                            "two sentences told one after the other in the status line")
+                                    .arg(text, said);
+    }
+    return text;
+}
+
+}  // namespace language

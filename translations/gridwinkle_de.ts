@@ -1,0 +1,424 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>BoardView</name>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <comment>the puzzle&apos;s grid, for screen readers</comment>
+        <translation>Spielfeld</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>Thinking:  Please wait...</source>
+        <translation>Denke nach:  Bitte warten …</translation>
+    </message>
+    <message>
+        <source>no candidates</source>
+        <translation>keine Kandidaten</translation>
+    </message>
+    <message>
+        <source>candidates</source>
+        <translation>Kandidaten</translation>
+    </message>
+</context>
+<context>
+    <name>Check</name>
+    <message>
+        <source>solutions: %1</source>
+        <translation>Lösungen: %1</translation>
+    </message>
+    <message>
+        <source>with marks: %1</source>
+        <translation>mit Kandidaten: %1</translation>
+    </message>
+    <message>
+        <source>lost %1 %2</source>
+        <translation>verloren %1 %2</translation>
+    </message>
+    <message>
+        <source>clash %1 %2 %3</source>
+        <translation>Konflikt %1 %2 %3</translation>
+    </message>
+    <message>
+        <source>suspect %1 %2</source>
+        <translation>verdächtig %1 %2</translation>
+    </message>
+    <message>
+        <source>odd %1</source>
+        <translation>seltsam %1</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>in Ordnung</translation>
+    </message>
+    <message>
+        <source>mistake</source>
+        <translation>Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>Hint</name>
+    <message>
+        <source>inconsistent: %1</source>
+        <translation>widersprüchlich: %1</translation>
+    </message>
+    <message>
+        <source>nothing to do: Think would change nothing; %1 of 81 cells are solved</source>
+        <translation>nichts zu tun: Denken würde nichts ändern; %1 von 81 Zellen sind gelöst</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>Arrow keys: move the focus cell
+1 to 9 (main row or keypad): click that digit&apos;s mark in the focus cell
+Ctrl+1 to 9: double-click that mark, placing the digit
+Delete, Backspace: double-click the cell&apos;s placed digit, taking it back
+Alt+1 to 9: highlight that digit; the same key again, Alt+0 or Escape clears
+Ctrl++ or Ctrl+=, Ctrl+-, Ctrl+0: zoom in, zoom out, actual size</source>
+        <extracomment>The keys table: key names as the keyboard shows them; each line is one key or group.</extracomment>
+        <translation>Pfeiltasten: die Fokuszelle bewegen
+1 bis 9 (Hauptreihe oder Ziffernblock): den Kandidaten dieser Ziffer in der Fokuszelle anklicken
+Strg+1 bis 9: diesen Kandidaten doppelklicken und die Ziffer setzen
+Entf, Rücktaste: die gesetzte Ziffer der Zelle doppelklicken und zurücknehmen
+Alt+1 bis 9: diese Ziffer hervorheben; dieselbe Taste noch einmal, Alt+0 oder Esc hebt auf
+Strg++ oder Strg+=, Strg+-, Strg+0: vergrößern, verkleinern, Originalgröße</translation>
+    </message>
+    <message>
+        <source>Gridwinkle 3000</source>
+        <comment>the window&apos;s title</comment>
+        <translation>Gridwinkle 3000</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <comment>menu</comment>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <comment>start a new board</comment>
+        <translation>&amp;Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Think</source>
+        <comment>let the program apply logic to the board</comment>
+        <translation>&amp;Denken</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <comment>menu item without access key</comment>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>E&amp;xportieren …</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Originalgröße</translation>
+    </message>
+    <message>
+        <source>&amp;Highlight Digit</source>
+        <translation>Ziffer &amp;hervorheben</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Highlight</source>
+        <translation>Hervorhebung &amp;aufheben</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <comment>show the next logical step</comment>
+        <translation>&amp;Tipp</translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <comment>look for mistakes on the board</comment>
+        <translation>&amp;Prüfen</translation>
+    </message>
+    <message>
+        <source>&amp;Keys</source>
+        <translation>T&amp;asten</translation>
+    </message>
+    <message>
+        <source>&amp;About Gridwinkle</source>
+        <translation>Ü&amp;ber Gridwinkle</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation>Über &amp;Qt</translation>
+    </message>
+    <message>
+        <source>About Gridwinkle</source>
+        <translation>Über Gridwinkle</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Gridwinkle %1&lt;/h3&gt;&lt;p&gt;Keeps the candidate marks of 9×9 number-placement puzzles and places digits by logic.&lt;/p&gt;&lt;p&gt;Licensed under the GNU General Public License, version 3 or later (GPL-3.0-or-later).&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Gridwinkle %1&lt;/h3&gt;&lt;p&gt;Führt die Kandidaten von 9×9-Zahlenrätseln (Sudoku) und setzt Ziffern durch Logik.&lt;/p&gt;&lt;p&gt;Lizenziert unter der GNU General Public License, Version 3 oder neuer (GPL-3.0-or-later).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Zoom %1 %</source>
+        <translation>Zoom %1 %</translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>Printing failed: the printer could not be started.</source>
+        <translation>Drucken fehlgeschlagen: Der Drucker konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Printing failed.</source>
+        <translation>Drucken fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Gridwinkle</source>
+        <translation>Gridwinkle</translation>
+    </message>
+    <message>
+        <source>Are you sure?</source>
+        <translation>Sind Sie sicher?</translation>
+    </message>
+    <message>
+        <source>Reset Gridwinkle?</source>
+        <translation>Gridwinkle zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>Exit Gridwinkle?</source>
+        <translation>Gridwinkle beenden?</translation>
+    </message>
+    <message>
+        <source>Print Gridwinkle</source>
+        <translation>Gridwinkle drucken</translation>
+    </message>
+    <message>
+        <source>Print small numbers?</source>
+        <translation>Kandidaten mitdrucken?</translation>
+    </message>
+    <message>
+        <source>Export Gridwinkle</source>
+        <translation>Gridwinkle exportieren</translation>
+    </message>
+    <message>
+        <source>Export small numbers?</source>
+        <translation>Kandidaten mitexportieren?</translation>
+    </message>
+    <message>
+        <source>Something has gone horribly wrong</source>
+        <translation>Hier ist etwas gründlich schiefgegangen</translation>
+    </message>
+    <message>
+        <source>There is no puzzle on the clipboard: it holds no text.</source>
+        <translation>In der Zwischenablage ist kein Rätsel: Sie enthält keinen Text.</translation>
+    </message>
+    <message>
+        <source>There is no puzzle on the clipboard: its text is blank.</source>
+        <translation>In der Zwischenablage ist kein Rätsel: Ihr Text ist leer.</translation>
+    </message>
+    <message>
+        <source>Export is not available here.</source>
+        <translation>Exportieren ist hier nicht möglich.</translation>
+    </message>
+    <message>
+        <source>No default printer is set up, so nothing was printed.</source>
+        <translation>Es ist kein Standarddrucker eingerichtet, daher wurde nichts gedruckt.</translation>
+    </message>
+</context>
+<context>
+    <name>QtPlatform</name>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>SVG-Zeichnung (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF-Dokument (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>Status</name>
+    <message>
+        <source>%1; %2</source>
+        <comment>two sentences told one after the other in the status line</comment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>The board is copied</source>
+        <translation>Das Spielfeld ist kopiert</translation>
+    </message>
+    <message>
+        <source>A board is pasted</source>
+        <translation>Ein Spielfeld ist eingefügt</translation>
+    </message>
+    <message>
+        <source>Exported %1</source>
+        <translation>%1 exportiert</translation>
+    </message>
+    <message>
+        <source>Mark %1 taken out of %2</source>
+        <translation>Kandidat %1 aus %2 entfernt</translation>
+    </message>
+    <message>
+        <source>Mark %1 put back in %2</source>
+        <translation>Kandidat %1 in %2 wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>%1 placed in %2</source>
+        <translation>%1 in %2 gesetzt</translation>
+    </message>
+    <message>
+        <source>%1 taken back from %2</source>
+        <translation>%1 aus %2 zurückgenommen</translation>
+    </message>
+    <message>
+        <source>The last change is undone</source>
+        <translation>Die letzte Änderung ist rückgängig gemacht</translation>
+    </message>
+    <message>
+        <source>The board is reset</source>
+        <translation>Das Spielfeld ist zurückgesetzt</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>%1 geöffnet</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 gespeichert</translation>
+    </message>
+    <message>
+        <source>Printed the board</source>
+        <translation>Spielfeld gedruckt</translation>
+    </message>
+    <message>
+        <source>Printed the board without its marks</source>
+        <translation>Spielfeld ohne Kandidaten gedruckt</translation>
+    </message>
+    <message>
+        <source>No highlight</source>
+        <translation>Keine Hervorhebung</translation>
+    </message>
+    <message>
+        <source>Digit %1: placed in %2 cells, shown by %3 marks</source>
+        <translation>Ziffer %1: gesetzt in Zellen: %2, Kandidaten: %3</translation>
+    </message>
+    <message>
+        <source>Think placed %1, removed %2 and made %3; the board is inconsistent.</source>
+        <translation>Denken: gesetzt %1, entfernt %2, Versuche %3; das Spielfeld ist widersprüchlich.</translation>
+    </message>
+    <message>
+        <source>Think placed %1, removed %2 and made %3; the board is solved.</source>
+        <translation>Denken: gesetzt %1, entfernt %2, Versuche %3; das Spielfeld ist gelöst.</translation>
+    </message>
+    <message>
+        <source>Think placed %1, removed %2 and made %3; Think is stuck with %4 of 81 cells solved.</source>
+        <translation>Denken: gesetzt %1, entfernt %2, Versuche %3; Denken kommt nicht weiter, %4 von 81 Zellen gelöst.</translation>
+    </message>
+</context>
+<context>
+    <name>Think</name>
+    <message>
+        <source>naked %1 %2 holds %3 in %4: removes %5</source>
+        <translation>nackte Gruppe (%1) %2 hält %3 in %4: entfernt %5</translation>
+    </message>
+    <message>
+        <source>%1: %2 shows nothing, not a digit</source>
+        <translation>%1: %2 zeigt nichts, keine Ziffer</translation>
+    </message>
+    <message>
+        <source>%1: %2 shows &apos;%3&apos;, not a digit</source>
+        <translation>%1: %2 zeigt „%3“, keine Ziffer</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 twice, in %3 and %4</source>
+        <translation>%1 enthält %2 doppelt, in %3 und %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 has no candidate left</source>
+        <translation>%1: %2 hat keinen Kandidaten mehr</translation>
+    </message>
+    <message>
+        <source>%1 = %2: hidden single, the only place for %2 in %3</source>
+        <translation>%1 = %2: versteckter Einer, der einzige Platz für %2 in %3</translation>
+    </message>
+    <message>
+        <source>%1 = %2: naked single, the last candidate of %1</source>
+        <translation>%1 = %2: nackter Einer, der letzte Kandidat von %1</translation>
+    </message>
+    <message>
+        <source>%1 = %2: the trial of %3 met a contradiction</source>
+        <translation>%1 = %2: der Versuch mit %3 führte zu einem Widerspruch</translation>
+    </message>
+    <message>
+        <source>trial %1 = %2 (candidates %3): no contradiction</source>
+        <translation>Versuch %1 = %2 (Kandidaten %3): kein Widerspruch</translation>
+    </message>
+    <message>
+        <source>trial %1 = %2 (candidates %3): contradiction, %4</source>
+        <translation>Versuch %1 = %2 (Kandidaten %3): Widerspruch, %4</translation>
+    </message>
+</context>
+</TS>

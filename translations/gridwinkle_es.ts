@@ -1,0 +1,424 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>BoardView</name>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>fila %1, columna %2</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <comment>the puzzle&apos;s grid, for screen readers</comment>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>columna %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>fila %1</translation>
+    </message>
+    <message>
+        <source>Thinking:  Please wait...</source>
+        <translation>Pensando:  espere, por favor...</translation>
+    </message>
+    <message>
+        <source>no candidates</source>
+        <translation>sin candidatos</translation>
+    </message>
+    <message>
+        <source>candidates</source>
+        <translation>candidatos</translation>
+    </message>
+</context>
+<context>
+    <name>Check</name>
+    <message>
+        <source>solutions: %1</source>
+        <translation>soluciones: %1</translation>
+    </message>
+    <message>
+        <source>with marks: %1</source>
+        <translation>con candidatos: %1</translation>
+    </message>
+    <message>
+        <source>lost %1 %2</source>
+        <translation>perdido %1 %2</translation>
+    </message>
+    <message>
+        <source>clash %1 %2 %3</source>
+        <translation>choque %1 %2 %3</translation>
+    </message>
+    <message>
+        <source>suspect %1 %2</source>
+        <translation>sospechoso %1 %2</translation>
+    </message>
+    <message>
+        <source>odd %1</source>
+        <translation>anómalo %1</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>correcto</translation>
+    </message>
+    <message>
+        <source>mistake</source>
+        <translation>error</translation>
+    </message>
+</context>
+<context>
+    <name>Hint</name>
+    <message>
+        <source>inconsistent: %1</source>
+        <translation>inconsistente: %1</translation>
+    </message>
+    <message>
+        <source>nothing to do: Think would change nothing; %1 of 81 cells are solved</source>
+        <translation>nada que hacer: Pensar no cambiaría nada; %1 de 81 celdas resueltas</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Arrow keys: move the focus cell
+1 to 9 (main row or keypad): click that digit&apos;s mark in the focus cell
+Ctrl+1 to 9: double-click that mark, placing the digit
+Delete, Backspace: double-click the cell&apos;s placed digit, taking it back
+Alt+1 to 9: highlight that digit; the same key again, Alt+0 or Escape clears
+Ctrl++ or Ctrl+=, Ctrl+-, Ctrl+0: zoom in, zoom out, actual size</source>
+        <extracomment>The keys table: key names as the keyboard shows them; each line is one key or group.</extracomment>
+        <translation>Flechas: mover la celda activa
+1 a 9 (fila principal o teclado numérico): pulsar el candidato de esa cifra en la celda activa
+Ctrl+1 a 9: doble clic en ese candidato y colocar la cifra
+Supr, Retroceso: doble clic en la cifra colocada de la celda y retirarla
+Alt+1 a 9: resaltar esa cifra; la misma tecla otra vez, Alt+0 o Esc lo quita
+Ctrl++ o Ctrl+=, Ctrl+-, Ctrl+0: ampliar, reducir, tamaño real</translation>
+    </message>
+    <message>
+        <source>Gridwinkle 3000</source>
+        <comment>the window&apos;s title</comment>
+        <translation>Gridwinkle 3000</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <comment>menu</comment>
+        <translation>Partida</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <comment>start a new board</comment>
+        <translation>&amp;Reiniciar</translation>
+    </message>
+    <message>
+        <source>&amp;Think</source>
+        <comment>let the program apply logic to the board</comment>
+        <translation>&amp;Pensar</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <comment>menu item without access key</comment>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Pegar</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>E&amp;xportar...</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>&amp;Reducir</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Tamaño real</translation>
+    </message>
+    <message>
+        <source>&amp;Highlight Digit</source>
+        <translation>Re&amp;saltar cifra</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Highlight</source>
+        <translation>&amp;Quitar resaltado</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <comment>show the next logical step</comment>
+        <translation>&amp;Pista</translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <comment>look for mistakes on the board</comment>
+        <translation>&amp;Comprobar</translation>
+    </message>
+    <message>
+        <source>&amp;Keys</source>
+        <translation>&amp;Teclas</translation>
+    </message>
+    <message>
+        <source>&amp;About Gridwinkle</source>
+        <translation>Acerca &amp;de Gridwinkle</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation>Acerca de &amp;Qt</translation>
+    </message>
+    <message>
+        <source>About Gridwinkle</source>
+        <translation>Acerca de Gridwinkle</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Gridwinkle %1&lt;/h3&gt;&lt;p&gt;Keeps the candidate marks of 9×9 number-placement puzzles and places digits by logic.&lt;/p&gt;&lt;p&gt;Licensed under the GNU General Public License, version 3 or later (GPL-3.0-or-later).&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Gridwinkle %1&lt;/h3&gt;&lt;p&gt;Lleva los candidatos de los sudokus de 9×9 y coloca cifras mediante la lógica.&lt;/p&gt;&lt;p&gt;Distribuido bajo la Licencia Pública General de GNU, versión 3 o posterior (GPL-3.0-or-later).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Zoom %1 %</source>
+        <translation>Zoom %1 %</translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>Printing failed: the printer could not be started.</source>
+        <translation>No se pudo imprimir: no se pudo iniciar la impresora.</translation>
+    </message>
+    <message>
+        <source>Printing failed.</source>
+        <translation>No se pudo imprimir.</translation>
+    </message>
+    <message>
+        <source>Gridwinkle</source>
+        <translation>Gridwinkle</translation>
+    </message>
+    <message>
+        <source>Are you sure?</source>
+        <translation>¿Está seguro?</translation>
+    </message>
+    <message>
+        <source>Reset Gridwinkle?</source>
+        <translation>¿Reiniciar Gridwinkle?</translation>
+    </message>
+    <message>
+        <source>Exit Gridwinkle?</source>
+        <translation>¿Salir de Gridwinkle?</translation>
+    </message>
+    <message>
+        <source>Print Gridwinkle</source>
+        <translation>Imprimir Gridwinkle</translation>
+    </message>
+    <message>
+        <source>Print small numbers?</source>
+        <translation>¿Imprimir los candidatos?</translation>
+    </message>
+    <message>
+        <source>Export Gridwinkle</source>
+        <translation>Exportar Gridwinkle</translation>
+    </message>
+    <message>
+        <source>Export small numbers?</source>
+        <translation>¿Exportar los candidatos?</translation>
+    </message>
+    <message>
+        <source>Something has gone horribly wrong</source>
+        <translation>Algo ha salido terriblemente mal</translation>
+    </message>
+    <message>
+        <source>There is no puzzle on the clipboard: it holds no text.</source>
+        <translation>No hay ningún sudoku en el portapapeles: no contiene texto.</translation>
+    </message>
+    <message>
+        <source>There is no puzzle on the clipboard: its text is blank.</source>
+        <translation>No hay ningún sudoku en el portapapeles: su texto está en blanco.</translation>
+    </message>
+    <message>
+        <source>Export is not available here.</source>
+        <translation>La exportación no está disponible aquí.</translation>
+    </message>
+    <message>
+        <source>No default printer is set up, so nothing was printed.</source>
+        <translation>No hay ninguna impresora predeterminada configurada, así que no se ha impreso nada.</translation>
+    </message>
+</context>
+<context>
+    <name>QtPlatform</name>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Imagen PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Dibujo SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Documento PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>Status</name>
+    <message>
+        <source>%1; %2</source>
+        <comment>two sentences told one after the other in the status line</comment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>The board is copied</source>
+        <translation>Se ha copiado el tablero</translation>
+    </message>
+    <message>
+        <source>A board is pasted</source>
+        <translation>Se ha pegado un tablero</translation>
+    </message>
+    <message>
+        <source>Exported %1</source>
+        <translation>Exportado %1</translation>
+    </message>
+    <message>
+        <source>Mark %1 taken out of %2</source>
+        <translation>Candidato %1 quitado de %2</translation>
+    </message>
+    <message>
+        <source>Mark %1 put back in %2</source>
+        <translation>Candidato %1 devuelto a %2</translation>
+    </message>
+    <message>
+        <source>%1 placed in %2</source>
+        <translation>%1 colocado en %2</translation>
+    </message>
+    <message>
+        <source>%1 taken back from %2</source>
+        <translation>%1 retirado de %2</translation>
+    </message>
+    <message>
+        <source>The last change is undone</source>
+        <translation>Se ha deshecho el último cambio</translation>
+    </message>
+    <message>
+        <source>The board is reset</source>
+        <translation>El tablero se ha reiniciado</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>Abierto %1</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Guardado %1</translation>
+    </message>
+    <message>
+        <source>Printed the board</source>
+        <translation>Tablero impreso</translation>
+    </message>
+    <message>
+        <source>Printed the board without its marks</source>
+        <translation>Tablero impreso sin sus candidatos</translation>
+    </message>
+    <message>
+        <source>No highlight</source>
+        <translation>Sin resaltado</translation>
+    </message>
+    <message>
+        <source>Digit %1: placed in %2 cells, shown by %3 marks</source>
+        <translation>Cifra %1: colocada en %2 celda(s), %3 candidato(s)</translation>
+    </message>
+    <message>
+        <source>Think placed %1, removed %2 and made %3; the board is inconsistent.</source>
+        <translation>Pensar: colocado %1, quitado %2, pruebas %3; el tablero es inconsistente.</translation>
+    </message>
+    <message>
+        <source>Think placed %1, removed %2 and made %3; the board is solved.</source>
+        <translation>Pensar: colocado %1, quitado %2, pruebas %3; el tablero está resuelto.</translation>
+    </message>
+    <message>
+        <source>Think placed %1, removed %2 and made %3; Think is stuck with %4 of 81 cells solved.</source>
+        <translation>Pensar: colocado %1, quitado %2, pruebas %3; atascado con %4 de 81 celdas resueltas.</translation>
+    </message>
+</context>
+<context>
+    <name>Think</name>
+    <message>
+        <source>naked %1 %2 holds %3 in %4: removes %5</source>
+        <translation>grupo desnudo (%1) %2 contiene %3 en %4: quita %5</translation>
+    </message>
+    <message>
+        <source>%1: %2 shows nothing, not a digit</source>
+        <translation>%1: %2 no muestra nada, ninguna cifra</translation>
+    </message>
+    <message>
+        <source>%1: %2 shows &apos;%3&apos;, not a digit</source>
+        <translation>%1: %2 muestra «%3», no una cifra</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 twice, in %3 and %4</source>
+        <translation>%1 contiene %2 dos veces, en %3 y %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 has no candidate left</source>
+        <translation>%1: a %2 no le queda ningún candidato</translation>
+    </message>
+    <message>
+        <source>%1 = %2: hidden single, the only place for %2 in %3</source>
+        <translation>%1 = %2: único oculto, el único sitio para %2 en %3</translation>
+    </message>
+    <message>
+        <source>%1 = %2: naked single, the last candidate of %1</source>
+        <translation>%1 = %2: único desnudo, el último candidato de %1</translation>
+    </message>
+    <message>
+        <source>%1 = %2: the trial of %3 met a contradiction</source>
+        <translation>%1 = %2: la prueba de %3 llevó a una contradicción</translation>
+    </message>
+    <message>
+        <source>trial %1 = %2 (candidates %3): no contradiction</source>
+        <translation>prueba %1 = %2 (candidatos %3): sin contradicción</translation>
+    </message>
+    <message>
+        <source>trial %1 = %2 (candidates %3): contradiction, %4</source>
+        <translation>prueba %1 = %2 (candidatos %3): contradicción, %4</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,424 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>BoardView</name>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>%1 行 %2 列</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <comment>the puzzle&apos;s grid, for screen readers</comment>
+        <translation>盤面</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>%1 列</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>%1 行</translation>
+    </message>
+    <message>
+        <source>Thinking:  Please wait...</source>
+        <translation>思考中:  お待ちください...</translation>
+    </message>
+    <message>
+        <source>no candidates</source>
+        <translation>候補なし</translation>
+    </message>
+    <message>
+        <source>candidates</source>
+        <translation>候補</translation>
+    </message>
+</context>
+<context>
+    <name>Check</name>
+    <message>
+        <source>solutions: %1</source>
+        <translation>解: %1</translation>
+    </message>
+    <message>
+        <source>with marks: %1</source>
+        <translation>候補込み: %1</translation>
+    </message>
+    <message>
+        <source>lost %1 %2</source>
+        <translation>消失 %1 %2</translation>
+    </message>
+    <message>
+        <source>clash %1 %2 %3</source>
+        <translation>衝突 %1 %2 %3</translation>
+    </message>
+    <message>
+        <source>suspect %1 %2</source>
+        <translation>疑わしい %1 %2</translation>
+    </message>
+    <message>
+        <source>odd %1</source>
+        <translation>異常 %1</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>問題なし</translation>
+    </message>
+    <message>
+        <source>mistake</source>
+        <translation>誤り</translation>
+    </message>
+</context>
+<context>
+    <name>Hint</name>
+    <message>
+        <source>inconsistent: %1</source>
+        <translation>矛盾: %1</translation>
+    </message>
+    <message>
+        <source>nothing to do: Think would change nothing; %1 of 81 cells are solved</source>
+        <translation>手がかりなし: 思考しても何も変わりません。81 マス中 %1 マスが確定済み</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Keys</source>
+        <translation>キー操作</translation>
+    </message>
+    <message>
+        <source>Arrow keys: move the focus cell
+1 to 9 (main row or keypad): click that digit&apos;s mark in the focus cell
+Ctrl+1 to 9: double-click that mark, placing the digit
+Delete, Backspace: double-click the cell&apos;s placed digit, taking it back
+Alt+1 to 9: highlight that digit; the same key again, Alt+0 or Escape clears
+Ctrl++ or Ctrl+=, Ctrl+-, Ctrl+0: zoom in, zoom out, actual size</source>
+        <extracomment>The keys table: key names as the keyboard shows them; each line is one key or group.</extracomment>
+        <translation>矢印キー: 選択マスを移動
+1～9 (数字キーまたはテンキー): 選択マスのその数字の候補をクリック
+Ctrl+1～9: その候補をダブルクリックして数字を確定
+Delete, Backspace: マスの確定数字をダブルクリックして取り消し
+Alt+1～9: その数字を強調表示。同じキーをもう一度、Alt+0 または Escape で解除
+Ctrl++ または Ctrl+=, Ctrl+-, Ctrl+0: 拡大、縮小、実際のサイズ</translation>
+    </message>
+    <message>
+        <source>Gridwinkle 3000</source>
+        <comment>the window&apos;s title</comment>
+        <translation>Gridwinkle 3000</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <comment>menu</comment>
+        <translation>ゲーム</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>編集(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>表示(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>元に戻す(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <comment>start a new board</comment>
+        <translation>リセット(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Think</source>
+        <comment>let the program apply logic to the board</comment>
+        <translation>思考(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>開く(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <comment>menu item without access key</comment>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>終了(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>コピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>貼り付け(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>エクスポート(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>拡大(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>縮小(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>実際のサイズ(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Highlight Digit</source>
+        <translation>数字を強調(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Highlight</source>
+        <translation>強調を解除(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <comment>show the next logical step</comment>
+        <translation>ヒント(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <comment>look for mistakes on the board</comment>
+        <translation>チェック(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Keys</source>
+        <translation>キー操作(&amp;K)</translation>
+    </message>
+    <message>
+        <source>&amp;About Gridwinkle</source>
+        <translation>Gridwinkle について(&amp;A)</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation>Qt について(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>About Gridwinkle</source>
+        <translation>Gridwinkle について</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Gridwinkle %1&lt;/h3&gt;&lt;p&gt;Keeps the candidate marks of 9×9 number-placement puzzles and places digits by logic.&lt;/p&gt;&lt;p&gt;Licensed under the GNU General Public License, version 3 or later (GPL-3.0-or-later).&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Gridwinkle %1&lt;/h3&gt;&lt;p&gt;9×9 のナンプレの候補数字を管理し、論理で数字を確定します。&lt;/p&gt;&lt;p&gt;GNU 一般公衆利用許諾書 バージョン 3 以降 (GPL-3.0-or-later) の下で提供されます。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Zoom %1 %</source>
+        <translation>ズーム %1%</translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>Printing failed: the printer could not be started.</source>
+        <translation>印刷に失敗しました: プリンターを開始できませんでした。</translation>
+    </message>
+    <message>
+        <source>Printing failed.</source>
+        <translation>印刷に失敗しました。</translation>
+    </message>
+    <message>
+        <source>Gridwinkle</source>
+        <translation>Gridwinkle</translation>
+    </message>
+    <message>
+        <source>Are you sure?</source>
+        <translation>よろしいですか?</translation>
+    </message>
+    <message>
+        <source>Reset Gridwinkle?</source>
+        <translation>Gridwinkle をリセットしますか?</translation>
+    </message>
+    <message>
+        <source>Exit Gridwinkle?</source>
+        <translation>Gridwinkle を終了しますか?</translation>
+    </message>
+    <message>
+        <source>Print Gridwinkle</source>
+        <translation>Gridwinkle の印刷</translation>
+    </message>
+    <message>
+        <source>Print small numbers?</source>
+        <translation>候補数字も印刷しますか?</translation>
+    </message>
+    <message>
+        <source>Export Gridwinkle</source>
+        <translation>Gridwinkle のエクスポート</translation>
+    </message>
+    <message>
+        <source>Export small numbers?</source>
+        <translation>候補数字もエクスポートしますか?</translation>
+    </message>
+    <message>
+        <source>Something has gone horribly wrong</source>
+        <translation>何かがひどくおかしくなりました</translation>
+    </message>
+    <message>
+        <source>There is no puzzle on the clipboard: it holds no text.</source>
+        <translation>クリップボードに問題がありません: テキストが入っていません。</translation>
+    </message>
+    <message>
+        <source>There is no puzzle on the clipboard: its text is blank.</source>
+        <translation>クリップボードに問題がありません: テキストが空です。</translation>
+    </message>
+    <message>
+        <source>Export is not available here.</source>
+        <translation>ここではエクスポートできません。</translation>
+    </message>
+    <message>
+        <source>No default printer is set up, so nothing was printed.</source>
+        <translation>既定のプリンターが設定されていないため、何も印刷されませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>QtPlatform</name>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG 画像 (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>SVG 図形 (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF 文書 (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>Status</name>
+    <message>
+        <source>%1; %2</source>
+        <comment>two sentences told one after the other in the status line</comment>
+        <translation>%1。%2</translation>
+    </message>
+    <message>
+        <source>The board is copied</source>
+        <translation>盤面をコピーしました</translation>
+    </message>
+    <message>
+        <source>A board is pasted</source>
+        <translation>盤面を貼り付けました</translation>
+    </message>
+    <message>
+        <source>Exported %1</source>
+        <translation>%1 をエクスポートしました</translation>
+    </message>
+    <message>
+        <source>Mark %1 taken out of %2</source>
+        <translation>%2 から候補 %1 を消去</translation>
+    </message>
+    <message>
+        <source>Mark %1 put back in %2</source>
+        <translation>%2 に候補 %1 を戻しました</translation>
+    </message>
+    <message>
+        <source>%1 placed in %2</source>
+        <translation>%2 に %1 を確定</translation>
+    </message>
+    <message>
+        <source>%1 taken back from %2</source>
+        <translation>%2 の %1 を取り消し</translation>
+    </message>
+    <message>
+        <source>The last change is undone</source>
+        <translation>直前の変更を元に戻しました</translation>
+    </message>
+    <message>
+        <source>The board is reset</source>
+        <translation>盤面をリセットしました</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>%1 を開きました</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 を保存しました</translation>
+    </message>
+    <message>
+        <source>Printed the board</source>
+        <translation>盤面を印刷しました</translation>
+    </message>
+    <message>
+        <source>Printed the board without its marks</source>
+        <translation>候補数字なしで盤面を印刷しました</translation>
+    </message>
+    <message>
+        <source>No highlight</source>
+        <translation>強調表示なし</translation>
+    </message>
+    <message>
+        <source>Digit %1: placed in %2 cells, shown by %3 marks</source>
+        <translation>数字 %1: 確定 %2 マス、候補 %3 個</translation>
+    </message>
+    <message>
+        <source>Think placed %1, removed %2 and made %3; the board is inconsistent.</source>
+        <translation>思考: 確定 %1、消去 %2、仮置き %3。盤面が矛盾しています。</translation>
+    </message>
+    <message>
+        <source>Think placed %1, removed %2 and made %3; the board is solved.</source>
+        <translation>思考: 確定 %1、消去 %2、仮置き %3。盤面が解けました。</translation>
+    </message>
+    <message>
+        <source>Think placed %1, removed %2 and made %3; Think is stuck with %4 of 81 cells solved.</source>
+        <translation>思考: 確定 %1、消去 %2、仮置き %3。81 マス中 %4 マスで行き詰まりました。</translation>
+    </message>
+</context>
+<context>
+    <name>Think</name>
+    <message>
+        <source>naked %1 %2 holds %3 in %4: removes %5</source>
+        <translation>ネイキッド (%1) %2 が %4 で %3 を占有: %5 を消去</translation>
+    </message>
+    <message>
+        <source>%1: %2 shows nothing, not a digit</source>
+        <translation>%1: %2 に何も表示されていません (数字ではありません)</translation>
+    </message>
+    <message>
+        <source>%1: %2 shows &apos;%3&apos;, not a digit</source>
+        <translation>%1: %2 に「%3」が表示されています (数字ではありません)</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 twice, in %3 and %4</source>
+        <translation>%1 に %2 が 2 つあります (%3 と %4)</translation>
+    </message>
+    <message>
+        <source>%1: %2 has no candidate left</source>
+        <translation>%1: %2 に候補が残っていません</translation>
+    </message>
+    <message>
+        <source>%1 = %2: hidden single, the only place for %2 in %3</source>
+        <translation>%1 = %2: 隠れたシングル、%3 で %2 が入る唯一のマス</translation>
+    </message>
+    <message>
+        <source>%1 = %2: naked single, the last candidate of %1</source>
+        <translation>%1 = %2: 裸のシングル、%1 の最後の候補</translation>
+    </message>
+    <message>
+        <source>%1 = %2: the trial of %3 met a contradiction</source>
+        <translation>%1 = %2: %3 の仮置きが矛盾しました</translation>
+    </message>
+    <message>
+        <source>trial %1 = %2 (candidates %3): no contradiction</source>
+        <translation>仮置き %1 = %2 (候補 %3): 矛盾なし</translation>
+    </message>
+    <message>
+        <source>trial %1 = %2 (candidates %3): contradiction, %4</source>
+        <translation>仮置き %1 = %2 (候補 %3): 矛盾、%4</translation>
+    </message>
+</context>
+</TS>

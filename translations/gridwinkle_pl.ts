@@ -1,0 +1,424 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>BoardView</name>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>wiersz %1, kolumna %2</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <comment>the puzzle&apos;s grid, for screen readers</comment>
+        <translation>Plansza</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>kolumna %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>wiersz %1</translation>
+    </message>
+    <message>
+        <source>Thinking:  Please wait...</source>
+        <translation>Myślę:  proszę czekać...</translation>
+    </message>
+    <message>
+        <source>no candidates</source>
+        <translation>brak kandydatów</translation>
+    </message>
+    <message>
+        <source>candidates</source>
+        <translation>kandydaci</translation>
+    </message>
+</context>
+<context>
+    <name>Check</name>
+    <message>
+        <source>solutions: %1</source>
+        <translation>rozwiązania: %1</translation>
+    </message>
+    <message>
+        <source>with marks: %1</source>
+        <translation>z kandydatami: %1</translation>
+    </message>
+    <message>
+        <source>lost %1 %2</source>
+        <translation>utracony %1 %2</translation>
+    </message>
+    <message>
+        <source>clash %1 %2 %3</source>
+        <translation>konflikt %1 %2 %3</translation>
+    </message>
+    <message>
+        <source>suspect %1 %2</source>
+        <translation>podejrzany %1 %2</translation>
+    </message>
+    <message>
+        <source>odd %1</source>
+        <translation>dziwne %1</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>w porządku</translation>
+    </message>
+    <message>
+        <source>mistake</source>
+        <translation>błąd</translation>
+    </message>
+</context>
+<context>
+    <name>Hint</name>
+    <message>
+        <source>inconsistent: %1</source>
+        <translation>sprzeczność: %1</translation>
+    </message>
+    <message>
+        <source>nothing to do: Think would change nothing; %1 of 81 cells are solved</source>
+        <translation>nic do zrobienia: Myśl niczego nie zmieni; rozwiązane komórki: %1 z 81</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Keys</source>
+        <translation>Klawisze</translation>
+    </message>
+    <message>
+        <source>Arrow keys: move the focus cell
+1 to 9 (main row or keypad): click that digit&apos;s mark in the focus cell
+Ctrl+1 to 9: double-click that mark, placing the digit
+Delete, Backspace: double-click the cell&apos;s placed digit, taking it back
+Alt+1 to 9: highlight that digit; the same key again, Alt+0 or Escape clears
+Ctrl++ or Ctrl+=, Ctrl+-, Ctrl+0: zoom in, zoom out, actual size</source>
+        <extracomment>The keys table: key names as the keyboard shows them; each line is one key or group.</extracomment>
+        <translation>Strzałki: przesuwają aktywną komórkę
+1 do 9 (rząd główny lub klawiatura numeryczna): kliknięcie kandydata tej cyfry w aktywnej komórce
+Ctrl+1 do 9: dwukrotne kliknięcie tego kandydata, wpisanie cyfry
+Delete, Backspace: dwukrotne kliknięcie wpisanej cyfry komórki, cofnięcie jej
+Alt+1 do 9: wyróżnienie tej cyfry; ten sam klawisz ponownie, Alt+0 lub Esc usuwa wyróżnienie
+Ctrl++ lub Ctrl+=, Ctrl+-, Ctrl+0: powiększ, pomniejsz, rozmiar rzeczywisty</translation>
+    </message>
+    <message>
+        <source>Gridwinkle 3000</source>
+        <comment>the window&apos;s title</comment>
+        <translation>Gridwinkle 3000</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <comment>menu</comment>
+        <translation>Gra</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edycja</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Widok</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Pomo&amp;c</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Cofnij</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <comment>start a new board</comment>
+        <translation>&amp;Wyczyść</translation>
+    </message>
+    <message>
+        <source>&amp;Think</source>
+        <comment>let the program apply logic to the board</comment>
+        <translation>&amp;Myśl</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Otwórz</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Zapisz</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <comment>menu item without access key</comment>
+        <translation>Drukuj</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Za&amp;kończ</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiuj</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Wklej</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Eksportuj...</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Po&amp;większ</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Po&amp;mniejsz</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Rozmiar rzeczywisty</translation>
+    </message>
+    <message>
+        <source>&amp;Highlight Digit</source>
+        <translation>Wyróżnij &amp;cyfrę</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Highlight</source>
+        <translation>&amp;Usuń wyróżnienie</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <comment>show the next logical step</comment>
+        <translation>&amp;Podpowiedź</translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <comment>look for mistakes on the board</comment>
+        <translation>&amp;Sprawdź</translation>
+    </message>
+    <message>
+        <source>&amp;Keys</source>
+        <translation>&amp;Klawisze</translation>
+    </message>
+    <message>
+        <source>&amp;About Gridwinkle</source>
+        <translation>&amp;O programie Gridwinkle</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation>O &amp;Qt</translation>
+    </message>
+    <message>
+        <source>About Gridwinkle</source>
+        <translation>O programie Gridwinkle</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Gridwinkle %1&lt;/h3&gt;&lt;p&gt;Keeps the candidate marks of 9×9 number-placement puzzles and places digits by logic.&lt;/p&gt;&lt;p&gt;Licensed under the GNU General Public License, version 3 or later (GPL-3.0-or-later).&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Gridwinkle %1&lt;/h3&gt;&lt;p&gt;Prowadzi kandydatów w sudoku 9×9 i wpisuje cyfry na podstawie logiki.&lt;/p&gt;&lt;p&gt;Na licencji GNU General Public License w wersji 3 lub nowszej (GPL-3.0-or-later).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Zoom %1 %</source>
+        <translation>Powiększenie %1%</translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>Printing failed: the printer could not be started.</source>
+        <translation>Drukowanie nie powiodło się: nie można uruchomić drukarki.</translation>
+    </message>
+    <message>
+        <source>Printing failed.</source>
+        <translation>Drukowanie nie powiodło się.</translation>
+    </message>
+    <message>
+        <source>Gridwinkle</source>
+        <translation>Gridwinkle</translation>
+    </message>
+    <message>
+        <source>Are you sure?</source>
+        <translation>Czy na pewno?</translation>
+    </message>
+    <message>
+        <source>Reset Gridwinkle?</source>
+        <translation>Wyczyścić Gridwinkle?</translation>
+    </message>
+    <message>
+        <source>Exit Gridwinkle?</source>
+        <translation>Zakończyć Gridwinkle?</translation>
+    </message>
+    <message>
+        <source>Print Gridwinkle</source>
+        <translation>Drukuj Gridwinkle</translation>
+    </message>
+    <message>
+        <source>Print small numbers?</source>
+        <translation>Drukować kandydatów?</translation>
+    </message>
+    <message>
+        <source>Export Gridwinkle</source>
+        <translation>Eksportuj Gridwinkle</translation>
+    </message>
+    <message>
+        <source>Export small numbers?</source>
+        <translation>Eksportować kandydatów?</translation>
+    </message>
+    <message>
+        <source>Something has gone horribly wrong</source>
+        <translation>Coś poszło strasznie nie tak</translation>
+    </message>
+    <message>
+        <source>There is no puzzle on the clipboard: it holds no text.</source>
+        <translation>W schowku nie ma łamigłówki: nie zawiera on tekstu.</translation>
+    </message>
+    <message>
+        <source>There is no puzzle on the clipboard: its text is blank.</source>
+        <translation>W schowku nie ma łamigłówki: jego tekst jest pusty.</translation>
+    </message>
+    <message>
+        <source>Export is not available here.</source>
+        <translation>Eksport nie jest tu dostępny.</translation>
+    </message>
+    <message>
+        <source>No default printer is set up, so nothing was printed.</source>
+        <translation>Nie skonfigurowano drukarki domyślnej, więc nic nie wydrukowano.</translation>
+    </message>
+</context>
+<context>
+    <name>QtPlatform</name>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Obraz PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Rysunek SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Dokument PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>Status</name>
+    <message>
+        <source>%1; %2</source>
+        <comment>two sentences told one after the other in the status line</comment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>The board is copied</source>
+        <translation>Skopiowano planszę</translation>
+    </message>
+    <message>
+        <source>A board is pasted</source>
+        <translation>Wklejono planszę</translation>
+    </message>
+    <message>
+        <source>Exported %1</source>
+        <translation>Wyeksportowano %1</translation>
+    </message>
+    <message>
+        <source>Mark %1 taken out of %2</source>
+        <translation>Kandydat %1 usunięty z %2</translation>
+    </message>
+    <message>
+        <source>Mark %1 put back in %2</source>
+        <translation>Kandydat %1 przywrócony w %2</translation>
+    </message>
+    <message>
+        <source>%1 placed in %2</source>
+        <translation>%1 wpisane w %2</translation>
+    </message>
+    <message>
+        <source>%1 taken back from %2</source>
+        <translation>%1 cofnięte z %2</translation>
+    </message>
+    <message>
+        <source>The last change is undone</source>
+        <translation>Cofnięto ostatnią zmianę</translation>
+    </message>
+    <message>
+        <source>The board is reset</source>
+        <translation>Plansza została wyczyszczona</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>Otwarto %1</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Zapisano %1</translation>
+    </message>
+    <message>
+        <source>Printed the board</source>
+        <translation>Wydrukowano planszę</translation>
+    </message>
+    <message>
+        <source>Printed the board without its marks</source>
+        <translation>Wydrukowano planszę bez kandydatów</translation>
+    </message>
+    <message>
+        <source>No highlight</source>
+        <translation>Brak wyróżnienia</translation>
+    </message>
+    <message>
+        <source>Digit %1: placed in %2 cells, shown by %3 marks</source>
+        <translation>Cyfra %1: wpisana w komórkach: %2, kandydaci: %3</translation>
+    </message>
+    <message>
+        <source>Think placed %1, removed %2 and made %3; the board is inconsistent.</source>
+        <translation>Myśl: wpisano %1, usunięto %2, próby: %3; plansza jest sprzeczna.</translation>
+    </message>
+    <message>
+        <source>Think placed %1, removed %2 and made %3; the board is solved.</source>
+        <translation>Myśl: wpisano %1, usunięto %2, próby: %3; plansza jest rozwiązana.</translation>
+    </message>
+    <message>
+        <source>Think placed %1, removed %2 and made %3; Think is stuck with %4 of 81 cells solved.</source>
+        <translation>Myśl: wpisano %1, usunięto %2, próby: %3; utknięto, rozwiązane komórki: %4 z 81.</translation>
+    </message>
+</context>
+<context>
+    <name>Think</name>
+    <message>
+        <source>naked %1 %2 holds %3 in %4: removes %5</source>
+        <translation>naga grupa (%1) %2 zawiera %3 w %4: usuwa %5</translation>
+    </message>
+    <message>
+        <source>%1: %2 shows nothing, not a digit</source>
+        <translation>%1: %2 nie pokazuje nic, żadnej cyfry</translation>
+    </message>
+    <message>
+        <source>%1: %2 shows &apos;%3&apos;, not a digit</source>
+        <translation>%1: %2 pokazuje „%3”, a nie cyfrę</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 twice, in %3 and %4</source>
+        <translation>%1 zawiera %2 dwukrotnie, w %3 i %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 has no candidate left</source>
+        <translation>%1: %2 nie ma już kandydatów</translation>
+    </message>
+    <message>
+        <source>%1 = %2: hidden single, the only place for %2 in %3</source>
+        <translation>%1 = %2: ukryta pojedyncza, jedyne miejsce na %2 w %3</translation>
+    </message>
+    <message>
+        <source>%1 = %2: naked single, the last candidate of %1</source>
+        <translation>%1 = %2: naga pojedyncza, ostatni kandydat %1</translation>
+    </message>
+    <message>
+        <source>%1 = %2: the trial of %3 met a contradiction</source>
+        <translation>%1 = %2: próba z %3 doprowadziła do sprzeczności</translation>
+    </message>
+    <message>
+        <source>trial %1 = %2 (candidates %3): no contradiction</source>
+        <translation>próba %1 = %2 (kandydaci %3): brak sprzeczności</translation>
+    </message>
+    <message>
+        <source>trial %1 = %2 (candidates %3): contradiction, %4</source>
+        <translation>próba %1 = %2 (kandydaci %3): sprzeczność, %4</translation>
+    </message>
+</context>
+</TS>

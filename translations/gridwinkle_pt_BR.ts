@@ -1,0 +1,424 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>BoardView</name>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>linha %1, coluna %2</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <comment>the puzzle&apos;s grid, for screen readers</comment>
+        <translation>Tabuleiro</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>coluna %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>linha %1</translation>
+    </message>
+    <message>
+        <source>Thinking:  Please wait...</source>
+        <translation>Pensando:  aguarde...</translation>
+    </message>
+    <message>
+        <source>no candidates</source>
+        <translation>nenhum candidato</translation>
+    </message>
+    <message>
+        <source>candidates</source>
+        <translation>candidatos</translation>
+    </message>
+</context>
+<context>
+    <name>Check</name>
+    <message>
+        <source>solutions: %1</source>
+        <translation>soluções: %1</translation>
+    </message>
+    <message>
+        <source>with marks: %1</source>
+        <translation>com candidatos: %1</translation>
+    </message>
+    <message>
+        <source>lost %1 %2</source>
+        <translation>perdido %1 %2</translation>
+    </message>
+    <message>
+        <source>clash %1 %2 %3</source>
+        <translation>conflito %1 %2 %3</translation>
+    </message>
+    <message>
+        <source>suspect %1 %2</source>
+        <translation>suspeito %1 %2</translation>
+    </message>
+    <message>
+        <source>odd %1</source>
+        <translation>anômalo %1</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>correto</translation>
+    </message>
+    <message>
+        <source>mistake</source>
+        <translation>erro</translation>
+    </message>
+</context>
+<context>
+    <name>Hint</name>
+    <message>
+        <source>inconsistent: %1</source>
+        <translation>inconsistente: %1</translation>
+    </message>
+    <message>
+        <source>nothing to do: Think would change nothing; %1 of 81 cells are solved</source>
+        <translation>nada a fazer: Pensar não mudaria nada; %1 de 81 células resolvidas</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Arrow keys: move the focus cell
+1 to 9 (main row or keypad): click that digit&apos;s mark in the focus cell
+Ctrl+1 to 9: double-click that mark, placing the digit
+Delete, Backspace: double-click the cell&apos;s placed digit, taking it back
+Alt+1 to 9: highlight that digit; the same key again, Alt+0 or Escape clears
+Ctrl++ or Ctrl+=, Ctrl+-, Ctrl+0: zoom in, zoom out, actual size</source>
+        <extracomment>The keys table: key names as the keyboard shows them; each line is one key or group.</extracomment>
+        <translation>Setas: mover a célula em foco
+1 a 9 (fileira principal ou teclado numérico): clicar no candidato desse número na célula em foco
+Ctrl+1 a 9: clicar duas vezes nesse candidato, colocando o número
+Delete, Backspace: clicar duas vezes no número colocado da célula, retirando-o
+Alt+1 a 9: destacar esse número; a mesma tecla de novo, Alt+0 ou Esc remove o destaque
+Ctrl++ ou Ctrl+=, Ctrl+-, Ctrl+0: ampliar, reduzir, tamanho real</translation>
+    </message>
+    <message>
+        <source>Gridwinkle 3000</source>
+        <comment>the window&apos;s title</comment>
+        <translation>Gridwinkle 3000</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <comment>menu</comment>
+        <translation>Jogo</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>E&amp;xibir</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aj&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Desfazer</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <comment>start a new board</comment>
+        <translation>R&amp;einiciar</translation>
+    </message>
+    <message>
+        <source>&amp;Think</source>
+        <comment>let the program apply logic to the board</comment>
+        <translation>&amp;Pensar</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <comment>menu item without access key</comment>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Sai&amp;r</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Co&amp;lar</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>E&amp;xportar...</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>&amp;Reduzir</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Tamanho real</translation>
+    </message>
+    <message>
+        <source>&amp;Highlight Digit</source>
+        <translation>&amp;Destacar número</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Highlight</source>
+        <translation>&amp;Remover destaque</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <comment>show the next logical step</comment>
+        <translation>&amp;Dica</translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <comment>look for mistakes on the board</comment>
+        <translation>&amp;Verificar</translation>
+    </message>
+    <message>
+        <source>&amp;Keys</source>
+        <translation>&amp;Teclas</translation>
+    </message>
+    <message>
+        <source>&amp;About Gridwinkle</source>
+        <translation>&amp;Sobre o Gridwinkle</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation>Sobre o &amp;Qt</translation>
+    </message>
+    <message>
+        <source>About Gridwinkle</source>
+        <translation>Sobre o Gridwinkle</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Gridwinkle %1&lt;/h3&gt;&lt;p&gt;Keeps the candidate marks of 9×9 number-placement puzzles and places digits by logic.&lt;/p&gt;&lt;p&gt;Licensed under the GNU General Public License, version 3 or later (GPL-3.0-or-later).&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Gridwinkle %1&lt;/h3&gt;&lt;p&gt;Mantém os candidatos de sudokus 9×9 e coloca números por lógica.&lt;/p&gt;&lt;p&gt;Licenciado sob a Licença Pública Geral GNU, versão 3 ou posterior (GPL-3.0-or-later).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Zoom %1 %</source>
+        <translation>Zoom %1%</translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>Printing failed: the printer could not be started.</source>
+        <translation>Falha ao imprimir: não foi possível iniciar a impressora.</translation>
+    </message>
+    <message>
+        <source>Printing failed.</source>
+        <translation>Falha ao imprimir.</translation>
+    </message>
+    <message>
+        <source>Gridwinkle</source>
+        <translation>Gridwinkle</translation>
+    </message>
+    <message>
+        <source>Are you sure?</source>
+        <translation>Tem certeza?</translation>
+    </message>
+    <message>
+        <source>Reset Gridwinkle?</source>
+        <translation>Reiniciar o Gridwinkle?</translation>
+    </message>
+    <message>
+        <source>Exit Gridwinkle?</source>
+        <translation>Sair do Gridwinkle?</translation>
+    </message>
+    <message>
+        <source>Print Gridwinkle</source>
+        <translation>Imprimir Gridwinkle</translation>
+    </message>
+    <message>
+        <source>Print small numbers?</source>
+        <translation>Imprimir os candidatos?</translation>
+    </message>
+    <message>
+        <source>Export Gridwinkle</source>
+        <translation>Exportar Gridwinkle</translation>
+    </message>
+    <message>
+        <source>Export small numbers?</source>
+        <translation>Exportar os candidatos?</translation>
+    </message>
+    <message>
+        <source>Something has gone horribly wrong</source>
+        <translation>Algo deu terrivelmente errado</translation>
+    </message>
+    <message>
+        <source>There is no puzzle on the clipboard: it holds no text.</source>
+        <translation>Não há quebra-cabeça na área de transferência: ela não contém texto.</translation>
+    </message>
+    <message>
+        <source>There is no puzzle on the clipboard: its text is blank.</source>
+        <translation>Não há quebra-cabeça na área de transferência: o texto está em branco.</translation>
+    </message>
+    <message>
+        <source>Export is not available here.</source>
+        <translation>A exportação não está disponível aqui.</translation>
+    </message>
+    <message>
+        <source>No default printer is set up, so nothing was printed.</source>
+        <translation>Nenhuma impressora padrão está configurada, então nada foi impresso.</translation>
+    </message>
+</context>
+<context>
+    <name>QtPlatform</name>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Imagem PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Desenho SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Documento PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>Status</name>
+    <message>
+        <source>%1; %2</source>
+        <comment>two sentences told one after the other in the status line</comment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>The board is copied</source>
+        <translation>O tabuleiro foi copiado</translation>
+    </message>
+    <message>
+        <source>A board is pasted</source>
+        <translation>Um tabuleiro foi colado</translation>
+    </message>
+    <message>
+        <source>Exported %1</source>
+        <translation>%1 exportado</translation>
+    </message>
+    <message>
+        <source>Mark %1 taken out of %2</source>
+        <translation>Candidato %1 retirado de %2</translation>
+    </message>
+    <message>
+        <source>Mark %1 put back in %2</source>
+        <translation>Candidato %1 devolvido a %2</translation>
+    </message>
+    <message>
+        <source>%1 placed in %2</source>
+        <translation>%1 colocado em %2</translation>
+    </message>
+    <message>
+        <source>%1 taken back from %2</source>
+        <translation>%1 retirado de %2</translation>
+    </message>
+    <message>
+        <source>The last change is undone</source>
+        <translation>A última alteração foi desfeita</translation>
+    </message>
+    <message>
+        <source>The board is reset</source>
+        <translation>O tabuleiro foi reiniciado</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>%1 aberto</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 salvo</translation>
+    </message>
+    <message>
+        <source>Printed the board</source>
+        <translation>Tabuleiro impresso</translation>
+    </message>
+    <message>
+        <source>Printed the board without its marks</source>
+        <translation>Tabuleiro impresso sem os candidatos</translation>
+    </message>
+    <message>
+        <source>No highlight</source>
+        <translation>Sem destaque</translation>
+    </message>
+    <message>
+        <source>Digit %1: placed in %2 cells, shown by %3 marks</source>
+        <translation>Número %1: colocado em %2 célula(s), %3 candidato(s)</translation>
+    </message>
+    <message>
+        <source>Think placed %1, removed %2 and made %3; the board is inconsistent.</source>
+        <translation>Pensar: colocou %1, removeu %2, tentativas %3; o tabuleiro está inconsistente.</translation>
+    </message>
+    <message>
+        <source>Think placed %1, removed %2 and made %3; the board is solved.</source>
+        <translation>Pensar: colocou %1, removeu %2, tentativas %3; o tabuleiro está resolvido.</translation>
+    </message>
+    <message>
+        <source>Think placed %1, removed %2 and made %3; Think is stuck with %4 of 81 cells solved.</source>
+        <translation>Pensar: colocou %1, removeu %2, tentativas %3; travou com %4 de 81 células resolvidas.</translation>
+    </message>
+</context>
+<context>
+    <name>Think</name>
+    <message>
+        <source>naked %1 %2 holds %3 in %4: removes %5</source>
+        <translation>grupo nu (%1) %2 contém %3 em %4: remove %5</translation>
+    </message>
+    <message>
+        <source>%1: %2 shows nothing, not a digit</source>
+        <translation>%1: %2 não mostra nada, nenhum número</translation>
+    </message>
+    <message>
+        <source>%1: %2 shows &apos;%3&apos;, not a digit</source>
+        <translation>%1: %2 mostra &apos;%3&apos;, não um número</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 twice, in %3 and %4</source>
+        <translation>%1 contém %2 duas vezes, em %3 e %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 has no candidate left</source>
+        <translation>%1: %2 não tem mais candidatos</translation>
+    </message>
+    <message>
+        <source>%1 = %2: hidden single, the only place for %2 in %3</source>
+        <translation>%1 = %2: único oculto, o único lugar para %2 em %3</translation>
+    </message>
+    <message>
+        <source>%1 = %2: naked single, the last candidate of %1</source>
+        <translation>%1 = %2: único nu, o último candidato de %1</translation>
+    </message>
+    <message>
+        <source>%1 = %2: the trial of %3 met a contradiction</source>
+        <translation>%1 = %2: a tentativa de %3 levou a uma contradição</translation>
+    </message>
+    <message>
+        <source>trial %1 = %2 (candidates %3): no contradiction</source>
+        <translation>tentativa %1 = %2 (candidatos %3): sem contradição</translation>
+    </message>
+    <message>
+        <source>trial %1 = %2 (candidates %3): contradiction, %4</source>
+        <translation>tentativa %1 = %2 (candidatos %3): contradição, %4</translation>
+    </message>
+</context>
+</TS>

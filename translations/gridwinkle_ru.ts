@@ -1,0 +1,424 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>BoardView</name>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>строка %1, столбец %2</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <comment>the puzzle&apos;s grid, for screen readers</comment>
+        <translation>Поле</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>столбец %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>строка %1</translation>
+    </message>
+    <message>
+        <source>Thinking:  Please wait...</source>
+        <translation>Думаю:  подождите...</translation>
+    </message>
+    <message>
+        <source>no candidates</source>
+        <translation>нет кандидатов</translation>
+    </message>
+    <message>
+        <source>candidates</source>
+        <translation>кандидаты</translation>
+    </message>
+</context>
+<context>
+    <name>Check</name>
+    <message>
+        <source>solutions: %1</source>
+        <translation>решения: %1</translation>
+    </message>
+    <message>
+        <source>with marks: %1</source>
+        <translation>с кандидатами: %1</translation>
+    </message>
+    <message>
+        <source>lost %1 %2</source>
+        <translation>потерян %1 %2</translation>
+    </message>
+    <message>
+        <source>clash %1 %2 %3</source>
+        <translation>конфликт %1 %2 %3</translation>
+    </message>
+    <message>
+        <source>suspect %1 %2</source>
+        <translation>подозрительно %1 %2</translation>
+    </message>
+    <message>
+        <source>odd %1</source>
+        <translation>странно %1</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>всё верно</translation>
+    </message>
+    <message>
+        <source>mistake</source>
+        <translation>ошибка</translation>
+    </message>
+</context>
+<context>
+    <name>Hint</name>
+    <message>
+        <source>inconsistent: %1</source>
+        <translation>противоречие: %1</translation>
+    </message>
+    <message>
+        <source>nothing to do: Think would change nothing; %1 of 81 cells are solved</source>
+        <translation>делать нечего: «Думать» ничего не изменит; решено клеток: %1 из 81</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Keys</source>
+        <translation>Клавиши</translation>
+    </message>
+    <message>
+        <source>Arrow keys: move the focus cell
+1 to 9 (main row or keypad): click that digit&apos;s mark in the focus cell
+Ctrl+1 to 9: double-click that mark, placing the digit
+Delete, Backspace: double-click the cell&apos;s placed digit, taking it back
+Alt+1 to 9: highlight that digit; the same key again, Alt+0 or Escape clears
+Ctrl++ or Ctrl+=, Ctrl+-, Ctrl+0: zoom in, zoom out, actual size</source>
+        <extracomment>The keys table: key names as the keyboard shows them; each line is one key or group.</extracomment>
+        <translation>Стрелки: перемещают активную клетку
+1–9 (основной ряд или цифровой блок): щелчок по кандидату этой цифры в активной клетке
+Ctrl+1–9: двойной щелчок по этому кандидату, цифра ставится
+Delete, Backspace: двойной щелчок по поставленной цифре клетки, цифра снимается
+Alt+1–9: подсветить эту цифру; та же клавиша ещё раз, Alt+0 или Escape снимает подсветку
+Ctrl++ или Ctrl+=, Ctrl+-, Ctrl+0: увеличить, уменьшить, исходный размер</translation>
+    </message>
+    <message>
+        <source>Gridwinkle 3000</source>
+        <comment>the window&apos;s title</comment>
+        <translation>Gridwinkle 3000</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <comment>menu</comment>
+        <translation>Игра</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Правка</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Вид</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Отменить</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <comment>start a new board</comment>
+        <translation>С&amp;бросить</translation>
+    </message>
+    <message>
+        <source>&amp;Think</source>
+        <comment>let the program apply logic to the board</comment>
+        <translation>&amp;Думать</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>О&amp;ткрыть</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Сохранить</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <comment>menu item without access key</comment>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>В&amp;ыход</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Копировать</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>В&amp;ставить</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Экспорт...</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>У&amp;величить</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>У&amp;меньшить</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Исходный размер</translation>
+    </message>
+    <message>
+        <source>&amp;Highlight Digit</source>
+        <translation>&amp;Подсветить цифру</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Highlight</source>
+        <translation>&amp;Снять подсветку</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <comment>show the next logical step</comment>
+        <translation>&amp;Подсказка</translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <comment>look for mistakes on the board</comment>
+        <translation>П&amp;роверить</translation>
+    </message>
+    <message>
+        <source>&amp;Keys</source>
+        <translation>&amp;Клавиши</translation>
+    </message>
+    <message>
+        <source>&amp;About Gridwinkle</source>
+        <translation>&amp;О программе Gridwinkle</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation>О &amp;Qt</translation>
+    </message>
+    <message>
+        <source>About Gridwinkle</source>
+        <translation>О программе Gridwinkle</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Gridwinkle %1&lt;/h3&gt;&lt;p&gt;Keeps the candidate marks of 9×9 number-placement puzzles and places digits by logic.&lt;/p&gt;&lt;p&gt;Licensed under the GNU General Public License, version 3 or later (GPL-3.0-or-later).&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Gridwinkle %1&lt;/h3&gt;&lt;p&gt;Ведёт пометки-кандидаты в головоломках судоку 9×9 и ставит цифры по логике.&lt;/p&gt;&lt;p&gt;Распространяется по лицензии GNU General Public License версии 3 или более поздней (GPL-3.0-or-later).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Zoom %1 %</source>
+        <translation>Масштаб %1 %</translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>Printing failed: the printer could not be started.</source>
+        <translation>Не удалось напечатать: принтер не запустился.</translation>
+    </message>
+    <message>
+        <source>Printing failed.</source>
+        <translation>Не удалось напечатать.</translation>
+    </message>
+    <message>
+        <source>Gridwinkle</source>
+        <translation>Gridwinkle</translation>
+    </message>
+    <message>
+        <source>Are you sure?</source>
+        <translation>Вы уверены?</translation>
+    </message>
+    <message>
+        <source>Reset Gridwinkle?</source>
+        <translation>Сбросить Gridwinkle?</translation>
+    </message>
+    <message>
+        <source>Exit Gridwinkle?</source>
+        <translation>Выйти из Gridwinkle?</translation>
+    </message>
+    <message>
+        <source>Print Gridwinkle</source>
+        <translation>Печать Gridwinkle</translation>
+    </message>
+    <message>
+        <source>Print small numbers?</source>
+        <translation>Печатать кандидатов?</translation>
+    </message>
+    <message>
+        <source>Export Gridwinkle</source>
+        <translation>Экспорт Gridwinkle</translation>
+    </message>
+    <message>
+        <source>Export small numbers?</source>
+        <translation>Экспортировать кандидатов?</translation>
+    </message>
+    <message>
+        <source>Something has gone horribly wrong</source>
+        <translation>Что-то пошло совсем не так</translation>
+    </message>
+    <message>
+        <source>There is no puzzle on the clipboard: it holds no text.</source>
+        <translation>В буфере обмена нет головоломки: в нём нет текста.</translation>
+    </message>
+    <message>
+        <source>There is no puzzle on the clipboard: its text is blank.</source>
+        <translation>В буфере обмена нет головоломки: текст пуст.</translation>
+    </message>
+    <message>
+        <source>Export is not available here.</source>
+        <translation>Экспорт здесь недоступен.</translation>
+    </message>
+    <message>
+        <source>No default printer is set up, so nothing was printed.</source>
+        <translation>Принтер по умолчанию не настроен, поэтому ничего не напечатано.</translation>
+    </message>
+</context>
+<context>
+    <name>QtPlatform</name>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Изображение PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Рисунок SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Документ PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>Status</name>
+    <message>
+        <source>%1; %2</source>
+        <comment>two sentences told one after the other in the status line</comment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>The board is copied</source>
+        <translation>Поле скопировано</translation>
+    </message>
+    <message>
+        <source>A board is pasted</source>
+        <translation>Поле вставлено</translation>
+    </message>
+    <message>
+        <source>Exported %1</source>
+        <translation>Экспортирован %1</translation>
+    </message>
+    <message>
+        <source>Mark %1 taken out of %2</source>
+        <translation>Кандидат %1 убран из %2</translation>
+    </message>
+    <message>
+        <source>Mark %1 put back in %2</source>
+        <translation>Кандидат %1 возвращён в %2</translation>
+    </message>
+    <message>
+        <source>%1 placed in %2</source>
+        <translation>%1 поставлена в %2</translation>
+    </message>
+    <message>
+        <source>%1 taken back from %2</source>
+        <translation>%1 снята из %2</translation>
+    </message>
+    <message>
+        <source>The last change is undone</source>
+        <translation>Последнее изменение отменено</translation>
+    </message>
+    <message>
+        <source>The board is reset</source>
+        <translation>Поле сброшено</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>Открыт %1</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Сохранён %1</translation>
+    </message>
+    <message>
+        <source>Printed the board</source>
+        <translation>Поле напечатано</translation>
+    </message>
+    <message>
+        <source>Printed the board without its marks</source>
+        <translation>Поле напечатано без кандидатов</translation>
+    </message>
+    <message>
+        <source>No highlight</source>
+        <translation>Подсветка снята</translation>
+    </message>
+    <message>
+        <source>Digit %1: placed in %2 cells, shown by %3 marks</source>
+        <translation>Цифра %1: поставлена в клетках: %2, кандидатов: %3</translation>
+    </message>
+    <message>
+        <source>Think placed %1, removed %2 and made %3; the board is inconsistent.</source>
+        <translation>Думать: поставлено %1, убрано %2, проб %3; поле противоречиво.</translation>
+    </message>
+    <message>
+        <source>Think placed %1, removed %2 and made %3; the board is solved.</source>
+        <translation>Думать: поставлено %1, убрано %2, проб %3; поле решено.</translation>
+    </message>
+    <message>
+        <source>Think placed %1, removed %2 and made %3; Think is stuck with %4 of 81 cells solved.</source>
+        <translation>Думать: поставлено %1, убрано %2, проб %3; дальше не продвинуться, решено клеток: %4 из 81.</translation>
+    </message>
+</context>
+<context>
+    <name>Think</name>
+    <message>
+        <source>naked %1 %2 holds %3 in %4: removes %5</source>
+        <translation>открытая группа (%1) %2 содержит %3 в %4: убирает %5</translation>
+    </message>
+    <message>
+        <source>%1: %2 shows nothing, not a digit</source>
+        <translation>%1: %2 ничего не показывает, это не цифра</translation>
+    </message>
+    <message>
+        <source>%1: %2 shows &apos;%3&apos;, not a digit</source>
+        <translation>%1: %2 показывает «%3», это не цифра</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 twice, in %3 and %4</source>
+        <translation>%1 содержит %2 дважды, в %3 и %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 has no candidate left</source>
+        <translation>%1: у %2 не осталось кандидатов</translation>
+    </message>
+    <message>
+        <source>%1 = %2: hidden single, the only place for %2 in %3</source>
+        <translation>%1 = %2: скрытая одиночка, единственное место для %2 в %3</translation>
+    </message>
+    <message>
+        <source>%1 = %2: naked single, the last candidate of %1</source>
+        <translation>%1 = %2: открытая одиночка, последний кандидат %1</translation>
+    </message>
+    <message>
+        <source>%1 = %2: the trial of %3 met a contradiction</source>
+        <translation>%1 = %2: проба %3 привела к противоречию</translation>
+    </message>
+    <message>
+        <source>trial %1 = %2 (candidates %3): no contradiction</source>
+        <translation>проба %1 = %2 (кандидаты %3): противоречия нет</translation>
+    </message>
+    <message>
+        <source>trial %1 = %2 (candidates %3): contradiction, %4</source>
+        <translation>проба %1 = %2 (кандидаты %3): противоречие, %4</translation>
+    </message>
+</context>
+</TS>

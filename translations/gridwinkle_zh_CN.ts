@@ -1,0 +1,424 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>BoardView</name>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>第 %1 行，第 %2 列</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <comment>the puzzle&apos;s grid, for screen readers</comment>
+        <translation>盘面</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>第 %1 列</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>第 %1 行</translation>
+    </message>
+    <message>
+        <source>Thinking:  Please wait...</source>
+        <translation>思考中：请稍候...</translation>
+    </message>
+    <message>
+        <source>no candidates</source>
+        <translation>无候选数</translation>
+    </message>
+    <message>
+        <source>candidates</source>
+        <translation>候选数</translation>
+    </message>
+</context>
+<context>
+    <name>Check</name>
+    <message>
+        <source>solutions: %1</source>
+        <translation>解：%1</translation>
+    </message>
+    <message>
+        <source>with marks: %1</source>
+        <translation>含候选数：%1</translation>
+    </message>
+    <message>
+        <source>lost %1 %2</source>
+        <translation>丢失 %1 %2</translation>
+    </message>
+    <message>
+        <source>clash %1 %2 %3</source>
+        <translation>冲突 %1 %2 %3</translation>
+    </message>
+    <message>
+        <source>suspect %1 %2</source>
+        <translation>可疑 %1 %2</translation>
+    </message>
+    <message>
+        <source>odd %1</source>
+        <translation>异常 %1</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>正确</translation>
+    </message>
+    <message>
+        <source>mistake</source>
+        <translation>有错误</translation>
+    </message>
+</context>
+<context>
+    <name>Hint</name>
+    <message>
+        <source>inconsistent: %1</source>
+        <translation>矛盾：%1</translation>
+    </message>
+    <message>
+        <source>nothing to do: Think would change nothing; %1 of 81 cells are solved</source>
+        <translation>无可推进：推理不会改变任何内容；已解 %1/81 格</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Keys</source>
+        <translation>按键</translation>
+    </message>
+    <message>
+        <source>Arrow keys: move the focus cell
+1 to 9 (main row or keypad): click that digit&apos;s mark in the focus cell
+Ctrl+1 to 9: double-click that mark, placing the digit
+Delete, Backspace: double-click the cell&apos;s placed digit, taking it back
+Alt+1 to 9: highlight that digit; the same key again, Alt+0 or Escape clears
+Ctrl++ or Ctrl+=, Ctrl+-, Ctrl+0: zoom in, zoom out, actual size</source>
+        <extracomment>The keys table: key names as the keyboard shows them; each line is one key or group.</extracomment>
+        <translation>方向键：移动焦点格
+1 到 9（主键盘或小键盘）：单击焦点格中该数字的候选数
+Ctrl+1 到 9：双击该候选数，填入数字
+Delete、Backspace：双击该格已填的数字，将其撤回
+Alt+1 到 9：高亮该数字；再按同一键、Alt+0 或 Escape 取消高亮
+Ctrl++ 或 Ctrl+=、Ctrl+-、Ctrl+0：放大、缩小、实际大小</translation>
+    </message>
+    <message>
+        <source>Gridwinkle 3000</source>
+        <comment>the window&apos;s title</comment>
+        <translation>Gridwinkle 3000</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <comment>menu</comment>
+        <translation>游戏</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>编辑(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>视图(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>撤销(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <comment>start a new board</comment>
+        <translation>重置(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Think</source>
+        <comment>let the program apply logic to the board</comment>
+        <translation>推理(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>打开(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <comment>menu item without access key</comment>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>退出(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>复制(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>粘贴(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>导出(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>放大(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>缩小(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>实际大小(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Highlight Digit</source>
+        <translation>高亮数字(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Highlight</source>
+        <translation>取消高亮(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <comment>show the next logical step</comment>
+        <translation>提示(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <comment>look for mistakes on the board</comment>
+        <translation>检查(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Keys</source>
+        <translation>按键(&amp;K)</translation>
+    </message>
+    <message>
+        <source>&amp;About Gridwinkle</source>
+        <translation>关于 Gridwinkle(&amp;A)</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation>关于 Qt(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>About Gridwinkle</source>
+        <translation>关于 Gridwinkle</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Gridwinkle %1&lt;/h3&gt;&lt;p&gt;Keeps the candidate marks of 9×9 number-placement puzzles and places digits by logic.&lt;/p&gt;&lt;p&gt;Licensed under the GNU General Public License, version 3 or later (GPL-3.0-or-later).&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Gridwinkle %1&lt;/h3&gt;&lt;p&gt;记录 9×9 数独的候选数，并通过逻辑填入数字。&lt;/p&gt;&lt;p&gt;依据 GNU 通用公共许可证第 3 版或更高版本 (GPL-3.0-or-later) 授权。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Zoom %1 %</source>
+        <translation>缩放 %1%</translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>Printing failed: the printer could not be started.</source>
+        <translation>打印失败：无法启动打印机。</translation>
+    </message>
+    <message>
+        <source>Printing failed.</source>
+        <translation>打印失败。</translation>
+    </message>
+    <message>
+        <source>Gridwinkle</source>
+        <translation>Gridwinkle</translation>
+    </message>
+    <message>
+        <source>Are you sure?</source>
+        <translation>确定吗？</translation>
+    </message>
+    <message>
+        <source>Reset Gridwinkle?</source>
+        <translation>重置 Gridwinkle？</translation>
+    </message>
+    <message>
+        <source>Exit Gridwinkle?</source>
+        <translation>退出 Gridwinkle？</translation>
+    </message>
+    <message>
+        <source>Print Gridwinkle</source>
+        <translation>打印 Gridwinkle</translation>
+    </message>
+    <message>
+        <source>Print small numbers?</source>
+        <translation>打印候选数吗？</translation>
+    </message>
+    <message>
+        <source>Export Gridwinkle</source>
+        <translation>导出 Gridwinkle</translation>
+    </message>
+    <message>
+        <source>Export small numbers?</source>
+        <translation>导出候选数吗？</translation>
+    </message>
+    <message>
+        <source>Something has gone horribly wrong</source>
+        <translation>出大问题了</translation>
+    </message>
+    <message>
+        <source>There is no puzzle on the clipboard: it holds no text.</source>
+        <translation>剪贴板上没有谜题：其中没有文本。</translation>
+    </message>
+    <message>
+        <source>There is no puzzle on the clipboard: its text is blank.</source>
+        <translation>剪贴板上没有谜题：文本为空。</translation>
+    </message>
+    <message>
+        <source>Export is not available here.</source>
+        <translation>此处无法导出。</translation>
+    </message>
+    <message>
+        <source>No default printer is set up, so nothing was printed.</source>
+        <translation>未设置默认打印机，因此没有打印任何内容。</translation>
+    </message>
+</context>
+<context>
+    <name>QtPlatform</name>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG 图像 (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>SVG 绘图 (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF 文档 (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>Status</name>
+    <message>
+        <source>%1; %2</source>
+        <comment>two sentences told one after the other in the status line</comment>
+        <translation>%1；%2</translation>
+    </message>
+    <message>
+        <source>The board is copied</source>
+        <translation>已复制盘面</translation>
+    </message>
+    <message>
+        <source>A board is pasted</source>
+        <translation>已粘贴盘面</translation>
+    </message>
+    <message>
+        <source>Exported %1</source>
+        <translation>已导出 %1</translation>
+    </message>
+    <message>
+        <source>Mark %1 taken out of %2</source>
+        <translation>已从 %2 删除候选数 %1</translation>
+    </message>
+    <message>
+        <source>Mark %1 put back in %2</source>
+        <translation>已在 %2 恢复候选数 %1</translation>
+    </message>
+    <message>
+        <source>%1 placed in %2</source>
+        <translation>已在 %2 填入 %1</translation>
+    </message>
+    <message>
+        <source>%1 taken back from %2</source>
+        <translation>已撤回 %2 的 %1</translation>
+    </message>
+    <message>
+        <source>The last change is undone</source>
+        <translation>已撤销上一次更改</translation>
+    </message>
+    <message>
+        <source>The board is reset</source>
+        <translation>盘面已重置</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>已打开 %1</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>已保存 %1</translation>
+    </message>
+    <message>
+        <source>Printed the board</source>
+        <translation>已打印盘面</translation>
+    </message>
+    <message>
+        <source>Printed the board without its marks</source>
+        <translation>已打印盘面（不含候选数）</translation>
+    </message>
+    <message>
+        <source>No highlight</source>
+        <translation>无高亮</translation>
+    </message>
+    <message>
+        <source>Digit %1: placed in %2 cells, shown by %3 marks</source>
+        <translation>数字 %1：已填 %2 格，候选数 %3 个</translation>
+    </message>
+    <message>
+        <source>Think placed %1, removed %2 and made %3; the board is inconsistent.</source>
+        <translation>推理：填入 %1，删除 %2，试填 %3；盘面出现矛盾。</translation>
+    </message>
+    <message>
+        <source>Think placed %1, removed %2 and made %3; the board is solved.</source>
+        <translation>推理：填入 %1，删除 %2，试填 %3；盘面已解出。</translation>
+    </message>
+    <message>
+        <source>Think placed %1, removed %2 and made %3; Think is stuck with %4 of 81 cells solved.</source>
+        <translation>推理：填入 %1，删除 %2，试填 %3；已解 %4/81 格，无法继续。</translation>
+    </message>
+</context>
+<context>
+    <name>Think</name>
+    <message>
+        <source>naked %1 %2 holds %3 in %4: removes %5</source>
+        <translation>显性数组（%1）%2 在 %4 中占据 %3：删除 %5</translation>
+    </message>
+    <message>
+        <source>%1: %2 shows nothing, not a digit</source>
+        <translation>%1：%2 没有显示内容，不是数字</translation>
+    </message>
+    <message>
+        <source>%1: %2 shows &apos;%3&apos;, not a digit</source>
+        <translation>%1：%2 显示“%3”，不是数字</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 twice, in %3 and %4</source>
+        <translation>%1 中 %2 出现两次，在 %3 和 %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 has no candidate left</source>
+        <translation>%1：%2 没有剩余候选数</translation>
+    </message>
+    <message>
+        <source>%1 = %2: hidden single, the only place for %2 in %3</source>
+        <translation>%1 = %2：隐性唯一数，%3 中 %2 唯一的位置</translation>
+    </message>
+    <message>
+        <source>%1 = %2: naked single, the last candidate of %1</source>
+        <translation>%1 = %2：显性唯一数，%1 的最后一个候选数</translation>
+    </message>
+    <message>
+        <source>%1 = %2: the trial of %3 met a contradiction</source>
+        <translation>%1 = %2：试填 %3 导致矛盾</translation>
+    </message>
+    <message>
+        <source>trial %1 = %2 (candidates %3): no contradiction</source>
+        <translation>试填 %1 = %2（候选数 %3）：无矛盾</translation>
+    </message>
+    <message>
+        <source>trial %1 = %2 (candidates %3): contradiction, %4</source>
+        <translation>试填 %1 = %2（候选数 %3）：矛盾，%4</translation>
+    </message>
+</context>
+</TS>
