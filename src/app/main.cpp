@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Gridwinkle window program: one window, driven by the mouse and its menus; or, with
 // --render, the board of a file drawn into an image without any window shown.
-#include "game/game.h"
 #include "game/boardfile.h"
+#include "game/game.h"
 #include "ui/boardimage.h"
-#include "ui/boardview.h"
+#include "ui/boardpainter.h"
 #include "ui/mainwindow.h"
 #include "version.h"
 
@@ -27,15 +27,17 @@ int fail(const QString& message) {
 
 QString qText(const std::string& utf8) { return QString::fromStdString(utf8); }
 
-// Draws the board of `in` into `out` through the view that paints the window, without
-// showing it. Nothing asks: a file that cannot be read is reported and nothing is written.
+// Draws the board of `in` into `out` with the painter that paints the window, as Export
+// draws it. Nothing asks: a file that cannot be read is reported and nothing is written.
 int render(const QString& in, const QString& out, bool marks) {
-    gw::NullPlatform platform;
-    gw::Game game(platform);
-    BoardView view(game);
-    if (std::string error = gw::openBoardFile(game, in.toStdString()); !error.empty()) return fail(qText(error));
-    if (!marks) game.colourMarks(gw::kWhite);
-    if (std::string error = writeBoardImage(view, out.toStdString()); !error.empty()) return fail(qText(error));
+    gw::BoardState read;
+    if (std::string error = gw::readBoardFile(in.toStdString(), read); !error.empty()) return fail(qText(error));
+    gw::Board board = gw::startingBoard();
+    board.restore(read);
+    if (!marks) board.setMarkColours(gw::kWhite);  // the marks' white on the white squares
+    const gw::Overlay overlay;
+    const BoardPainter painter(board, overlay, QApplication::palette());
+    if (std::string error = writeBoardImage(painter, out.toStdString()); !error.empty()) return fail(qText(error));
     return 0;
 }
 

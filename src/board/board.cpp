@@ -45,6 +45,15 @@ std::string cellName(int k) {
     return "r" + std::to_string(getRow(9 * k) + 1) + "c" + std::to_string(getColumn(9 * k) + 1);
 }
 
+Words cellReading(const Board& board, int k) {
+    if (board.bigVisible(k)) return {GW_WORDS("Board", "%1"), {std::string(board.bigText(k))}};
+    std::string candidates;
+    for (int m = 9 * k; m < 9 * k + 9; ++m)
+        if (!board.markText(m).empty()) candidates += (candidates.empty() ? "" : " ") + std::string(board.markText(m));
+    if (candidates.empty()) return {GW_WORDS("Board", "no candidates"), {}};
+    return {GW_WORDS("Board", "candidates %1"), {candidates}};
+}
+
 const UnitTables& unitTables() { return kUnitTables; }
 
 std::optional<UnitFault> unitFault(const Board& board, UnitName unit) {

@@ -18,34 +18,34 @@ bool looksLikeSnapshot(std::string_view bytes) {
 }
 
 std::string openBoardFile(Game& game, const std::string& path) {
+    BoardState read;
+    std::string error = readBoardFile(path, read);
+    if (error.empty()) game.board.restore(read);
+    return error;
+}
+
+std::string readBoardFile(const std::string& path, BoardState& out) {
     // The file is read once, as it comes: it may be a pipe.
     FileSource file;
     if (std::string error = file.open(path); !error.empty()) return error;
     std::string bytes;
     bool whole = false;
     if (std::string error = readPrefix(file, kSnapshotLimit, bytes, whole); !error.empty()) return error;
-    BoardState snapshot;
-    if (looksLikeSnapshot(bytes)) {
-        std::string error = decodeSnapshot(bytes, whole, path, snapshot);
-        if (error.empty()) game.board.restore(snapshot);
-        return error;
-    }
+    if (looksLikeSnapshot(bytes)) return decodeSnapshot(bytes, whole, path, out);
 
     ReplaySource text(bytes, file);
     Parsed parsed;
     ParseError why;
     if (parseFirstPuzzle(text, std::nullopt, parsed, why)) {
-        // Open never touches the undo file.
-        game.board.restore(boardOfPuzzle(game.platform(), parsed.puzzle));
+        // Open never touches the undo file, and building the puzzle asks nothing.
+        NullPlatform nobody;
+        out = boardOfPuzzle(nobody, parsed.puzzle);
         return {};
     }
     if (!text.error().empty()) return text.error();
     // A snapshot can carry long mark texts; one that reads as a snapshot is one.
-    std::string error = decodeSnapshot(bytes, whole, path, snapshot);
-    if (error.empty()) {
-        game.board.restore(snapshot);
-        return error;
-    }
+    std::string error = decodeSnapshot(bytes, whole, path, out);
+    if (error.empty()) return error;
     return error + " (nor a puzzle: " + why.describe() + ")";
 }
 

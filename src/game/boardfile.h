@@ -23,6 +23,8 @@ bool looksLikeSnapshot(std::string_view bytes);
 // alone. Returns an empty string, or one line saying what is wrong; the board is then
 // untouched.
 std::string openBoardFile(Game& game, const std::string& path);
+// The same reading without a Game: the board in the file goes into `out`.
+std::string readBoardFile(const std::string& path, BoardState& out);
 
 // The board that importing `puzzle` on the starting board builds. It is built out of
 // sight, on a board of its own that writes no undo snapshot.

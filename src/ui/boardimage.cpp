@@ -3,7 +3,7 @@
 #include "ui/boardimage.h"
 
 #include "snapshot/files.h"
-#include "ui/boardview.h"
+#include "ui/boardpainter.h"
 #include "version.h"
 
 #include <QBuffer>
@@ -23,9 +23,9 @@ QString title() { return QStringLiteral("Gridwinkle board"); }
 
 }  // namespace
 
-std::string writeBoardImage(const BoardView& view, const std::string& path) {
+std::string writeBoardImage(const BoardPainter& painter, const std::string& path) {
     const QString suffix = QFileInfo(QString::fromStdString(path)).suffix().toLower();
-    const QSize size = BoardView::layoutSize();  // the same at any zoom
+    const QSize size = BoardPainter::layoutSize();  // the same at any zoom
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -36,7 +36,7 @@ std::string writeBoardImage(const BoardView& view, const std::string& path) {
         const int dotsPerMetre = qRound(kPngScale * kScreenDpi / 0.0254);
         image.setDotsPerMeterX(dotsPerMetre);
         image.setDotsPerMeterY(dotsPerMetre);
-        failed = view.print(image);
+        failed = painter.print(image);
         if (failed.empty() && !image.save(&buffer, "PNG")) failed = "no PNG";
     } else if (suffix == QLatin1String("svg")) {
         QSvgGenerator svg;
@@ -45,7 +45,7 @@ std::string writeBoardImage(const BoardView& view, const std::string& path) {
         svg.setViewBox(QRect(QPoint(0, 0), size));
         svg.setResolution(kScreenDpi);
         svg.setTitle(title());
-        failed = view.print(svg);
+        failed = painter.print(svg);
     } else if (suffix == QLatin1String("pdf")) {
         QPdfWriter pdf(&buffer);
         pdf.setResolution(kScreenDpi);
@@ -53,7 +53,7 @@ std::string writeBoardImage(const BoardView& view, const std::string& path) {
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         pdf.setTitle(title());
         pdf.setCreator(QStringLiteral("Gridwinkle %1").arg(QString::fromUtf8(gw::kVersion.data(), gw::kVersion.size())));
-        failed = view.print(pdf);
+        failed = painter.print(pdf);
     } else {
         return "cannot export to \"" + path + "\": the name must end in .png, .svg or .pdf";
     }

@@ -130,5 +130,5 @@ void QtPlatform::setClipboard(std::string_view text, std::string_view line) {
 
 std::string QtPlatform::exportImage(const std::string& path) {
     if (!view_) return "Export is not available here.";
-    return writeBoardImage(*view_, path);
+    return writeBoardImage(view_->printPainter(), path);
 }
