@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The board kept in step with what the solver asks of it at every step, the unit tables
+// built at compile time, and what makes a unit inconsistent.
 #include "board/board.h"
 
 #include <algorithm>

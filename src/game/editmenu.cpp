@@ -35,7 +35,7 @@ Outcome Game::pasteCommand() {
 
 std::string Game::paste(std::string_view text) {
     BoardState pasted;
-    if (std::string error = readPastedBoard(platform_, text, pasted); !error.empty()) return error;
+    if (std::string error = readPastedBoard(text, pasted); !error.empty()) return error;
     autosave(-1);
     undoEnabled = true;
     board.restore(pasted);

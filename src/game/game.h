@@ -127,11 +127,6 @@ private:
     int undoSnapshotOff_ = 0;
 };
 
-// Builds `puzzle` on `game`'s board, which should be the starting board: each placed
-// digit by a double-click on its mark, in reading order, then, when the puzzle carries
-// marks, a click on every mark of an open cell that differs from them.
-void buildPuzzle(Game& game, const Puzzle& puzzle);
-
 // The name of the file at `path` without its folder, as the status line names a file.
 std::string fileName(const std::string& path);
 
