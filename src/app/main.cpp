@@ -4,10 +4,10 @@
 #include "app/appicon.h"
 #include "app/console.h"
 #include "app/launchfolder.h"
-#include "game/game.h"
 #include "game/boardfile.h"
+#include "game/game.h"
 #include "ui/boardimage.h"
-#include "ui/boardview.h"
+#include "ui/boardpainter.h"
 #include "ui/language.h"
 #include "ui/mainwindow.h"
 #include "version.h"
@@ -44,15 +44,17 @@ int print(const QString& text) {
 
 QString qText(const std::string& utf8) { return QString::fromStdString(utf8); }
 
-// Draws the board of `in` into `out` through the view that paints the window, without
-// showing it. Nothing asks: a file that cannot be read is reported and nothing is written.
+// Draws the board of `in` into `out` with the painter that paints the window, as Export
+// draws it. Nothing asks: a file that cannot be read is reported and nothing is written.
 int render(const QString& in, const QString& out, bool marks) {
-    gw::NullPlatform platform;
-    gw::Game game(platform);
-    BoardView view(game);
-    if (std::string error = gw::openBoardFile(game, in.toStdString()); !error.empty()) return fail(qText(error));
-    if (!marks) game.colourMarks(gw::kWhite);
-    if (std::string error = writeBoardImage(view, out.toStdString()); !error.empty()) return fail(qText(error));
+    gw::BoardState read;
+    if (std::string error = gw::readBoardFile(in.toStdString(), read); !error.empty()) return fail(qText(error));
+    gw::Board board = gw::startingBoard();
+    board.restore(read);
+    if (!marks) board.setMarkColours(gw::kWhite);  // the marks' white on the white squares
+    const gw::Overlay overlay;
+    const BoardPainter painter(board, overlay, QApplication::palette());
+    if (std::string error = writeBoardImage(painter, out.toStdString()); !error.empty()) return fail(qText(error));
     return 0;
 }
 

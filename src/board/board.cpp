@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The board kept in step with what the solver asks of it at every step, the unit tables
+// built at compile time, and what makes a unit inconsistent.
 #include "board/board.h"
 
 #include <algorithm>
@@ -43,6 +45,15 @@ std::string_view digitText(int digit) { return kDigitTexts.substr(digit - 1, 1);
 
 std::string cellName(int k) {
     return "r" + std::to_string(getRow(9 * k) + 1) + "c" + std::to_string(getColumn(9 * k) + 1);
+}
+
+Words cellReading(const Board& board, int k) {
+    if (board.bigVisible(k)) return {GW_WORDS("Board", "%1"), {std::string(board.bigText(k))}};
+    std::string candidates;
+    for (int m = 9 * k; m < 9 * k + 9; ++m)
+        if (!board.markText(m).empty()) candidates += (candidates.empty() ? "" : " ") + std::string(board.markText(m));
+    if (candidates.empty()) return {GW_WORDS("Board", "no candidates"), {}};
+    return {GW_WORDS("Board", "candidates %1"), {candidates}};
 }
 
 const UnitTables& unitTables() { return kUnitTables; }

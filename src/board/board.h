@@ -4,6 +4,7 @@
 #pragma once
 
 #include "board/geometry.h"
+#include "board/words.h"
 
 #include <array>
 #include <cstdint>
@@ -87,6 +88,7 @@ public:
 
     Colour markColour(int m) const { return markColour_[m]; }
     void setMarkColour(int m, Colour c) { markColour_[m] = c; }
+    void setMarkColours(Colour c) { markColour_.fill(c); }
     Rect markRect(int m) const { return markRect_[m]; }
     Rect bigRect(int k) const { return bigRect_[k]; }
     void lowerMark(int m, int twips) { markRect_[m].top += twips; }
@@ -194,5 +196,9 @@ std::string_view digitText(int digit);
 
 // "r3c5" for board cell k, as people who trade puzzles name cells.
 std::string cellName(int k);
+
+// What cell k reads as to a screen reader: its big digit's text when it is solved ("7"),
+// else its marks' texts ("candidates 1 2 4 7", or "no candidates").
+Words cellReading(const Board& board, int k);
 
 }  // namespace gw

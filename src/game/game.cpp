@@ -23,20 +23,22 @@ Outcome said(Words words, bool changed = false) {
 
 }  // namespace
 
-Game::Game(Platform& platform) : units(unitTables()), platform_(platform) { startUp(); }
-
 // The window's load handler: colour and lower every element by one pixel (15 twips) and
-// hide the big digits. The solver's flags start down and the unit tables are built in
-// advance, once for every board.
-void Game::startUp() {
-    for (int m = 0; m < kMarks; ++m) {
-        board.setMarkColour(m, kGreyTextColour);
-        board.lowerMark(m, 15);
-    }
+// hide the big digits.
+Board startingBoard() {
+    Board board;
+    board.setMarkColours(kGreyTextColour);
+    for (int m = 0; m < kMarks; ++m) board.lowerMark(m, 15);
     for (int k = 0; k < kCells; ++k) {
         board.lowerBig(k, 15);
         board.setBigVisible(k, false);
     }
+    return board;
+}
+
+// The solver's flags start down and the unit tables are built in advance, once for
+// every board.
+Game::Game(Platform& platform) : board(startingBoard()), units(unitTables()), platform_(platform) {
     undoBoard_ = board.state();
 }
 
@@ -219,9 +221,7 @@ Outcome Game::printCommand() {
                                       : Words{GW_WORDS("Status", "Printed the board without its marks"), {}});
 }
 
-void Game::colourMarks(Colour colour) {
-    for (int m = 0; m < kMarks; ++m) board.setMarkColour(m, colour);
-}
+void Game::colourMarks(Colour colour) { board.setMarkColours(colour); }
 
 Outcome Game::exitCommand() {
     if (platform_.ask("Exit Gridwinkle?", "Are you sure?", Buttons::YesNo) == Answer::Yes) platform_.quit();

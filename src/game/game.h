@@ -21,6 +21,10 @@ namespace gw {
 inline constexpr std::string_view kAutosaveFile = "autosave.qzl";
 inline constexpr std::string_view kPostulationFile = "postulation.qzl";
 
+// The board as the window's start-up leaves it: every mark holding its digit in the
+// grey-text colour, every element lowered by one pixel, the big digits hidden.
+Board startingBoard();
+
 class Game : private SolverHost {
 public:
     // Creates the window state and runs its start-up.
@@ -109,7 +113,6 @@ public:
     Solver& solver() { return solver_; }
 
 private:
-    void startUp();
     // A solved cell's big digit, or every mark of an unsolved one, empty marks included.
     void tintWholeCell(Outcome& outcome, Index k, Tint tint) const;
     // What the solver asks of the window.

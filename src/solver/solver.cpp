@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Think's passes, the subset search applied to the board, and the trials.
 #include "solver/solver.h"
 
 #include "solver/subsets.h"

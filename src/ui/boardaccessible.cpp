@@ -2,7 +2,10 @@
 // The board's table and its cells for assistive technology.
 #include "ui/boardaccessible.h"
 
-#include "ui/boardview.h"
+#include "ui/language.h"
+
+#include <QPointer>
+#include <QWidget>
 
 #include <QCoreApplication>
 
@@ -10,7 +13,8 @@ namespace {
 
 class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
 public:
-    CellAccessible(BoardView* view, int row, int column) : view_(view), row_(row), column_(column) {}
+    CellAccessible(QWidget* view, const AccessibleBoard* board, int row, int column)
+        : view_(view), board_(board), row_(row), column_(column) {}
 
     bool isValid() const override { return !view_.isNull(); }
     QObject* object() const override { return nullptr; }
@@ -25,14 +29,14 @@ public:
         switch (t) {
         case QAccessible::Name: return QCoreApplication::translate("BoardView", "row %1, column %2").arg(row_ + 1).arg(column_ + 1);
         case QAccessible::Value:
-        case QAccessible::Description: return view_->cellReading(cell());
+        case QAccessible::Description: return language::words(gw::cellReading(board_->shownBoard(), cell()));
         default: return {};
         }
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
         if (!view_) return {};
-        const QRect r = view_->cellRect(cell());
+        const QRect r = board_->cellRect(cell());
         return QRect(view_->mapToGlobal(r.topLeft()), r.size());
     }
     QAccessible::Role role() const override { return QAccessible::Cell; }
@@ -41,7 +45,7 @@ public:
         if (!view_) return s;
         s.focusable = true;
         s.readOnly = true;
-        s.focused = view_->focusCell() == cell() && view_->hasFocus();
+        s.focused = board_->focusCell() == cell() && view_->hasFocus();
         s.invisible = !view_->isVisible();
         return s;
     }
@@ -61,19 +65,21 @@ public:
 private:
     int cell() const { return gw::cellAt(row_, column_); }
 
-    QPointer<BoardView> view_;
+    QPointer<QWidget> view_;
+    const AccessibleBoard* board_;  // the view itself, so valid while view_ is
     int row_, column_;
 };
 
-QAccessibleInterface* factory(const QString& className, QObject* object) {
-    if (className == QLatin1String("BoardView") && object && object->isWidgetType())
-        return new BoardAccessible(static_cast<BoardView*>(object));
-    return nullptr;
+QAccessibleInterface* factory(const QString&, QObject* object) {
+    if (!object || !object->isWidgetType()) return nullptr;
+    const auto* board = dynamic_cast<const AccessibleBoard*>(object);
+    return board ? new BoardAccessible(static_cast<QWidget*>(object), board) : nullptr;
 }
 
 }  // namespace
 
-BoardAccessible::BoardAccessible(BoardView* view) : QAccessibleWidget(view, QAccessible::Table) {}
+BoardAccessible::BoardAccessible(QWidget* widget, const AccessibleBoard* board)
+    : QAccessibleWidget(widget, QAccessible::Table), board_(board) {}
 
 BoardAccessible::~BoardAccessible() {
     for (QAccessible::Id id : cells_)
@@ -84,10 +90,6 @@ void BoardAccessible::install() {
     static const bool installed = (QAccessible::installFactory(factory), true);
     (void)installed;
 }
-
-BoardView* BoardAccessible::view() const { return static_cast<BoardView*>(widget()); }
-
-int BoardAccessible::childIndex(int cell) { return 9 * gw::getRow(9 * cell) + gw::getColumn(9 * cell); }
 
 void* BoardAccessible::interface_cast(QAccessible::InterfaceType type) {
     if (type == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
@@ -104,7 +106,7 @@ int BoardAccessible::childCount() const { return gw::kCells; }
 QAccessibleInterface* BoardAccessible::child(int index) const {
     if (index < 0 || index >= gw::kCells) return nullptr;
     if (!cells_[index])
-        cells_[index] = QAccessible::registerAccessibleInterface(new CellAccessible(view(), index / 9, index % 9));
+        cells_[index] = QAccessible::registerAccessibleInterface(new CellAccessible(widget(), board_, index / 9, index % 9));
     return QAccessible::accessibleInterface(cells_[index]);
 }
 
@@ -115,19 +117,19 @@ int BoardAccessible::indexOfChild(const QAccessibleInterface* child) const {
 }
 
 QAccessibleInterface* BoardAccessible::childAt(int x, int y) const {
-    const QPoint local = view()->mapFromGlobal(QPoint(x, y));
+    const QPoint local = widget()->mapFromGlobal(QPoint(x, y));
     for (int k = 0; k < gw::kCells; ++k)
-        if (view()->cellRect(k).contains(local)) return child(childIndex(k));
+        if (board_->cellRect(k).contains(local)) return child(gw::readingIndex(k));
     return nullptr;
 }
 
 QAccessibleInterface* BoardAccessible::focusChild() const {
-    return view()->hasFocus() ? child(childIndex(view()->focusCell())) : nullptr;
+    return widget()->hasFocus() ? child(gw::readingIndex(board_->focusCell())) : nullptr;
 }
 
 QAccessibleInterface* BoardAccessible::cellAt(int row, int column) const {
     if (row < 0 || row > 8 || column < 0 || column > 8) return nullptr;
-    return child(9 * row + column);
+    return child(gw::readingIndex(gw::cellAt(row, column)));
 }
 
 QString BoardAccessible::columnDescription(int column) const { return QCoreApplication::translate("BoardView", "column %1").arg(column + 1); }

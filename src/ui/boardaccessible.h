@@ -3,23 +3,30 @@
 // and column and read as the digit placed in them or as their candidates.
 #pragma once
 
+#include "board/board.h"
+
 #include <QAccessibleWidget>
 
 #include <array>
 
-class BoardView;
+// What the table needs of the widget that shows the board: the board, whose cells it
+// reads, the cell that keys act on, and a cell's box in the widget's pixels. A widget
+// that offers this gets the table.
+class AccessibleBoard {
+public:
+    virtual ~AccessibleBoard() = default;
+    virtual const gw::Board& shownBoard() const = 0;
+    virtual int focusCell() const = 0;
+    virtual QRect cellRect(int k) const = 0;
+};
 
 class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
-    explicit BoardAccessible(BoardView* view);
+    BoardAccessible(QWidget* widget, const AccessibleBoard* board);
     ~BoardAccessible() override;
 
-    // Makes Qt build this interface for every BoardView.
+    // Makes Qt build this interface for every widget that is an AccessibleBoard.
     static void install();
-
-    BoardView* view() const;
-    // A cell's index among the table's children: row-major, 9 × row + column.
-    static int childIndex(int cell);
 
     void* interface_cast(QAccessible::InterfaceType type) override;
     QString text(QAccessible::Text t) const override;
@@ -51,6 +58,7 @@ public:
     void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
 private:
+    const AccessibleBoard* board_;
     // The cells' interfaces, made at first use and registered with Qt, which owns them
     // until this table deletes them.
     mutable std::array<QAccessible::Id, 81> cells_{};

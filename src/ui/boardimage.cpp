@@ -4,7 +4,7 @@
 
 #include "snapshot/files.h"
 #include "snapshot/messagetext.h"
-#include "ui/boardview.h"
+#include "ui/boardpainter.h"
 #include "version.h"
 
 #include <QBuffer>
@@ -35,9 +35,9 @@ QString title() { return QStringLiteral("Gridwinkle board"); }
 
 }  // namespace
 
-std::string writeBoardImage(const BoardView& view, const std::string& path) {
+std::string writeBoardImage(const BoardPainter& painter, const std::string& path) {
     const QString suffix = QFileInfo(QString::fromStdString(path)).suffix().toLower();
-    const QSize size = BoardView::layoutSize();  // the same at any zoom
+    const QSize size = BoardPainter::layoutSize();  // the same at any zoom
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -48,7 +48,7 @@ std::string writeBoardImage(const BoardView& view, const std::string& path) {
         const int dotsPerMetre = qRound(kPngScale * kScreenDpi / 0.0254);
         image.setDotsPerMeterX(dotsPerMetre);
         image.setDotsPerMeterY(dotsPerMetre);
-        failed = view.print(image);
+        failed = painter.print(image);
         if (failed.empty() && !image.save(&buffer, "PNG")) failed = "no PNG";
 #if GW_SVG_EXPORT
     } else if (suffix == QLatin1String("svg")) {
@@ -58,7 +58,7 @@ std::string writeBoardImage(const BoardView& view, const std::string& path) {
         svg.setViewBox(QRect(QPoint(0, 0), size));
         svg.setResolution(kScreenDpi);
         svg.setTitle(title());
-        failed = view.print(svg);
+        failed = painter.print(svg);
 #endif
     } else if (suffix == QLatin1String("pdf")) {
         QPdfWriter pdf(&buffer);
@@ -67,7 +67,7 @@ std::string writeBoardImage(const BoardView& view, const std::string& path) {
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         pdf.setTitle(title());
         pdf.setCreator(QStringLiteral("Gridwinkle %1").arg(QString::fromUtf8(gw::kVersion.data(), gw::kVersion.size())));
-        failed = view.print(pdf);
+        failed = painter.print(pdf);
     } else {
         return "cannot export to " + gw::quotedPath(path) + ": the name must end in " + std::string(kImageTypes);
     }

@@ -4,11 +4,11 @@
 
 #include <string>
 
-class BoardView;
+class BoardPainter;
 
-// Draws the board as `view` prints it (the board alone, dark on white) into the file at
-// `path` (UTF-8), in the format its extension names, in any case: ".png" an image at
-// twice the window's pixels, ".svg" a drawing and ".pdf" a one-page document, both the
-// window's size at any zoom. The file is replaced whole or not at all. Returns an empty
-// string, or what went wrong.
-std::string writeBoardImage(const BoardView& view, const std::string& path);
+// Draws the board as `painter` prints it (without a screen layer: the board alone, dark
+// on white) into the file at `path` (UTF-8), in the format its extension names, in any
+// case: ".png" an image at twice the window's pixels, ".svg" a drawing and ".pdf" a
+// one-page document, both the window's size at any zoom. The file is replaced whole or
+// not at all. Returns an empty string, or what went wrong.
+std::string writeBoardImage(const BoardPainter& painter, const std::string& path);

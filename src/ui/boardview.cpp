@@ -1,87 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Painting the board at any scale, and turning presses, releases and keys on it into
-// clicks and double-clicks.
+// The board on the screen, and presses, releases and keys on it turned into clicks and
+// double-clicks.
 #include "ui/boardview.h"
 
 #include "board/layout.h"
-#include "ui/boardaccessible.h"
+#include "ui/language.h"
 
 #include <QAccessible>
-
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPrinter>
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
-
-namespace {
-
-// 8 and 24 point at 96 dots per inch, given in layout pixels: the squares are laid out in
-// pixels, so a screen that reports another resolution must not grow the digits out of
-// them, and the zoom, the device scale and the printed page scale both alike.
-constexpr int kMarkFontPixels = 11;
-constexpr int kBigFontPixels = 32;
-
-// The focus frame is as wide as a quadrant outline, centred on the cell's grid lines, so
-// that it stays clear of the text in the cell's squares.
-constexpr int kFocusFramePixels = 3;
-
-constexpr int kCellPixels = 720 / gw::kTwipsPerPixel;
-constexpr int kBoardPixels = 240 / gw::kTwipsPerPixel;  // where the first cell starts
-
-// MS Sans Serif, as Windows draws it today (Microsoft Sans Serif); where neither is there,
-// the first sans-serif face found of those that Wine and Linux systems carry. Windows' own
-// fallback for a missing face, and Wine's without Windows' fonts, is a serif one: hence the
-// list rather than the style hint alone.
-QFont boardFont(int pixels) {
-    QFont font;
-    font.setFamilies({QStringLiteral("Microsoft Sans Serif"), QStringLiteral("MS Sans Serif"), QStringLiteral("Tahoma"),
-                      QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(std::max(1, pixels));
-    return font;
-}
-
-// Layout pixels onto a painter's pixels. Each edge is rounded on its own, so an element
-// keeps its place to within half a pixel, elements that share an edge in the layout share
-// it on the painter, and lines of one layout width come out one width everywhere.
-struct PixelGrid {
-    double scale;
-
-    int at(int p) const { return int(std::floor(p * scale + 0.5)); }
-    int width(int pixels) const { return std::max(1, int(std::lround(pixels * scale))); }
-    QRect rect(const QRect& r) const {
-        const int left = at(r.left()), top = at(r.top());
-        return {left, top, at(r.left() + r.width()) - left, at(r.top() + r.height()) - top};
-    }
-    // A border `w` layout pixels wide centred on the one-pixel feature at p, as its
-    // painter's start; a one-pixel line starts at at(p).
-    int borderStart(int p, int w) const { return at(p) - (width(w) - width(1) + 1) / 2; }
-    // A frame `w` wide centred on the one-pixel features at the rectangle's edge pixels
-    // (left, top) and (right, bottom), all inclusive.
-    void frame(QPainter& painter, int left, int top, int right, int bottom, int w, const QColor& colour) const {
-        const int x0 = borderStart(left, w), y0 = borderStart(top, w);
-        const int x1 = borderStart(right, w), y1 = borderStart(bottom, w), bw = width(w);
-        painter.fillRect(x0, y0, x1 + bw - x0, bw, colour);
-        painter.fillRect(x0, y1, x1 + bw - x0, bw, colour);
-        painter.fillRect(x0, y0, bw, y1 + bw - y0, colour);
-        painter.fillRect(x1, y0, bw, y1 + bw - y0, colour);
-    }
-};
-
-// Where the client area lands on a page whose printable area is `page`: as large as
-// fits with its proportions kept, at the top, centred across.
-QRect printedRect(QSize client, const QRect& page) {
-    const QSize size = client.scaled(page.size(), Qt::KeepAspectRatio);
-    return {QPoint(page.left() + (page.width() - size.width()) / 2, page.top()), size};
-}
-
-QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
-
-}  // namespace
 
 BoardView::BoardView(const gw::Game& game, QWidget* parent) : QWidget(parent), game_(game) {
     BoardAccessible::install();
@@ -89,22 +21,16 @@ BoardView::BoardView(const gw::Game& game, QWidget* parent) : QWidget(parent), g
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName(tr("Board", "the puzzle's grid, for screen readers"));
-    for (int k = 0; k < gw::kCells; ++k) readings_[k] = cellReading(k);
+    for (int k = 0; k < gw::kCells; ++k) readings_[k] = language::words(gw::cellReading(game_.board, k));
 }
 
-QSize BoardView::layoutSize() {
-    return {gw::kClientWidth / gw::kTwipsPerPixel, gw::kClientHeight / gw::kTwipsPerPixel};
+QSize BoardView::sizeHint() const { return BoardPainter::scaledSize(zoom_ / 100.0); }
+
+BoardPainter BoardView::screenPainter() const {
+    return BoardPainter(game_.board, game_.overlay, palette(), &layer_);
 }
 
-QSize BoardView::sizeHint() const {
-    const PixelGrid grid{zoom_ / 100.0};
-    return {grid.at(layoutSize().width()), grid.at(layoutSize().height())};
-}
-
-QRect BoardView::pixelRect(const gw::Rect& r) {
-    constexpr int t = gw::kTwipsPerPixel;
-    return {r.left / t, r.top / t, r.width / t, r.height / t};
-}
+BoardPainter BoardView::printPainter() const { return BoardPainter(game_.board, game_.overlay, palette()); }
 
 void BoardView::setZoom(int percent) {
     if (percent == zoom_ || std::find(kZoomSteps.begin(), kZoomSteps.end(), percent) == kZoomSteps.end()) return;
@@ -116,104 +42,23 @@ void BoardView::setZoom(int percent) {
 double BoardView::deviceScale() const { return zoom_ / 100.0 * devicePixelRatioF(); }
 
 void BoardView::tintCell(int k, Tint tint) {
-    cellTints_[k] = tint;
+    layer_.cellTints[k] = tint;
     tinted_ = tinted_ || tint != Tint::None;
     update();
 }
 
 void BoardView::tintMark(int m, Tint tint) {
-    markTints_[m] = tint;
+    layer_.markTints[m] = tint;
     tinted_ = tinted_ || tint != Tint::None;
     update();
 }
 
 void BoardView::clearTints() {
     if (!tinted_) return;
-    cellTints_.fill(Tint::None);
-    markTints_.fill(Tint::None);
+    layer_.cellTints.fill(Tint::None);
+    layer_.markTints.fill(Tint::None);
     tinted_ = false;
     update();
-}
-
-void BoardView::paintBoard(QPainter& painter, Surface surface, double scale) const {
-    const gw::Board& board = game_.board;
-    const bool screen = surface == Surface::Screen;
-    const BoardInk ink = screen ? BoardInk::forScreen(palette()) : BoardInk::forPrint(palette());
-    const PixelGrid grid{scale};
-    const int labelFlags = Qt::AlignHCenter | Qt::AlignTop;
-    painter.fillRect(grid.rect(QRect(QPoint(0, 0), layoutSize())), ink.face);
-
-    painter.setFont(boardFont(int(std::lround(kBigFontPixels * scale))));
-    for (int k = 0; k < gw::kCells; ++k) {
-        if (!board.bigVisible(k)) continue;
-        const Tint tint = screen ? cellTints_[k] : Tint::None;
-        const QRect r = grid.rect(pixelRect(board.bigRect(k)));
-        painter.fillRect(r, tintColour(tint));
-        painter.setPen(ink.digitInk(tint));
-        painter.drawText(r, labelFlags, text(board.bigText(k)));
-    }
-
-    painter.setFont(boardFont(int(std::lround(kMarkFontPixels * scale))));
-    for (int m = 0; m < gw::kMarks; ++m) {
-        if (!board.markVisible(m)) continue;
-        const Tint tint = screen ? markTints_[m] : Tint::None;
-        const QRect r = grid.rect(pixelRect(board.markRect(m)));
-        painter.fillRect(r, tintColour(tint));
-        const std::string_view t = board.markText(m);
-        if (t.empty()) continue;
-        painter.setPen(ink.markInk(board.markColour(m), tint));
-        painter.drawText(r, labelFlags, text(t));
-    }
-
-    // The outline's border is centred on its edge, so neighbouring outlines, which share
-    // their edge pixel, draw one border as wide as the outer ones.
-    const QColor navy = ink.resolve(gw::kNavy);
-    for (int q = 0; q < 9; ++q) {
-        const QRect r = pixelRect(gw::outlineRect(q));
-        grid.frame(painter, r.left(), r.top(), r.right(), r.bottom(), gw::kOutlinePixels, navy);
-    }
-
-    for (const gw::Line& l : gw::kGridLines) {
-        constexpr int t = gw::kTwipsPerPixel;
-        const int x = grid.at(l.x1 / t), y = grid.at(l.y1 / t), w = grid.width(1);
-        painter.fillRect(QRect(x, y, grid.at(l.x2 / t) + w - x, grid.at(l.y2 / t) + w - y), ink.lines);
-    }
-
-    if (screen && frameShown_) {
-        const int left = kBoardPixels + kCellPixels * gw::getColumn(9 * focusCell_);
-        const int top = kBoardPixels + kCellPixels * gw::getRow(9 * focusCell_);
-        grid.frame(painter, left, top, left + kCellPixels, top + kCellPixels, kFocusFramePixels, ink.focus);
-    }
-
-    const gw::Overlay& overlay = game_.overlay;
-    if (overlay.label1Visible && overlay.label1Opaque) painter.fillRect(grid.rect(pixelRect(gw::kLabel1Rect)), ink.face);
-    if (overlay.label2Visible) {
-        painter.setFont(boardFont(int(std::lround(kMarkFontPixels * scale))));  // the window's default font
-        painter.setPen(ink.faceText);
-        painter.drawText(grid.rect(pixelRect(gw::kLabel2Rect)), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                         tr("Thinking:  Please wait..."));
-    }
-}
-
-QImage BoardView::render(double scale) const {
-    const PixelGrid grid{scale};
-    QImage image(grid.at(layoutSize().width()), grid.at(layoutSize().height()), QImage::Format_RGB32);
-    QPainter painter(&image);
-    paintBoard(painter, Surface::Screen, scale);
-    return image;
-}
-
-std::string BoardView::print(QPaintDevice& page) const {
-    QPainter painter;
-    if (!painter.begin(&page)) return QT_TRANSLATE_NOOP("Message", "Printing failed: the printer could not be started.");
-    // Painted afresh at the page's resolution rather than copied from the screen's
-    // pixels, so that the digits and lines stay sharp however far the page scales them.
-    painter.setViewport(printedRect(layoutSize(), painter.viewport()));
-    painter.setWindow(QRect(QPoint(0, 0), layoutSize()));
-    paintBoard(painter, Surface::Print);
-    const auto* printer = dynamic_cast<const QPrinter*>(&page);
-    if (!painter.end() || (printer && printer->printerState() == QPrinter::Error)) return QT_TRANSLATE_NOOP("Message", "Printing failed.");
-    return {};
 }
 
 gw::Hit BoardView::hitAt(QPointF pos) const {
@@ -239,30 +84,18 @@ void BoardView::paintEvent(QPaintEvent*) {
     frame_.fill(BoardInk::forScreen(palette()).face);
     {
         QPainter painter(&frame_);
-        paintBoard(painter, Surface::Screen, scale);
+        screenPainter().paint(painter, scale);
     }
     frame_.setDevicePixelRatio(dpr);
     QPainter painter(this);
     painter.drawImage(QPointF(0, 0), frame_);
 }
 
-QString BoardView::cellReading(int k) const {
-    const gw::Board& board = game_.board;
-    if (board.bigVisible(k)) return text(board.bigText(k));
-    QString candidates;
-    for (int m = 9 * k; m < 9 * k + 9; ++m)
-        if (!board.markText(m).empty()) candidates += QLatin1Char(' ') + text(board.markText(m));
-    return candidates.isEmpty() ? tr("no candidates") : tr("candidates") + candidates;
-}
-
-QRect BoardView::cellRect(int k) const {
-    const PixelGrid grid{zoom_ / 100.0};
-    return grid.rect(pixelRect(game_.board.bigRect(k)));
-}
+QRect BoardView::cellRect(int k) const { return printPainter().cellRect(k, zoom_ / 100.0); }
 
 void BoardView::announceChanges() {
     for (int k = 0; k < gw::kCells; ++k) {
-        QString reading = cellReading(k);
+        QString reading = language::words(gw::cellReading(game_.board, k));
         if (reading == readings_[k]) continue;
         readings_[k] = std::move(reading);
         QAccessibleValueChangeEvent value(this, readings_[k]);
@@ -273,7 +106,7 @@ void BoardView::announceChanges() {
 }
 
 void BoardView::announce(QAccessibleEvent& event, int k) {
-    event.setChild(BoardAccessible::childIndex(k));
+    event.setChild(gw::readingIndex(k));
     QAccessible::updateAccessibility(&event);
     emit announced(event.type(), event.child());
 }
@@ -283,6 +116,7 @@ void BoardView::moveFocus(int cell, bool showFrame) {
     if (!moved && showFrame == frameShown_) return;
     focusCell_ = cell;
     frameShown_ = showFrame;
+    layer_.focusCell = frameShown_ ? focusCell_ : -1;
     update();
     if (moved && hasFocus()) {
         QAccessibleEvent focus(this, QAccessible::Focus);
@@ -332,7 +166,6 @@ void BoardView::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
     const int digit = key >= Qt::Key_0 && key <= Qt::Key_9 ? key - Qt::Key_0 : -1;
     const int k = focusCell_;
-    const bool solved = game_.board.bigVisible(k);
 
     if (modifiers == Qt::AltModifier && digit >= 0) {
         if (!busy()) emit digitHighlightKey(digit);
@@ -357,11 +190,11 @@ void BoardView::keyPressEvent(QKeyEvent* event) {
     }
     moveFocus(k, true);
     if (digit >= 1) {
-        if (solved) return;
-        const int m = gw::markOf(k, digit);
+        const gw::Index m = gw::markOf(k, digit);
+        if (!gw::takesClicks(game_.board, {gw::Hit::Kind::Mark, m})) return;
         emit markClicked(m);
         if (modifiers == Qt::ControlModifier) emit markDoubleClicked(m);
         return;
     }
-    if (solved) emit bigDoubleClicked(k);
+    if (gw::takesClicks(game_.board, {gw::Hit::Kind::Big, gw::Index(k)})) emit bigDoubleClicked(k);
 }

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window's client area: paints the board for the screen and the printer alike, and
-// turns mouse presses and keys on it into clicks and double-clicks on its elements.
+// The window's client area: shows the board through the board painter with the view's
+// own highlights and focus frame, and turns mouse presses and keys on it into clicks and
+// double-clicks on its elements.
 #pragma once
 
 #include "board/hittest.h"
 #include "game/game.h"
-#include "ui/boardink.h"
+#include "ui/boardaccessible.h"
+#include "ui/boardpainter.h"
 
 #include <QAccessible>
 #include <QImage>
@@ -17,38 +19,31 @@
 class QPaintDevice;
 class QPainter;
 
-class BoardView : public QWidget {
+class BoardView : public QWidget, public AccessibleBoard {
     Q_OBJECT
 
 public:
     explicit BoardView(const gw::Game& game, QWidget* parent = nullptr);
 
     // The client area as laid out, in pixels at 100 %: 464 × 467.
-    static QSize layoutSize();
+    static QSize layoutSize() { return BoardPainter::layoutSize(); }
     // The layout size at the current zoom.
     QSize sizeHint() const override;
 
-    // Who a paint is for. The screen shows the view's own state on top of the board (the
-    // highlights and the focus frame); a print shows the board alone, dark on white.
-    enum class Surface { Screen, Print };
-
-    // Paints the whole client area, bottom of the stacking order first: background, big
-    // digits, marks, outlines, grid lines, overlay. `scale` is the painter's pixels per
-    // layout pixel: every edge is rounded to a whole pixel of the painter, so each line
-    // and each outline comes out one width all round and every cell one size.
-    void paintBoard(QPainter& painter, Surface surface = Surface::Screen, double scale = 1.0) const;
+    // The painter of the screen's picture (the board with the highlights and the focus
+    // frame), and of the printed one (the board alone, dark on white).
+    BoardPainter screenPainter() const;
+    BoardPainter printPainter() const;
     // The screen's picture at `scale` device pixels per layout pixel.
-    QImage render(double scale) const;
-    // Prints the client area as it shows now onto a page (a printer, or any paint device),
-    // scaled to fill the printable width or height with its proportions kept, at the top
-    // of the page and centred across it. Returns an empty string, or what went wrong.
-    std::string print(QPaintDevice& page) const;
+    QImage render(double scale) const { return screenPainter().image(scale); }
+    // Prints the client area as it shows now onto a page; see BoardPainter::print.
+    std::string print(QPaintDevice& page) const { return printPainter().print(page); }
 
     // The element under a point of the widget, in its (logical) pixels: the element drawn
     // at the device pixel under the point, at any zoom and device scale.
     gw::Hit hitAt(QPointF pos) const;
     // An element's rectangle in layout pixels (the widget's at 100 %).
-    static QRect pixelRect(const gw::Rect& twips);
+    static QRect pixelRect(const gw::Rect& twips) { return BoardPainter::pixelRect(twips); }
 
     // Zoom in percent, one of kZoomSteps; the widget's fixed size follows it.
     static constexpr std::array<int, 6> kZoomSteps{100, 125, 150, 200, 250, 300};
@@ -60,19 +55,18 @@ public:
     void tintCell(int k, Tint tint);
     void tintMark(int m, Tint tint);
     void clearTints();
-    Tint cellTint(int k) const { return cellTints_[k]; }
-    Tint markTint(int m) const { return markTints_[m]; }
+    Tint cellTint(int k) const { return layer_.cellTints[k]; }
+    Tint markTint(int m) const { return layer_.markTints[m]; }
     bool hasTints() const { return tinted_; }
 
     // The cell that keys act on, and whether its frame shows (from the first key press to
     // the next mouse press).
-    int focusCell() const { return focusCell_; }
+    int focusCell() const override { return focusCell_; }
     bool focusFrameShown() const { return frameShown_; }
 
-    // For assistive technology: what cell k reads as ("7", or "candidates 1 2 4 7"), and
-    // its box in the widget's pixels.
-    QString cellReading(int k) const;
-    QRect cellRect(int k) const;
+    // For assistive technology: the board shown, and cell k's box in the widget's pixels.
+    const gw::Board& shownBoard() const override { return game_.board; }
+    QRect cellRect(int k) const override;
     // Tells assistive technology about every cell that reads differently since the last
     // call; the window calls this after each command and gesture.
     void announceChanges();
@@ -106,8 +100,7 @@ private:
     // the element that took the click just before it, and its release is no click.
     gw::Hit pressed_;
     gw::Hit clicked_;
-    std::array<Tint, gw::kCells> cellTints_{};
-    std::array<Tint, gw::kMarks> markTints_{};
+    ScreenLayer layer_;  // the tints, and the focus frame while it shows
     bool tinted_ = false;
     int focusCell_ = 0;  // r1c1
     bool frameShown_ = false;

@@ -158,5 +158,5 @@ void QtPlatform::setClipboard(std::string_view text, std::string_view line) {
 
 std::string QtPlatform::exportImage(const std::string& path) {
     if (!view_) return QT_TRANSLATE_NOOP("Message", "Export is not available here.");
-    return writeBoardImage(*view_, path);
+    return writeBoardImage(view_->printPainter(), path);
 }

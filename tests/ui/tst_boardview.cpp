@@ -82,7 +82,7 @@ class TestBoardView : public QObject {
     QImage paint() const {
         QImage image(view_->size(), QImage::Format_RGB32);
         QPainter painter(&image);
-        view_->paintBoard(painter);
+        view_->screenPainter().paint(painter);
         return image;
     }
     QColor role(QPalette::ColorGroup group, QPalette::ColorRole r) const { return view_->palette().color(group, r); }
