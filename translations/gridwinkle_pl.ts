@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>Board</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>no candidates</source>
+        <translation>brak kandydatów</translation>
+    </message>
+    <message>
+        <source>candidates %1</source>
+        <translation>kandydaci %1</translation>
+    </message>
+</context>
+<context>
     <name>BoardView</name>
     <message>
         <source>row %1, column %2</source>
@@ -23,14 +38,6 @@
     <message>
         <source>Thinking:  Please wait...</source>
         <translation>Myślę:  proszę czekać...</translation>
-    </message>
-    <message>
-        <source>no candidates</source>
-        <translation>brak kandydatów</translation>
-    </message>
-    <message>
-        <source>candidates</source>
-        <translation>kandydaci</translation>
     </message>
 </context>
 <context>

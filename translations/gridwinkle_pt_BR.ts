@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>Board</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>no candidates</source>
+        <translation>nenhum candidato</translation>
+    </message>
+    <message>
+        <source>candidates %1</source>
+        <translation>candidatos %1</translation>
+    </message>
+</context>
+<context>
     <name>BoardView</name>
     <message>
         <source>row %1, column %2</source>
@@ -23,14 +38,6 @@
     <message>
         <source>Thinking:  Please wait...</source>
         <translation>Pensando:  aguarde...</translation>
-    </message>
-    <message>
-        <source>no candidates</source>
-        <translation>nenhum candidato</translation>
-    </message>
-    <message>
-        <source>candidates</source>
-        <translation>candidatos</translation>
     </message>
 </context>
 <context>
