@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/cli.h"
 
+#include "cli/gradecommands.h"
+
 #include "formats/puzzletext.h"
 #include "formats/puzzlewriter.h"
 #include "game/batchrun.h"
@@ -505,6 +507,15 @@ int run(std::vector<std::string> args, std::istream& in, std::ostream& out, std:
         if (args.size() < 2) throw BadInput("usage: gridwinkle-cli batch FILE...");
         if (options.format && !options.out) throw BadInput("--format is for the boards that --out writes");
         return batch(std::vector<std::string>(args.begin() + 1, args.end()), options, in, out, err);
+    } else if (command == "rate" || command == "generate") {
+        CommandIo io{out, err, [&](const std::string& file, std::string& error) -> std::unique_ptr<ByteSource> {
+                         if (file == "-") return standardInput(in);
+                         auto opened = std::make_unique<FileSource>();
+                         error = opened->open(file);
+                         return error.empty() ? std::move(opened) : nullptr;
+                     }};
+        const std::vector<std::string> rest(args.begin() + 1, args.end());
+        return command == "rate" ? rateCommand(rest, io) : generateCommand(rest, io);
     } else {
         throw BadInput("unknown command '" + shownArg(command) + "' (see gridwinkle-cli --help)");
     }
