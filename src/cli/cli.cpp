@@ -89,6 +89,35 @@ Commands:
       --out FILE  also write each final board to FILE, in input order, as a line
       [--format F]  (or in format F), a malformed puzzle as a # comment line; FILE
                   is written only when every collection is read to its end
+  rate [--jobs N] FILE...
+      Grades every puzzle of each collection ("-" for standard input), read as batch
+      reads them, on its starting board with its digits placed (and, for the marks
+      and sukaku formats, each open cell held to its marks). The grade is the first
+      of these that holds: none or several (no solution, or more than one, counted
+      exactly); singles (hidden and naked singles alone solve every cell); subsets
+      (Think without trials solves it); trials (Think with its one level of trial
+      solves it); beyond (Think stops with cells open). One line per puzzle: its
+      number in 6 columns, two blanks, the grade in 7 columns, then what Think took
+      until every cell was solved (for beyond, until it stopped), nothing inside a
+      trial counted:
+        "     1  subsets  hidden 48  naked 16  subsets  19  trials   0"
+      (hidden singles, naked singles, naked subsets that removed marks, digits
+      tried); none and several stand alone, a malformed puzzle gets batch's line.
+      After each collection: "NAME: N puzzles: singles A, subsets B, trials C,
+      beyond D, several E, none F" and ", malformed G" when there are any.
+      --jobs N    grade N puzzles at once (default: one per processor core); the
+                  lines come in input order all the same
+  generate --grade G [--count N] [--seed S] [--symmetric] [--jobs N]
+      Prints N new puzzles (default 1) of grade G (singles, subsets, trials or
+      beyond) in the line format, one per line. Each has exactly one solution and
+      is minimal: no given can go without a second solution appearing. With
+      --symmetric the givens are symmetric under a half turn and no such pair can
+      go. S (0 to 18446744073709551615) names the puzzles: the same S gives the same
+      puzzles on every platform and for any --jobs, and puzzle i is the same for
+      any N. Without --seed one is chosen and told on stderr ("gridwinkle-cli: made
+      with --seed S"). Beyond is rare (about one made puzzle in 300, one in 1300
+      symmetric): it takes seconds, not milliseconds.
+      --jobs N    make N puzzles at once (default: one per processor core)
   check IN.qzl
       Opens IN as think does and checks it, changing nothing and writing no file.
       Prints "solutions: none", "one" or "several" for the placed digits alone

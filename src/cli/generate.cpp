@@ -5,11 +5,9 @@
 #include "formats/puzzlewriter.h"
 #include "grade/generate.h"
 
-#include <chrono>
 #include <limits>
 #include <optional>
 #include <ostream>
-#include <random>
 
 namespace gw {
 namespace {
@@ -20,14 +18,6 @@ struct GenerateItem {
     std::uint64_t index = 0;
     std::string line;
 };
-
-// A seed nobody chose: the system's random source mixed with the clock.
-std::uint64_t freshSeed() {
-    std::random_device device;
-    const std::uint64_t fromDevice = (std::uint64_t(device()) << 32) ^ device();
-    const auto now = std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
-    return PuzzleRandom(fromDevice ^ now).next();
-}
 
 }  // namespace
 

@@ -5,6 +5,8 @@
 #include "solver/exactsolver.h"
 
 #include <array>
+#include <chrono>
+#include <random>
 #include <bit>
 #include <numeric>
 #include <vector>
@@ -95,6 +97,13 @@ std::vector<std::array<int, 2>> orbits(bool symmetric) {
 }
 
 }  // namespace
+
+std::uint64_t freshSeed() {
+    std::random_device device;
+    const std::uint64_t fromDevice = (std::uint64_t(device()) << 32) ^ device();
+    const auto now = std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
+    return PuzzleRandom(fromDevice ^ now).next();
+}
 
 std::array<std::uint8_t, kCells> randomGrid(PuzzleRandom& random) {
     std::array<std::uint8_t, kCells> grid{};

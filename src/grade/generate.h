@@ -52,6 +52,10 @@ struct Generated {
 std::optional<Generated> generatePuzzle(const GenerateRequest& request, std::uint64_t seed, std::uint64_t index,
                                         const std::atomic<bool>* cancel = nullptr);
 
+// A seed nobody chose, for a run that tells it: the system's random source mixed with
+// the clock.
+std::uint64_t freshSeed();
+
 // A random full grid in reading order, digits 1..9.
 std::array<std::uint8_t, kCells> randomGrid(PuzzleRandom& random);
 
