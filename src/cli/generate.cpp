@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // generate: new puzzles of a grade, one line each, the same for a seed whatever the jobs.
-#include "cli/gradecommands.h"
+#include "cli/arguments.h"
+#include "cli/commands.h"
+#include "cli/gradeargs.h"
 #include "cli/inorder.h"
 #include "formats/puzzlewriter.h"
 #include "grade/generate.h"
@@ -12,8 +14,6 @@
 namespace gw {
 namespace {
 
-using namespace gradecli;
-
 struct GenerateItem {
     std::uint64_t index = 0;
     std::string line;
@@ -21,8 +21,24 @@ struct GenerateItem {
 
 }  // namespace
 
-int generateCommand(const std::vector<std::string>& args, CommandIo& io) {
-    try {
+extern const std::string_view kGenerateHelp = R"(  generate --grade G [--count N] [--seed S] [--symmetric] [--jobs N]
+      Prints N new puzzles (default 1) of grade G (singles, subsets, trials or
+      beyond; see rate) in the line format, one per line. Each has exactly one
+      solution and is minimal: no given can go without a second solution appearing.
+      With --symmetric the givens are symmetric under a half turn and no such pair
+      can go. S (0 to 18446744073709551615) names the puzzles: the same S gives the
+      same puzzles on every platform and for any --jobs, and puzzle i is the same
+      for any N. Without --seed one is chosen and told on stderr
+      ("gridwinkle-cli: made with --seed S"). Beyond is rare (about one made puzzle
+      in 300, one in 1300 symmetric): it takes seconds where the others take
+      milliseconds.
+      --jobs N    make N puzzles at once (default: one per processor core)
+)";
+
+int runGenerate(Invocation& invocation) {
+    const std::vector<std::string> args(invocation.args.begin() + 1, invocation.args.end());
+    std::ostream& out = invocation.out;
+    {
         std::optional<Grade> grade;
         std::uint64_t count = 1;
         std::optional<std::uint64_t> seed;
@@ -33,7 +49,7 @@ int generateCommand(const std::vector<std::string>& args, CommandIo& io) {
             if (optionValue(args, i, "--grade", value)) {
                 grade = gradeNamed(value);
                 if (!grade || *grade < Grade::Singles)
-                    throw Refusal{"unknown grade '" + shown(value) + "': it is singles, subsets, trials or beyond"};
+                    throw BadInput("unknown grade '" + shownArg(value) + "': it is singles, subsets, trials or beyond");
             } else if (optionValue(args, i, "--count", value)) {
                 count = numberArg("--count", value, 1, 1000000000);
             } else if (optionValue(args, i, "--seed", value)) {
@@ -43,16 +59,16 @@ int generateCommand(const std::vector<std::string>& args, CommandIo& io) {
             } else if (args[i] == "--symmetric") {
                 symmetric = true;
             } else if (args[i].size() > 2 && args[i].starts_with("--")) {
-                throw Refusal{"unknown option '" + shown(args[i]) + "' for generate (see gridwinkle-cli --help)"};
+                throw BadInput("unknown option '" + shownArg(args[i]) + "' for generate (see gridwinkle-cli --help)");
             } else {
-                throw Refusal{"usage: gridwinkle-cli generate --grade G [--count N] [--seed S] [--symmetric] [--jobs N]"};
+                throw BadInput("usage: gridwinkle-cli " + std::string(invocation.command.usage));
             }
         }
-        if (!grade) throw Refusal{"generate needs --grade singles, subsets, trials or beyond"};
+        if (!grade) throw BadInput("generate needs --grade singles, subsets, trials or beyond");
         if (!seed) {
             seed = freshSeed();
-            io.err << "gridwinkle-cli: made with --seed " << *seed << '\n';
-            io.err.flush();
+            invocation.err << "gridwinkle-cli: made with --seed " << *seed << '\n';
+            invocation.err.flush();
         }
         const GenerateRequest request{*grade, symmetric};
         std::uint64_t next = 0;
@@ -64,9 +80,7 @@ int generateCommand(const std::vector<std::string>& args, CommandIo& io) {
                 return true;
             },
             [&](GenerateItem& item) { item.line = writePuzzle(generatePuzzle(request, *seed, item.index)->puzzle, Format::Line); },
-            [&](const GenerateItem& item) { io.out << item.line; });
-    } catch (const Refusal& refusal) {
-        return refuse(io, refusal);
+            [&](const GenerateItem& item) { out << item.line; });
     }
     return 0;
 }

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // rate: the grade of every puzzle of a collection, in input order whatever the jobs.
-#include "cli/gradecommands.h"
+#include "cli/arguments.h"
+#include "cli/commands.h"
+#include "cli/gradeargs.h"
 #include "cli/inorder.h"
 #include "formats/puzzletext.h"
 #include "grade/grade.h"
+#include "snapshot/bytesource.h"
+#include "snapshot/messagetext.h"
 
 #include <array>
 #include <cinttypes>
@@ -12,8 +16,6 @@
 
 namespace gw {
 namespace {
-
-using namespace gradecli;
 
 struct RateItem {
     std::int64_t number = 0;
@@ -60,70 +62,97 @@ std::string summaryLine(const std::string& name, const RateSummary& sum) {
 
 }  // namespace
 
-int rateCommand(const std::vector<std::string>& args, CommandIo& io) {
-    int status = 0;
-    try {
-        int jobs = defaultJobs();
-        std::vector<std::string> files;
-        for (std::size_t i = 0; i < args.size(); ++i) {
-            std::string value;
-            if (optionValue(args, i, "--jobs", value)) {
-                jobs = int(numberArg("--jobs", value, 1, kMostJobs));
-            } else if (args[i].size() > 2 && args[i].starts_with("--")) {
-                throw Refusal{"unknown option '" + shown(args[i]) + "' for rate (see gridwinkle-cli --help)"};
-            } else {
-                files.push_back(args[i]);
-            }
-        }
-        if (files.empty()) throw Refusal{"usage: gridwinkle-cli rate [--jobs N] FILE..."};
+extern const std::string_view kRateHelp = R"(  rate [--jobs N] FILE...
+      Grades every puzzle of each collection ("-" for standard input), read as batch
+      reads them, on its starting board with its digits placed (and, for the marks
+      and sukaku formats, each open cell held to its marks). The grade is the first
+      of these that holds: none or several (no solution, or more than one, counted
+      exactly); singles (hidden and naked singles alone solve every cell); subsets
+      (Think without trials solves it); trials (Think with its one level of trial
+      solves it); beyond (Think stops with cells open). One line per puzzle: its
+      number in 6 columns, two blanks, the grade in 7 columns, then what Think took
+      until every cell was solved (for beyond, until it stopped), nothing inside a
+      trial counted:
+        "     1  subsets  hidden 48  naked 16  subsets  19  trials   0"
+      (hidden singles, naked singles, naked subsets that removed marks, digits
+      tried); none and several stand alone, a malformed puzzle gets batch's line.
+      After each collection: "NAME: N puzzles: singles A, subsets B, trials C,
+      beyond D, several E, none F" and ", malformed G" when there are any.
+      --jobs N    grade N puzzles at once (default: one per processor core); the
+                  lines come in input order all the same
+)";
 
-        for (const std::string& file : files) {
-            std::string error;
-            const std::unique_ptr<ByteSource> source = io.open(file, error);
-            if (!source) {
-                status = refuse(io, Refusal{error});
+int runRate(Invocation& invocation) {
+    const std::vector<std::string>& args = invocation.args;
+    std::ostream& out = invocation.out;
+    int status = 0;
+    const auto complain = [&](const std::string& error) {
+        out.flush();
+        invocation.err << "gridwinkle-cli: " << oneLine(error) << '\n';
+        status = 2;
+    };
+    int jobs = defaultJobs();
+    std::vector<std::string> files;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        std::string value;
+        if (optionValue(args, i, "--jobs", value)) {
+            jobs = int(numberArg("--jobs", value, 1, kMostJobs));
+        } else if (args[i].size() > 2 && args[i].starts_with("--")) {
+            throw BadInput("unknown option '" + shownArg(args[i]) + "' for rate (see gridwinkle-cli --help)");
+        } else {
+            files.push_back(args[i]);
+        }
+    }
+    if (files.empty()) throw BadInput("usage: gridwinkle-cli " + std::string(invocation.command.usage));
+
+    for (const std::string& file : files) {
+        std::unique_ptr<ByteSource> source;
+        if (file == "-") {
+            source = standardInput(invocation.in);
+        } else {
+            auto opened = std::make_unique<FileSource>();
+            if (std::string error = opened->open(file); !error.empty()) {
+                complain(error);
                 continue;
             }
-            CollectionReader reader(*source);
-            RateSummary sum;
-            std::int64_t number = 0;
-            runInOrder<RateItem>(
-                jobs,
-                [&](RateItem& item, bool& skip) {
-                    const std::vector<TextLine>* lines = reader.next();
-                    if (!lines) return false;
-                    item = RateItem();
-                    item.number = ++number;
-                    Parsed parsed;
-                    ParseError why;
-                    if (parsePuzzle(*lines, std::nullopt, parsed, why)) {
-                        item.puzzle = parsed.puzzle;
-                    } else {
-                        item.malformed = true;
-                        item.complaint = why.describe();
-                        skip = true;
-                    }
-                    return true;
-                },
-                [](RateItem& item) { item.rating = ratePuzzle(item.puzzle); },
-                [&](const RateItem& item) {
-                    ++sum.puzzles;
-                    if (item.malformed)
-                        ++sum.malformed;
-                    else
-                        ++sum.byGrade[std::size_t(item.rating.grade)];
-                    io.out << rateLine(item);
-                });
-            const std::string name = file == "-" ? "standard input" : file;
-            io.out << summaryLine(name, sum);
-            if (!source->error().empty())
-                status = refuse(io, Refusal{source->error() + "; the rest is not read"});
-            else if (reader.tooLong())
-                status = refuse(io, Refusal{(file == "-" ? name : "\"" + name + "\"") + ", " + reader.tooLong()->describe() +
-                                            "; the rest is not read"});
+            source = std::move(opened);
         }
-    } catch (const Refusal& refusal) {
-        return refuse(io, refusal);
+        CollectionReader reader(*source);
+        RateSummary sum;
+        std::int64_t number = 0;
+        runInOrder<RateItem>(
+            jobs,
+            [&](RateItem& item, bool& skip) {
+                const std::vector<TextLine>* lines = reader.next();
+                if (!lines) return false;
+                item = RateItem();
+                item.number = ++number;
+                Parsed parsed;
+                ParseError why;
+                if (parsePuzzle(*lines, std::nullopt, parsed, why)) {
+                    item.puzzle = parsed.puzzle;
+                } else {
+                    item.malformed = true;
+                    item.complaint = why.describe();
+                    skip = true;
+                }
+                return true;
+            },
+            [](RateItem& item) { item.rating = ratePuzzle(item.puzzle); },
+            [&](const RateItem& item) {
+                ++sum.puzzles;
+                if (item.malformed)
+                    ++sum.malformed;
+                else
+                    ++sum.byGrade[std::size_t(item.rating.grade)];
+                out << rateLine(item);
+            });
+        const std::string name = file == "-" ? "standard input" : file;
+        out << summaryLine(name, sum);
+        if (!source->error().empty())
+            complain(source->error() + "; the rest is not read");
+        else if (reader.tooLong())
+            complain((file == "-" ? name : quotedPath(name)) + ", " + reader.tooLong()->describe() + "; the rest is not read");
     }
     return status;
 }

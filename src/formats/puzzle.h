@@ -23,4 +23,9 @@ struct Puzzle {
 // is not 1..9 (only a file can make one) counts as open, with the marks it holds.
 Puzzle puzzleOfBoard(const Board& board);
 
+// The board that a person makes by entering `puzzle` on the starting board: each placed
+// digit double-clicked in reading order, then, when the puzzle carries marks, every mark
+// of an open cell clicked that differs from them. Built directly, cell by cell.
+BoardState boardOfPuzzle(const Puzzle& puzzle);
+
 }  // namespace gw

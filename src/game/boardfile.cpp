@@ -2,6 +2,7 @@
 // Open's choice between a snapshot and a puzzle text.
 #include "game/boardfile.h"
 
+#include "formats/puzzle.h"
 #include "formats/puzzletext.h"
 #include "game/game.h"
 #include "snapshot/bytesource.h"
@@ -18,45 +19,40 @@ bool looksLikeSnapshot(std::string_view bytes) {
 }
 
 std::string openBoardFile(Game& game, const std::string& path) {
+    BoardState board;
+    std::string error = readBoardFile(path, board);
+    if (error.empty()) game.board.restore(board);
+    return error;
+}
+
+std::string readBoardFile(const std::string& path, BoardState& out) {
     // The file is read once, as it comes: it may be a pipe.
     FileSource file;
     if (std::string error = file.open(path); !error.empty()) return error;
     std::string bytes;
     bool whole = false;
     if (std::string error = readPrefix(file, kSnapshotLimit, bytes, whole); !error.empty()) return error;
-    BoardState snapshot;
-    if (looksLikeSnapshot(bytes)) {
-        std::string error = decodeSnapshot(bytes, whole, path, snapshot);
-        if (error.empty()) game.board.restore(snapshot);
-        return error;
-    }
+    if (looksLikeSnapshot(bytes)) return decodeSnapshot(bytes, whole, path, out);
 
     ReplaySource text(bytes, file);
     Parsed parsed;
     ParseError why;
     if (parseFirstPuzzle(text, std::nullopt, parsed, why)) {
-        // Open never touches the undo file.
-        game.board.restore(boardOfPuzzle(game.platform(), parsed.puzzle));
+        out = boardOfPuzzle(parsed.puzzle);
         return {};
     }
     if (!text.error().empty()) return text.error();
     // A snapshot can carry long mark texts; one that reads as a snapshot is one.
+    BoardState snapshot;
     std::string error = decodeSnapshot(bytes, whole, path, snapshot);
     if (error.empty()) {
-        game.board.restore(snapshot);
+        out = snapshot;
         return error;
     }
     return error + " (nor a puzzle: " + why.describe() + ")";
 }
 
-BoardState boardOfPuzzle(Platform& platform, const Puzzle& puzzle) {
-    Game scratch(platform);
-    const Game::UndoSnapshotOff quiet(scratch);
-    buildPuzzle(scratch, puzzle);
-    return scratch.board.state();
-}
-
-std::string readPastedBoard(Platform& platform, std::string_view text, BoardState& out) {
+std::string readPastedBoard(std::string_view text, BoardState& out) {
     // A snapshot is told by its first bytes, as Open tells one.
     const std::string_view prefix = text.substr(0, kSnapshotLimit);
     if (looksLikeSnapshot(prefix) && decodeSnapshot(prefix, prefix.size() == text.size(), {}, out).empty()) return {};
@@ -66,7 +62,7 @@ std::string readPastedBoard(Platform& platform, std::string_view text, BoardStat
     ParseError why;
     if (!parseFirstPuzzle(text, std::nullopt, parsed, why))
         return "There is no puzzle on the clipboard: " + why.describe();
-    out = boardOfPuzzle(platform, parsed.puzzle);
+    out = boardOfPuzzle(parsed.puzzle);
     return {};
 }
 

@@ -21,7 +21,7 @@ void Game::pasteCommand() {
 
 std::string Game::paste(std::string_view text) {
     BoardState pasted;
-    if (std::string error = readPastedBoard(platform_, text, pasted); !error.empty()) return error;
+    if (std::string error = readPastedBoard(text, pasted); !error.empty()) return error;
     autosave(-1);
     undoEnabled = true;
     board.restore(pasted);

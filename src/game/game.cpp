@@ -168,20 +168,6 @@ void Game::exitCommand() {
     if (platform_.ask("Exit Gridwinkle?", "Are you sure?", Buttons::YesNo) == Answer::Yes) platform_.quit();
 }
 
-void buildPuzzle(Game& game, const Puzzle& puzzle) {
-    for (int i = 0; i < kCells; ++i)
-        if (puzzle.digit[i] != 0) game.doubleClickMark(markOf(cellOfReading(i), puzzle.digit[i]));
-    if (!puzzle.hasMarks) return;
-    for (int i = 0; i < kCells; ++i) {
-        const int k = cellOfReading(i);
-        if (game.board.solved(k)) continue;
-        for (int d = 1; d <= 9; ++d) {
-            const Index m = markOf(k, d);
-            if (game.board.markPresent(m) != bool((puzzle.marks[i] >> (d - 1)) & 1)) game.toggleMark(m);
-        }
-    }
-}
-
 std::string_view explainedThink(Game& game, std::ostream& out) {
     Explainer explainer(game.board, out);
     game.solver().listener = &explainer;

@@ -111,11 +111,6 @@ private:
     int undoSnapshotOff_ = 0;
 };
 
-// Builds `puzzle` on `game`'s board, which should be the starting board: each placed
-// digit by a double-click on its mark, in reading order, then, when the puzzle carries
-// marks, a click on every mark of an open cell that differs from them.
-void buildPuzzle(Game& game, const Puzzle& puzzle);
-
 // Runs the Think command on `game`, telling each step on `out`; returns the verdict.
 std::string_view explainedThink(Game& game, std::ostream& out);
 

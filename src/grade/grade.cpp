@@ -84,23 +84,7 @@ std::optional<Grade> gradeNamed(std::string_view name) {
 
 Board puzzleBoard(const Puzzle& puzzle) {
     Board board;
-    for (int k = 0; k < kCells; ++k) board.setBigVisible(k, false);
-    for (int i = 0; i < kCells; ++i)
-        if (puzzle.digit[i] != 0 && !board.solved(cellOfReading(i))) board.placeDigit(markOf(cellOfReading(i), puzzle.digit[i]));
-    if (!puzzle.hasMarks) return board;
-    for (int i = 0; i < kCells; ++i) {
-        const Index k = cellOfReading(i);
-        if (board.solved(k)) continue;
-        for (int d = 1; d <= 9; ++d) {
-            const Index m = markOf(k, d);
-            const bool wanted = (puzzle.marks[i] >> (d - 1)) & 1;
-            if (board.markPresent(m) == wanted) continue;
-            if (wanted)
-                board.giveMarkItsDigit(m);
-            else
-                board.clearMark(m);
-        }
-    }
+    board.restore(boardOfPuzzle(puzzle));
     return board;
 }
 

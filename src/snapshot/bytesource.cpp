@@ -3,6 +3,7 @@
 #include "snapshot/bytesource.h"
 
 #include "snapshot/files.h"
+#include "snapshot/messagetext.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -26,7 +27,6 @@
 namespace gw {
 namespace {
 
-std::string quoted(const std::string& path) { return quotedPath(path); }
 std::string reason(int err) { return std::generic_category().message(err); }
 
 }  // namespace
@@ -65,7 +65,7 @@ FileSource::~FileSource() {
 }
 
 std::string FileSource::open(const std::string& path) {
-    name_ = quoted(path);
+    name_ = quotedPath(path);
     const std::filesystem::path p = pathFromUtf8(path);
     std::error_code ec;
     if (std::filesystem::is_directory(p, ec)) return "cannot open " + name_ + ": it is a folder";
@@ -107,7 +107,7 @@ FileSource::~FileSource() {
 }
 
 std::string FileSource::open(const std::string& path) {
-    name_ = quoted(path);
+    name_ = quotedPath(path);
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0) {
         if (S_ISDIR(st.st_mode)) return "cannot open " + name_ + ": it is a folder";

@@ -2,6 +2,7 @@
 #include "snapshot/files.h"
 
 #include "snapshot/bytesource.h"
+#include "snapshot/messagetext.h"
 
 #include <atomic>
 #include <cerrno>
@@ -37,8 +38,6 @@ File openFile(const fs::path& path, const char* mode) {
 #endif
 }
 
-std::string quoted(const std::string& path) { return quotedPath(path); }
-
 std::string reason(int err) { return std::generic_category().message(err); }
 
 // Why a file could not be opened. Windows lets a program lock others out of a file it
@@ -67,14 +66,6 @@ fs::path temporarySibling(const fs::path& target) {
 }
 
 }  // namespace
-
-std::string quotedPath(std::string_view path) {
-    constexpr std::size_t kLongest = 4096;
-    if (path.size() <= kLongest) return "\"" + std::string(path) + "\"";
-    std::size_t cut = kLongest;
-    while (cut > 0 && (static_cast<unsigned char>(path[cut]) & 0xC0) == 0x80) --cut;  // not inside a character
-    return "\"" + std::string(path.substr(0, cut)) + "...\"";
-}
 
 fs::path pathFromUtf8(std::string_view utf8) {
     return fs::path(std::u8string(utf8.begin(), utf8.end()));
@@ -186,7 +177,7 @@ std::string overwriteFile(const std::string& path, std::string_view bytes) {
     if (!f && errno == ENOENT) return replaceFile(path, bytes);
     const bool created = !f;
     if (created) f = openFile(target, "wb");
-    if (!f) return "cannot write " + quoted(path) + ": " + openFailure(EACCES);
+    if (!f) return "cannot write " + quotedPath(path) + ": " + openFailure(EACCES);
     long oldSize = -1;
     if (std::fseek(f.get(), 0, SEEK_END) == 0) oldSize = std::ftell(f.get());
     std::rewind(f.get());
@@ -201,7 +192,7 @@ std::string overwriteFile(const std::string& path, std::string_view bytes) {
     // A full disk lets a file be created but not filled: leave no empty file behind.
     std::error_code ec;
     if (created) fs::remove(target, ec);
-    return "cannot write " + quoted(path) + ": " + error;
+    return "cannot write " + quotedPath(path) + ": " + error;
 }
 
 }  // namespace gw

@@ -13,10 +13,6 @@ namespace gw {
 
 std::filesystem::path pathFromUtf8(std::string_view utf8);
 
-// The path in quotes, for a message: cut short beyond the longest path a system opens,
-// so that a name made of a whole argument does not make a message of it.
-std::string quotedPath(std::string_view path);
-
 // Reads at most `limit` bytes from the start of the file into `bytes`, which grows with
 // what is read; `whole` tells whether that was the whole file. Returns an empty string,
 // or what went wrong. Never waits on a pipe without a writer or on a device.

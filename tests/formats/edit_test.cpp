@@ -13,6 +13,7 @@ namespace {
 
 using formats_test::kTop95First;
 using formats_test::ScriptedPlatform;
+using formats_test::buildPuzzle;
 
 class EditTest : public formats_test::InScratchFolder {
 protected:
@@ -42,8 +43,8 @@ TEST_F(EditTest, PasteReadsEveryFormatAndOneUndoBringsTheOldBoardBack) {
     Puzzle digitsOnly = puzzle;
     digitsOnly.marks = {};
     digitsOnly.hasMarks = false;
-    const BoardState withMarks = boardOfPuzzle(platform, puzzle);
-    const BoardState withoutMarks = boardOfPuzzle(platform, digitsOnly);
+    const BoardState withMarks = boardOfPuzzle(puzzle);
+    const BoardState withoutMarks = boardOfPuzzle(digitsOnly);
     std::string lfSnapshot = encodeSnapshot(source.board);
     std::erase(lfSnapshot, '\r');
 

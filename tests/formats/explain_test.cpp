@@ -13,6 +13,7 @@ namespace gw {
 namespace {
 
 using formats_test::ScriptedPlatform;
+using formats_test::buildPuzzle;
 
 class Explain : public formats_test::InScratchFolder {
 protected:

@@ -17,15 +17,10 @@ namespace {
 
 using formats_test::kTop95First;
 using formats_test::ScriptedPlatform;
+using formats_test::buildPuzzle;
 
-// The board that importing the puzzle gives, built out of sight.
-BoardState imported(const Puzzle& puzzle) {
-    ScriptedPlatform platform;
-    Game game(platform);
-    const Game::UndoSnapshotOff quiet(game);
-    buildPuzzle(game, puzzle);
-    return game.board.state();
-}
+// The board that importing the puzzle gives, built directly.
+BoardState imported(const Puzzle& puzzle) { return boardOfPuzzle(puzzle); }
 
 Parsed read(std::string_view text, std::optional<Format> format = std::nullopt) {
     Parsed parsed;
@@ -341,6 +336,15 @@ BoardState byHand(const Puzzle& puzzle) {
     return game.board.state();
 }
 
+// The gestures of entering the puzzle, marks and all, on a board out of sight.
+BoardState byGestures(const Puzzle& puzzle) {
+    ScriptedPlatform platform;
+    Game game(platform);
+    const Game::UndoSnapshotOff quiet(game);
+    buildPuzzle(game, puzzle);
+    return game.board.state();
+}
+
 class ScratchFolder : public formats_test::InScratchFolder {};
 
 TEST_F(ScratchFolder, BuildingOutOfSightGivesTheBoardOfDoubleClicks) {
@@ -350,6 +354,30 @@ TEST_F(ScratchFolder, BuildingOutOfSightGivesTheBoardOfDoubleClicks) {
     for (const std::string& line : puzzles) {
         const Parsed parsed = read(line);
         EXPECT_EQ(imported(parsed.puzzle), byHand(parsed.puzzle)) << line;
+        EXPECT_EQ(imported(parsed.puzzle), byGestures(parsed.puzzle)) << line;
+    }
+}
+
+// With marks too: each set's boards as Think leaves them, read back from a candidate
+// format, and clashing givens, whose marks depend on which was placed last.
+TEST_F(ScratchFolder, BuildingDirectlyGivesTheBoardOfTheGestures) {
+    std::vector<std::string> puzzles = formats_test::puzzleSet("top95.txt");
+    const std::vector<std::string> hardest = formats_test::puzzleSet("hardest.txt");
+    puzzles.insert(puzzles.end(), hardest.begin(), hardest.begin() + 100);
+    puzzles.push_back("5...5" + std::string(4, '.') + "5" + std::string(71, '.'));  // one 5 in a row, one in a column
+    puzzles.push_back("1" + std::string(9, '.') + "1" + std::string(70, '.'));       // two 1s in box 1
+    for (const std::string& line : puzzles) {
+        const Puzzle given = read(line).puzzle;
+        EXPECT_EQ(imported(given), byGestures(given)) << line;
+        ScriptedPlatform platform;
+        Game game(platform);
+        game.board.restore(imported(given));
+        game.thinkCommand();
+        for (const Format format : {Format::Marks, Format::Sukaku}) {
+            const Puzzle marked = read(writePuzzle(puzzleOfBoard(game.board), format)).puzzle;
+            EXPECT_EQ(imported(marked), byGestures(marked)) << line << " as " << formatName(format);
+        }
+        if (HasFailure()) return;
     }
 }
 

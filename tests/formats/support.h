@@ -32,6 +32,24 @@ inline std::vector<std::string> puzzleSet(const std::string& name) {
     return lines;
 }
 
+// Enters `puzzle` on `game`'s board, which should be the starting board, with the
+// gestures a person would make: each placed digit double-clicked in reading order, then,
+// when the puzzle carries marks, every mark of an open cell clicked that differs from
+// them. What import builds directly must equal this.
+inline void buildPuzzle(Game& game, const Puzzle& puzzle) {
+    for (int i = 0; i < kCells; ++i)
+        if (puzzle.digit[i] != 0) game.doubleClickMark(markOf(cellOfReading(i), puzzle.digit[i]));
+    if (!puzzle.hasMarks) return;
+    for (int i = 0; i < kCells; ++i) {
+        const int k = cellOfReading(i);
+        if (game.board.solved(k)) continue;
+        for (int d = 1; d <= 9; ++d) {
+            const Index m = markOf(k, d);
+            if (game.board.markPresent(m) != bool((puzzle.marks[i] >> (d - 1)) & 1)) game.toggleMark(m);
+        }
+    }
+}
+
 // Top95's first puzzle, which Think solves with subsets alone.
 inline const std::string kTop95First =
     "4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......";

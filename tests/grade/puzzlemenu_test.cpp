@@ -18,7 +18,7 @@ protected:
 TEST_F(PuzzleMenu, NewPuzzleReplacesTheBoardAndOneUndoBringsItBack) {
     Puzzle old;
     ASSERT_TRUE(parsePuzzleString("4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......", old));
-    buildPuzzle(game, old);
+    game.board.restore(boardOfPuzzle(old));
     game.toggleMark(markOf(cellOfReading(1), 1));
     const BoardState before = game.board.state();
 

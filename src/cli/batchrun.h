@@ -37,6 +37,6 @@ struct BatchOptions {
 // solved, postulate calls, the time Think took) and a summary line for the collection
 // named `name` to `out`, in input order whatever the number of jobs. Trials are kept in
 // memory. Memory does not grow with the length of the collection.
-BatchSummary runBatch(std::string_view name, ByteSource& source, std::ostream& out, const BatchOptions& options = {});
+BatchSummary runCollection(std::string_view name, ByteSource& source, std::ostream& out, const BatchOptions& options = {});
 
 }  // namespace gw

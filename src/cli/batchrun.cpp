@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The batch run: every puzzle built as import builds it, then Think on it, on as many
 // threads as asked, with the lines printed in input order.
-#include "game/batchrun.h"
+#include "cli/batchrun.h"
 
+#include "formats/puzzle.h"
 #include "formats/puzzlewriter.h"
-#include "game/game.h"
-#include "game/platform.h"
+#include "solver/solver.h"
 #include "solver/solverhost.h"
 
 #include <algorithm>
@@ -97,20 +97,16 @@ struct Item {
 // Builds the puzzle on a starting board of its own, as import does, and runs Think on it
 // with its trials in memory; the board is left in `item.puzzle`.
 void think(Item& item) {
-    NullPlatform nobody;
-    Game game(nobody);
-    {
-        const Game::UndoSnapshotOff quiet(game);
-        buildPuzzle(game, item.puzzle);
-    }
+    Board board;
+    board.restore(boardOfPuzzle(item.puzzle));
     QuietSolverHost host;
-    Solver solver(game.board, host);
+    Solver solver(board, host);
     const auto begin = std::chrono::steady_clock::now();
     item.verdict = solver.think();
     item.ns = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - begin).count();
-    for (int k = 0; k < kCells; ++k) item.solvedCells += game.board.solved(k);
+    for (int k = 0; k < kCells; ++k) item.solvedCells += board.solved(k);
     item.postulates = solver.counters.postulateCalls;
-    item.puzzle = puzzleOfBoard(game.board);
+    item.puzzle = puzzleOfBoard(board);
 }
 
 // Prints the items in input order and keeps the summary.
@@ -261,7 +257,7 @@ private:
 
 }  // namespace
 
-BatchSummary runBatch(std::string_view name, ByteSource& source, std::ostream& out, const BatchOptions& options) {
+BatchSummary runCollection(std::string_view name, ByteSource& source, std::ostream& out, const BatchOptions& options) {
     Report report(out, options);
     CollectionReader reader(source);
     if (options.jobs <= 1) {
