@@ -106,7 +106,7 @@ Run runPuzzle(const std::string& puzzle, const Options& options, bool withRefere
         gwpuzzles::importPuzzle(*game, puzzle);
         if (i == 0) snapshot = gw::encodeSnapshot(game->board);
         const auto start = Clock::now();
-        const std::string_view result = game->thinkCommand();
+        const std::string_view result = game->thinkCommand().think->verdict;
         const double took = seconds(Clock::now() - start);
         if (i == 0 || took < run.product) run.product = took;
         const auto& counters = game->solver().counters;

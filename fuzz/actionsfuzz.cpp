@@ -191,7 +191,7 @@ void checkQuiet(const Game& game, const UndoAccount& undo) {
 
 void think(Game& game, UndoAccount& undo) {
     undo.changeAhead(game.board, true);
-    const std::string_view result = game.thinkCommand();
+    const std::string_view result = game.thinkCommand().think->verdict;
     require(result == kValid || result == kInvalid, "Think said neither Valid nor Invalid");
     // The run ends on its consistency check: Valid exactly when the final board is
     // consistent.
@@ -200,7 +200,7 @@ void think(Game& game, UndoAccount& undo) {
         checkNothingLeftToDo(game.board);
         // A Valid run ends on a pass that changed nothing, so a second run has nothing to do.
         undo.changeAhead(game.board, true);
-        require(game.thinkCommand() == kValid, "a second Think found a contradiction");
+        require(game.thinkCommand().think->verdict == kValid, "a second Think found a contradiction");
         require(game.board.state() == undo.board, "a second Think changed the board");
     }
 }

@@ -47,8 +47,36 @@ std::string cellName(int k) {
 
 const UnitTables& unitTables() { return kUnitTables; }
 
-const Unit& unitAt(int u) {
-    return u < 9 ? kUnitTables.rows[u] : u < 18 ? kUnitTables.columns[u - 9] : kUnitTables.quadrants[u - 18];
+std::optional<UnitFault> unitFault(const Board& board, UnitName unit) {
+    Index holder[9] = {};
+    unsigned seen = 0;
+    for (const Cell cell : unit.cells()) {
+        if (board.bigVisible(cell.k)) {
+            const std::string_view text = board.bigText(cell.k);
+            if (text.size() != 1 || text[0] < '1' || text[0] > '9')
+                return UnitFault{UnitFault::Kind::NotADigit, unit, cell.k, -1, 0, std::string(text)};
+            const int d = text[0] - '0';
+            if (seen & (1u << (d - 1))) return UnitFault{UnitFault::Kind::Twice, unit, cell.k, holder[d - 1], d, {}};
+            seen |= 1u << (d - 1);
+            holder[d - 1] = cell.k;
+        } else if (board.presentMarks(cell.k) == 0) {
+            return UnitFault{UnitFault::Kind::NoCandidate, unit, cell.k, -1, 0, {}};
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<UnitFault> firstFault(const Board& board) {
+    if (board.consistent()) return std::nullopt;  // kept up to date, so this costs nothing
+    for (const UnitName unit : kCheckOrder)
+        if (auto fault = unitFault(board, unit)) return fault;
+    return std::nullopt;
+}
+
+int Board::solvedCount() const {
+    int n = 0;
+    for (int k = 0; k < kCells; ++k) n += solved(k);
+    return n;
 }
 
 const std::array<Index, 21>& peersAndSelf(int k) { return kPeers[k]; }

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -48,7 +49,6 @@ public:
     void clearMark(int m);  // the same as setMarkText(m, {})
     void giveMarkItsDigit(int m);  // the same as setMarkText(m, digitText(m % 9 + 1))
     bool markPresent(int m) const { return (s_.present[m / 9] >> (m % 9)) & 1; }
-    bool markHoldsOwnDigit(int m) const { return (s_.ownDigit[m / 9] >> (m % 9)) & 1; }
     // A cell's marks are shown exactly when its big digit is hidden; the board keeps that
     // as one fact rather than two.
     bool markVisible(int m) const { return !s_.bigVisible[m / 9]; }
@@ -69,7 +69,6 @@ public:
     // text is "1".."9", and bit 27 (kSolvedShift) whether it is solved.
     static constexpr int kPresentShift = 9, kShownShift = 18, kSolvedShift = 27;
     std::uint32_t cellWord(int k) const { return cellWord_[k]; }
-    std::uint16_t shownDigitBit(int k) const { return std::uint16_t(cellWord_[k] >> kShownShift & 0x1FF); }
     bool solved(int k) const { return s_.bigVisible[k]; }
     // The big digit's text as a digit bit (bit d−1 for "d"), 0 when it is not "1".."9".
     std::uint16_t bigDigitBit(int k) const {
@@ -107,6 +106,8 @@ public:
     // show the same digit, every solved cell shows a digit 1..9, every unsolved cell keeps
     // a mark. Kept up to date with the cells, so asking costs nothing.
     bool consistent() const { return badCells_ == 0 && repeats_ == 0; }
+    // How many cells are solved, 0 to 81.
+    int solvedCount() const;
     // The first unsolved cell with exactly one mark at or after reading-order position
     // `from` (9 × row + column), as such a position; -1 when there is none.
     int nextLoneCell(int from) const;
@@ -135,14 +136,54 @@ private:
 using Unit = std::array<Cell, 9>;
 using UnitTable = std::array<Unit, 9>;
 
+enum class UnitKind : std::uint8_t { Row, Column, Quadrant };
+
 struct UnitTables {
     UnitTable rows{}, columns{}, quadrants{};
+
+    constexpr const UnitTable& of(UnitKind kind) const {
+        return kind == UnitKind::Row ? rows : kind == UnitKind::Column ? columns : quadrants;
+    }
 };
 
 // The one set of unit tables, built at compile time.
 const UnitTables& unitTables();
-// Unit u of 27: rows 0..8, columns 9..17, quadrants 18..26.
-const Unit& unitAt(int u);
+
+// A unit named by its kind and its number within the kind (0..8).
+struct UnitName {
+    UnitKind kind = UnitKind::Row;
+    int index = 0;
+    const Unit& cells() const { return unitTables().of(kind)[index]; }
+    friend bool operator==(UnitName, UnitName) = default;
+};
+
+// The order in which the consistency check visits the 27 units, and in which a fault is
+// looked for: row 1, column 1, box 1, row 2, and so on.
+inline constexpr std::array<UnitName, 27> kCheckOrder = [] {
+    std::array<UnitName, 27> order{};
+    for (int i = 0; i < 9; ++i)
+        for (int kind = 0; kind < 3; ++kind) order[3 * i + kind] = {UnitKind(kind), i};
+    return order;
+}();
+
+// What makes a unit inconsistent, the first thing found reading its cells in position
+// order: a solved cell that shows no digit 1..9, a digit shown by a second solved cell,
+// or an unsolved cell without a mark.
+struct UnitFault {
+    enum class Kind : std::uint8_t { NotADigit, Twice, NoCandidate };
+    Kind kind = Kind::NoCandidate;
+    UnitName unit;
+    Index cell = 0;    // the cell at fault; of Twice, the second cell showing the digit
+    Index first = -1;  // of Twice, the first cell showing it
+    int digit = 0;     // of Twice
+    std::string shown;  // of NotADigit: what the cell shows
+};
+
+// The unit's fault, or nothing when the unit is consistent. A board is consistent
+// (Board::consistent) exactly when none of its units has a fault.
+std::optional<UnitFault> unitFault(const Board& board, UnitName unit);
+// The first fault met in kCheckOrder, or nothing on a consistent board.
+std::optional<UnitFault> firstFault(const Board& board);
 
 // The 20 cells that share a row, column or quadrant with cell k, and k itself, in
 // ascending order.

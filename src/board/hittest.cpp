@@ -4,13 +4,24 @@
 
 namespace gw {
 
+bool takesClicks(const Board& board, Hit hit) {
+    switch (hit.kind) {
+    case Hit::Kind::Mark: return board.markVisible(hit.index);
+    case Hit::Kind::Big: return board.bigVisible(hit.index);
+    case Hit::Kind::None: break;
+    }
+    return false;
+}
+
 Hit hitTest(const Board& board, const Overlay& overlay, int x, int y) {
     if ((overlay.label2Visible && kLabel2Rect.contains(x, y)) || (overlay.label1Visible && kLabel1Rect.contains(x, y)))
         return {};
     for (int m = kMarks - 1; m >= 0; --m)
-        if (board.markVisible(m) && board.markRect(m).contains(x, y)) return {Hit::Kind::Mark, Index(m)};
+        if (const Hit hit{Hit::Kind::Mark, Index(m)}; takesClicks(board, hit) && board.markRect(m).contains(x, y))
+            return hit;
     for (int k = kCells - 1; k >= 0; --k)
-        if (board.bigVisible(k) && board.bigRect(k).contains(x, y)) return {Hit::Kind::Big, Index(k)};
+        if (const Hit hit{Hit::Kind::Big, Index(k)}; takesClicks(board, hit) && board.bigRect(k).contains(x, y))
+            return hit;
     return {};
 }
 

@@ -18,6 +18,11 @@ struct Hit {
     friend bool operator==(Hit, Hit) = default;
 };
 
+// Whether the element takes a click: hidden elements take none. A cell's marks are shown
+// while it is unsolved, its big digit while it is solved. The mouse, the keys, the
+// command line's gestures and Game's double-click all go by this.
+bool takesClicks(const Board& board, Hit hit);
+
 // The element under the client-area point (x, y), in twips. From the top down: the busy
 // overlay takes the pointer and does nothing with it; the grid lines and outlines are
 // drawn over the marks but take no pointer, so a point on them falls through; then the

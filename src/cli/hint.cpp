@@ -23,7 +23,7 @@ int runHint(Invocation& invocation) {
     expectArgs(invocation, 2);
     Board board;
     board.restore(readBoard(invocation.args[1]));
-    for (const std::string& line : findHint(board).lines) invocation.out << line << '\n';
+    for (const Words& line : findHint(board).lines) invocation.out << line.english() << '\n';
     return 0;
 }
 

@@ -73,7 +73,7 @@ void perform(Game& game, ScriptPlatform& platform, const Action& action, std::os
         game.resetCommand();
         break;
     case Action::Think:
-        out << game.thinkCommand() << '\n';
+        out << game.thinkCommand().think->verdict << '\n';
         break;
     case Action::Open:
     case Action::Save:

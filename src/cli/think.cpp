@@ -31,7 +31,7 @@ int runThink(Invocation& invocation) {
     if (options.explain) {
         explainedThink(game, invocation.out);
     } else {
-        invocation.out << game.thinkCommand() << '\n';
+        invocation.out << game.thinkCommand().think->verdict << '\n';
     }
     saveBoard(game.board, invocation.args[2]);
     return 0;

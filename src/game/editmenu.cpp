@@ -8,15 +8,29 @@
 
 namespace gw {
 
-void Game::copyCommand() {
+Outcome Game::copyCommand() {
     const Puzzle puzzle = puzzleOfBoard(board);
     platform_.setClipboard(writePuzzle(puzzle, Format::Marks), writePuzzle(puzzle, Format::Line));
+    Outcome outcome;
+    outcome.words.push_back({GW_WORDS("Status", "The board is copied"), {}});
+    return outcome;
 }
 
-void Game::pasteCommand() {
+Outcome Game::pasteCommand() {
     const std::optional<std::string> text = platform_.clipboardText();
-    if (!text) return platform_.tell("Gridwinkle", "There is no puzzle on the clipboard: it holds no text.");
-    if (std::string error = paste(*text); !error.empty()) platform_.tell("Gridwinkle", error);
+    if (!text) {
+        platform_.tell("Gridwinkle", "There is no puzzle on the clipboard: it holds no text.");
+        return {};
+    }
+    const BoardState before = board.state();
+    if (std::string error = paste(*text); !error.empty()) {
+        platform_.tell("Gridwinkle", error);
+        return {};
+    }
+    Outcome outcome;
+    outcome.changed = board.state() != before;
+    outcome.words.push_back({GW_WORDS("Status", "A board is pasted"), {}});
+    return outcome;
 }
 
 std::string Game::paste(std::string_view text) {
@@ -28,16 +42,25 @@ std::string Game::paste(std::string_view text) {
     return {};
 }
 
-void Game::exportCommand() {
+Outcome Game::exportCommand() {
     const Answer answer = platform_.ask("Export Gridwinkle", "Export small numbers?", Buttons::YesNoCancel);
-    if (answer == Answer::Cancel) return;
+    if (answer == Answer::Cancel) return {};
     const FileChoice choice = platform_.chooseFile(FileDialogMode::Export);
-    if (choice.outcome == FileChoice::Outcome::Cancelled) return;
-    if (choice.outcome == FileChoice::Outcome::Failed) return platform_.quit();
+    if (choice.outcome == FileChoice::Outcome::Cancelled) return {};
+    if (choice.outcome == FileChoice::Outcome::Failed) {
+        platform_.quit();
+        return {};
+    }
     if (answer == Answer::No) colourMarks(kWhite);
     const std::string error = platform_.exportImage(choice.path);
     if (answer == Answer::No) colourMarks(kGreyTextColour);
-    if (!error.empty()) platform_.tell("Gridwinkle", error);
+    if (!error.empty()) {
+        platform_.tell("Gridwinkle", error);
+        return {};
+    }
+    Outcome outcome;
+    outcome.words.push_back({GW_WORDS("Status", "Exported %1"), {fileName(choice.path)}});
+    return outcome;
 }
 
 }  // namespace gw

@@ -1,12 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The gestures and the Game menu's commands, each answering with what it did.
 #include "game/game.h"
 
+#include "board/hittest.h"
 #include "game/boardfile.h"
 #include "snapshot/files.h"
 #include "snapshot/snapshot.h"
+#include "solver/check.h"
 #include "solver/explainer.h"
+#include "solver/hint.h"
+#include "solver/thinksummary.h"
 
 namespace gw {
+namespace {
+
+Outcome said(Words words, bool changed = false) {
+    Outcome outcome;
+    outcome.changed = changed;
+    outcome.words.push_back(std::move(words));
+    return outcome;
+}
+
+}  // namespace
 
 Game::Game(Platform& platform) : units(unitTables()), platform_(platform) { startUp(); }
 
@@ -51,51 +66,67 @@ std::string Game::loadSnapshot(const std::string& path) {
     return error;
 }
 
-void Game::toggleMark(Index m) {
+Outcome Game::toggleMark(Index m) {
     autosave(-1);
     undoEnabled = true;
-    if (board.markPresent(m))
+    const bool takenOut = board.markPresent(m);
+    if (takenOut)
         board.clearMark(m);
     else
         board.giveMarkItsDigit(m);
+    const std::vector<std::string> args = {std::to_string(digitOfMark(m)), cellName(cellOfMark(m))};
+    return said(takenOut ? Words{GW_WORDS("Status", "Mark %1 taken out of %2"), args}
+                         : Words{GW_WORDS("Status", "Mark %1 put back in %2"), args},
+                true);
 }
 
 // The undo snapshot holds mark m with its digit and then empties it, which is what lets
 // the placement go ahead; with the snapshot off, a mark that is present stays as it is.
-void Game::placeMark(Index m) {
+Outcome Game::placeMark(Index m) {
     autosave(m);
     undoEnabled = true;
-    if (board.markPresent(m)) return;
+    if (board.markPresent(m)) return {};
     board.placeDigit(m);
+    return said({GW_WORDS("Status", "%1 placed in %2"), {std::to_string(digitOfMark(m)), cellName(cellOfMark(m))}},
+                true);
 }
 
-void Game::unplaceCell(Index k) {
+Outcome Game::unplaceCell(Index k) {
     autosave(-1);
     board.setBigVisible(k, false);
+    return said({GW_WORDS("Status", "%1 taken back from %2"), {std::string(board.bigText(k)), cellName(k)}}, true);
 }
 
 // With the undo snapshot off the mark is emptied here, as the snapshot would have done,
 // so that the placement goes ahead all the same.
-void Game::doubleClickMark(Index m) {
-    if (!board.markVisible(m)) return;
-    toggleMark(m);
+Outcome Game::doubleClickMark(Index m) {
+    if (!takesClicks(board, {Hit::Kind::Mark, m})) return {};
+    Outcome outcome = toggleMark(m);
     if (undoSnapshotOff_ > 0) board.clearMark(m);
-    if (board.markVisible(m)) placeMark(m);
+    if (takesClicks(board, {Hit::Kind::Mark, m})) {
+        Outcome placed = placeMark(m);
+        if (placed.changed) outcome = std::move(placed);
+    }
+    return outcome;
 }
 
-void Game::undoCommand() {
+Outcome Game::undoCommand() {
+    const bool changed = board.state() != undoBoard_;
     board.restore(undoBoard_);
     undoEnabled = false;
+    return said({GW_WORDS("Status", "The last change is undone"), {}}, changed);
 }
 
-void Game::resetCommand() {
+Outcome Game::resetCommand() {
     autosave(-1);
     undoEnabled = true;
-    resetBoard();
+    const BoardState before = board.state();
+    if (!resetBoard()) return {};
+    return said({GW_WORDS("Status", "The board is reset"), {}}, board.state() != before);
 }
 
-void Game::resetBoard() {
-    if (platform_.ask("Reset Gridwinkle?", "Are you sure?", Buttons::YesNo) != Answer::Yes) return;
+bool Game::resetBoard() {
+    if (platform_.ask("Reset Gridwinkle?", "Are you sure?", Buttons::YesNo) != Answer::Yes) return false;
     autosave(-1);
     undoEnabled = true;
     for (int m = 0; m < kMarks; ++m) board.giveMarkItsDigit(m);
@@ -103,15 +134,22 @@ void Game::resetBoard() {
         board.setBigText(k, {});
         board.setBigVisible(k, false);
     }
+    return true;
 }
 
-// The whole run is one change, taken back by one Undo.
-std::string_view Game::thinkCommand() {
+// The whole run is one change, taken back by one Undo. Think changes the board only by
+// placing digits and removing marks (a trial gives the board back as it found it), so
+// its tally tells whether it changed anything.
+Outcome Game::thinkCommand() {
     autosave(-1);
     undoEnabled = true;
-    const std::string_view result = solver_.think();
-    if (result == kInvalid) platform_.tell("Gridwinkle", "Something has gone horribly wrong");
-    return result;
+    const std::string_view verdict = solver_.think();
+    if (verdict == kInvalid) platform_.tell("Gridwinkle", "Something has gone horribly wrong");
+    const Solver::Tally& tally = solver_.tally();
+    Outcome outcome = said(thinkRunWords(tally, board.solvedCount(), verdict),
+                           tally.digitsPlaced > 0 || tally.marksRemoved > 0);
+    outcome.think = ThinkRun{verdict, tally};
+    return outcome;
 }
 
 // The busy overlay goes up with the one repaint of the run; the window takes no input
@@ -129,53 +167,136 @@ void Game::hideBusy() {
     overlay.label1Visible = false;
 }
 
-// Dialogs, printing and quitting are the platform's.
-void Game::openCommand() {
+// Dialogs, printing and quitting are the platform's. A dialog cancelled, a question
+// answered No and a failure told in a message box leave the status line as it was.
+Outcome Game::openCommand() {
     const FileChoice choice = platform_.chooseFile(FileDialogMode::Open);
-    if (choice.outcome == FileChoice::Outcome::Cancelled) return;
-    if (choice.outcome == FileChoice::Outcome::Failed) return platform_.quit();
-    openFile(choice.path);
+    if (choice.outcome == FileChoice::Outcome::Cancelled) return {};
+    if (choice.outcome == FileChoice::Outcome::Failed) {
+        platform_.quit();
+        return {};
+    }
+    return openFile(choice.path);
 }
 
-void Game::openFile(const std::string& path) {
+Outcome Game::openFile(const std::string& path) {
+    const BoardState before = board.state();
     // A puzzle in one of the text formats opens too, as if it had been imported.
-    if (std::string error = openBoardFile(*this, path); !error.empty()) return platform_.tell("Gridwinkle", error);
+    if (std::string error = openBoardFile(*this, path); !error.empty()) {
+        platform_.tell("Gridwinkle", error);
+        return {};
+    }
     undoEnabled = false;
+    return said({GW_WORDS("Status", "Opened %1"), {fileName(path)}}, board.state() != before);
 }
 
-void Game::saveCommand() {
+Outcome Game::saveCommand() {
     const FileChoice choice = platform_.chooseFile(FileDialogMode::Save);
-    if (choice.outcome == FileChoice::Outcome::Cancelled) return;
-    if (choice.outcome == FileChoice::Outcome::Failed) return platform_.quit();
-    if (std::string error = saveSnapshot(choice.path, -1); !error.empty()) platform_.tell("Gridwinkle", error);
+    if (choice.outcome == FileChoice::Outcome::Cancelled) return {};
+    if (choice.outcome == FileChoice::Outcome::Failed) {
+        platform_.quit();
+        return {};
+    }
+    if (std::string error = saveSnapshot(choice.path, -1); !error.empty()) {
+        platform_.tell("Gridwinkle", error);
+        return {};
+    }
+    return said({GW_WORDS("Status", "Saved %1"), {fileName(choice.path)}});
 }
 
-void Game::printCommand() {
+Outcome Game::printCommand() {
     const Answer answer = platform_.ask("Print Gridwinkle", "Print small numbers?", Buttons::YesNoCancel);
-    if (answer == Answer::Cancel) return;
+    if (answer == Answer::Cancel) return {};
     if (answer == Answer::No) colourMarks(kWhite);
     const std::string error = platform_.print();
     // Grey again even when printing failed, so the marks never stay invisible.
     if (answer == Answer::No) colourMarks(kGreyTextColour);
-    if (!error.empty()) platform_.tell("Gridwinkle", error);
+    if (!error.empty()) {
+        platform_.tell("Gridwinkle", error);
+        return {};
+    }
+    return said(answer == Answer::Yes ? Words{GW_WORDS("Status", "Printed the board"), {}}
+                                      : Words{GW_WORDS("Status", "Printed the board without its marks"), {}});
 }
 
 void Game::colourMarks(Colour colour) {
     for (int m = 0; m < kMarks; ++m) board.setMarkColour(m, colour);
 }
 
-void Game::exitCommand() {
+Outcome Game::exitCommand() {
     if (platform_.ask("Exit Gridwinkle?", "Are you sure?", Buttons::YesNo) == Answer::Yes) platform_.quit();
+    return {};
 }
 
-std::string_view explainedThink(Game& game, std::ostream& out) {
+Outcome Game::hintCommand() const {
+    const Hint hint = findHint(board);
+    Outcome outcome;
+    outcome.words = hint.lines;
+    if (hint.kind == Hint::Kind::Inconsistent) {
+        for (const Index k : hint.cells) tintWholeCell(outcome, k, Tint::Problem);
+    } else if (hint.cells.size() == 1) {
+        for (const Index m : hint.marks) outcome.marks.push_back({m, Tint::Hint});  // the digit placed
+    } else {
+        // A subset: its cells as they show, and the marks that it removes.
+        for (const Index k : hint.cells) {
+            if (board.bigVisible(k)) outcome.cells.push_back({k, Tint::Hint});
+            for (int d = 1; d <= 9; ++d)
+                if (board.markPresent(markOf(k, d))) outcome.marks.push_back({markOf(k, d), Tint::Hint});
+        }
+        for (const Index m : hint.marks) outcome.marks.push_back({m, Tint::Problem});
+    }
+    return outcome;
+}
+
+Outcome Game::checkCommand() const {
+    const CheckReport report = checkPosition(board);
+    Outcome outcome;
+    outcome.words = checkWords(report);
+    for (const CheckProblem& problem : report.problems) {
+        if (problem.kind == CheckProblem::Kind::Lost) {
+            outcome.marks.push_back({markOf(problem.cell, problem.digit), Tint::Problem});
+            continue;
+        }
+        tintWholeCell(outcome, problem.cell, Tint::Problem);
+        if (problem.other >= 0) tintWholeCell(outcome, problem.other, Tint::Problem);
+    }
+    return outcome;
+}
+
+void Game::tintWholeCell(Outcome& outcome, Index k, Tint tint) const {
+    if (board.bigVisible(k)) return outcome.cells.push_back({k, tint});
+    for (int d = 1; d <= 9; ++d) outcome.marks.push_back({markOf(k, d), tint});
+}
+
+// A mark shows the digit when its text is that digit.
+Outcome Game::highlightDigit(int digit) const {
+    if (digit < 1 || digit > 9) return said({GW_WORDS("Status", "No highlight"), {}});
+    Outcome outcome;
+    const std::string_view text = digitText(digit);
+    int cells = 0, marks = 0;
+    for (int k = 0; k < kCells; ++k) {
+        if (board.bigVisible(k)) {
+            if (board.bigText(k) == text) outcome.cells.push_back({Index(k), Tint::Digit}), ++cells;
+            continue;
+        }
+        for (int m = 9 * k; m < 9 * k + 9; ++m)
+            if (board.markText(m) == text) outcome.marks.push_back({Index(m), Tint::Digit}), ++marks;
+    }
+    outcome.words.push_back({GW_WORDS("Status", "Digit %1: placed in %2 cells, shown by %3 marks"),
+                             {std::to_string(digit), std::to_string(cells), std::to_string(marks)}});
+    return outcome;
+}
+
+std::string fileName(const std::string& path) { return path.substr(path.find_last_of("/\\") + 1); }
+
+Outcome explainedThink(Game& game, std::ostream& out) {
     Explainer explainer(game.board, out);
     game.solver().listener = &explainer;
     explainer.start();
-    const std::string_view verdict = game.thinkCommand();
+    Outcome outcome = game.thinkCommand();
     game.solver().listener = nullptr;
-    explainer.finish(verdict);
-    return verdict;
+    explainer.finish(outcome.think->verdict);
+    return outcome;
 }
 
 }  // namespace gw

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's state without the window: the board, the busy overlay, the Undo
-// item, the solver, and every command and gesture that changes them. The Qt window
-// paints this and forwards its events here; the command-line tool and the tests drive
-// it directly.
+// item, the solver, and every command and gesture that changes them, each answering
+// with what it did. The Qt window forwards its events here and shows the answers; the
+// command-line tool and the tests drive it directly.
 #pragma once
 
 #include "board/board.h"
 #include "board/layout.h"
 #include "formats/puzzle.h"
+#include "game/outcome.h"
 #include "game/platform.h"
 #include "solver/solver.h"
 
@@ -38,29 +39,39 @@ public:
 
     // Editing gestures. placeMark leaves a present mark alone while the undo snapshot is
     // off; doubleClickMark places it all the same.
-    void toggleMark(Index m);
-    void placeMark(Index m);
-    void unplaceCell(Index k);
+    Outcome toggleMark(Index m);
+    Outcome placeMark(Index m);
+    Outcome unplaceCell(Index k);
     // A double-click on mark m as the window delivers it: the click, then the
-    // double-click, each only while the mark is shown.
-    void doubleClickMark(Index m);
+    // double-click, each only while the mark takes clicks.
+    Outcome doubleClickMark(Index m);
 
     // Game menu commands.
-    void undoCommand();
-    void resetCommand();
-    void resetBoard();
-    std::string_view thinkCommand();  // "Valid" or "Invalid"
-    void openCommand();
+    Outcome undoCommand();
+    Outcome resetCommand();
+    // Reset's question, and the reset itself when the answer is Yes, which it returns.
+    bool resetBoard();
+    Outcome thinkCommand();  // with think: the verdict, "Valid" or "Invalid", and the tally
+    Outcome openCommand();
     // Open's work once a file is chosen: a file named on the command line comes here.
-    void openFile(const std::string& path);
-    void saveCommand();
-    void printCommand();
-    void exitCommand();
+    Outcome openFile(const std::string& path);
+    Outcome saveCommand();
+    Outcome printCommand();
+    Outcome exitCommand();
 
     // Edit menu commands.
-    void copyCommand();
-    void pasteCommand();
-    void exportCommand();
+    Outcome copyCommand();
+    Outcome pasteCommand();
+    Outcome exportCommand();
+
+    // Help menu commands; they read the board and change nothing. Hint: Think's next
+    // step, highlighted with its words, or the unit at fault on an inconsistent board.
+    // Check: where the board went wrong, and the counts and verdict.
+    Outcome hintCommand() const;
+    Outcome checkCommand() const;
+    // View menu: every cell where `digit` is placed and every mark that shows it; 0
+    // asks for no highlight.
+    Outcome highlightDigit(int digit) const;
 
     // Replaces the board with the one in `text`, read as Open reads a file: a snapshot,
     // or a puzzle in any text format, built as import builds it. Like Reset, it writes
@@ -99,6 +110,8 @@ public:
 
 private:
     void startUp();
+    // A solved cell's big digit, or every mark of an unsolved one, empty marks included.
+    void tintWholeCell(Outcome& outcome, Index k, Tint tint) const;
     // What the solver asks of the window.
     void showBusy() override;
     void hideBusy() override;
@@ -111,7 +124,10 @@ private:
     int undoSnapshotOff_ = 0;
 };
 
-// Runs the Think command on `game`, telling each step on `out`; returns the verdict.
-std::string_view explainedThink(Game& game, std::ostream& out);
+// The name of the file at `path` without its folder, as the status line names a file.
+std::string fileName(const std::string& path);
+
+// Runs the Think command on `game`, telling each step on `out`.
+Outcome explainedThink(Game& game, std::ostream& out);
 
 }  // namespace gw

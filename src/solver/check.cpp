@@ -90,20 +90,31 @@ CheckReport checkPosition(const Board& board) {
     return report;
 }
 
-std::string describeCheck(const CheckReport& report) {
-    std::string out = std::string("solutions: ") + wordFor(report.placed) + "\nwith marks: " + wordFor(report.withMarks) + "\n";
+std::vector<Words> checkWords(const CheckReport& report) {
+    std::vector<Words> lines = {{GW_WORDS("Check", "solutions: %1"), {wordFor(report.placed)}},
+                                {GW_WORDS("Check", "with marks: %1"), {wordFor(report.withMarks)}}};
     for (const CheckProblem& p : report.problems) {
         switch (p.kind) {
-        case CheckProblem::Kind::Lost: out += "lost " + cellName(p.cell) + " " + std::to_string(p.digit); break;
-        case CheckProblem::Kind::Clash:
-            out += "clash " + cellName(p.cell) + " " + cellName(p.other) + " " + std::to_string(p.digit);
+        case CheckProblem::Kind::Lost:
+            lines.push_back({GW_WORDS("Check", "lost %1 %2"), {cellName(p.cell), std::to_string(p.digit)}});
             break;
-        case CheckProblem::Kind::Suspect: out += "suspect " + cellName(p.cell) + " " + std::to_string(p.digit); break;
-        case CheckProblem::Kind::Odd: out += "odd " + cellName(p.cell); break;
+        case CheckProblem::Kind::Clash:
+            lines.push_back(
+                {GW_WORDS("Check", "clash %1 %2 %3"), {cellName(p.cell), cellName(p.other), std::to_string(p.digit)}});
+            break;
+        case CheckProblem::Kind::Suspect:
+            lines.push_back({GW_WORDS("Check", "suspect %1 %2"), {cellName(p.cell), std::to_string(p.digit)}});
+            break;
+        case CheckProblem::Kind::Odd: lines.push_back({GW_WORDS("Check", "odd %1"), {cellName(p.cell)}}); break;
         }
-        out += '\n';
     }
-    out += report.ok() ? "ok\n" : "mistake\n";
+    lines.push_back(report.ok() ? Words{GW_WORDS("Check", "ok"), {}} : Words{GW_WORDS("Check", "mistake"), {}});
+    return lines;
+}
+
+std::string describeCheck(const CheckReport& report) {
+    std::string out;
+    for (const Words& line : checkWords(report)) out += line.english() + '\n';
     return out;
 }
 

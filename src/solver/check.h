@@ -4,6 +4,7 @@
 #pragma once
 
 #include "board/board.h"
+#include "board/words.h"
 
 #include <string>
 #include <vector>
@@ -44,6 +45,8 @@ CheckReport checkPosition(const Board& board);
 // The report in lines: "solutions: none|one|several", "with marks: none|one|several",
 // one line per problem ("lost r3c5 7", "clash r1c1 r1c4 2", "suspect r2c2 4",
 // "odd r4c4"), then "ok" or "mistake".
+std::vector<Words> checkWords(const CheckReport& report);
+// The same lines in English, each ended by a newline.
 std::string describeCheck(const CheckReport& report);
 
 }  // namespace gw

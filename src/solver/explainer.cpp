@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The words for Think's steps.
+// The words for Think's steps, and the listener that collects them.
 #include "solver/explainer.h"
 
 #include <bit>
@@ -7,11 +7,6 @@
 
 namespace gw {
 namespace {
-
-std::string unitName(UnitKind kind, int unit) {
-    const char* word = kind == UnitKind::Row ? "row " : kind == UnitKind::Column ? "column " : "box ";
-    return word + std::to_string(unit + 1);
-}
 
 // "3", "3 and 7", "2, 5 and 7".
 std::string digitList(std::uint16_t digits) {
@@ -29,128 +24,149 @@ std::string digitList(std::uint16_t digits) {
 
 constexpr const char* kSubsetNames[] = {"", "", "pair", "triple", "quadruple", "quintuple"};
 
-// What is wrong with one unit, in the order its cells are checked; empty when nothing is.
-std::string unitFault(const Board& board, const Unit& unit, const std::string& name) {
-    Index holder[9] = {};
-    unsigned seen = 0;
-    for (const Cell cell : unit) {
-        if (board.bigVisible(cell.k)) {
-            const std::string_view text = board.bigText(cell.k);
-            if (text.size() != 1 || text[0] < '1' || text[0] > '9')
-                return name + ": " + cellName(cell.k) + " shows " +
-                       (text.empty() ? std::string("nothing") : "'" + std::string(text) + "'") + ", not a digit";
-            const int d = text[0] - '0';
-            if (seen & (1u << (d - 1)))
-                return name + " holds " + std::to_string(d) + " twice, in " + cellName(holder[d - 1]) + " and " +
-                       cellName(cell.k);
-            seen |= 1u << (d - 1);
-            holder[d - 1] = cell.k;
-        } else if (board.presentMarks(cell.k) == 0) {
-            return name + ": " + cellName(cell.k) + " has no candidate left";
-        }
+Words subsetWords(const ThinkStep& s) {
+    // A solved cell's hidden marks take part like any others; say so, or the step would
+    // seem to remove marks from a digit.
+    const auto name = [&s](Index k) { return cellName(k) + (s.solvedThen[std::size_t(k)] ? " (solved)" : ""); };
+    std::string cells;
+    for (std::size_t i = 0; i < s.cells.size(); ++i) cells += (i ? ", " : "") + name(s.cells[i]);
+    // The removed marks come cell by cell; say each cell's digits together, and name
+    // neighbouring cells that lost the same digits in one breath.
+    std::string removes;
+    std::uint16_t last = 0;
+    for (std::size_t i = 0; i < s.removed.size();) {
+        const Index k = cellOfMark(s.removed[i]);
+        std::uint16_t gone = 0;
+        for (; i < s.removed.size() && cellOfMark(s.removed[i]) == k; ++i)
+            gone |= std::uint16_t(1 << (digitOfMark(s.removed[i]) - 1));
+        if (gone == last)
+            removes += ", " + name(k);
+        else
+            removes += (last ? "; " : "") + digitList(gone) + " from " + name(k);
+        last = gone;
     }
-    return {};
-}
-
-int solvedCells(const Board& board) {
-    int n = 0;
-    for (int k = 0; k < kCells; ++k) n += board.solved(k);
-    return n;
+    return {GW_WORDS("Think", "naked %1 %2 holds %3 in %4: removes %5"),
+            {kSubsetNames[s.cells.size()], cells, digitList(s.digits), unitName(s.unit), removes}};
 }
 
 }  // namespace
 
-std::string Explainer::firstContradiction(const Board& board) {
-    const UnitTables& units = unitTables();
-    for (int i = 0; i < 9; ++i) {
-        if (auto fault = unitFault(board, units.rows[i], unitName(UnitKind::Row, i)); !fault.empty()) return fault;
-        if (auto fault = unitFault(board, units.columns[i], unitName(UnitKind::Column, i)); !fault.empty())
-            return fault;
-        if (auto fault = unitFault(board, units.quadrants[i], unitName(UnitKind::Quadrant, i)); !fault.empty())
-            return fault;
+std::string unitName(UnitName unit) {
+    const char* word = unit.kind == UnitKind::Row ? "row " : unit.kind == UnitKind::Column ? "column " : "box ";
+    return word + std::to_string(unit.index + 1);
+}
+
+Words faultWords(const UnitFault& f) {
+    switch (f.kind) {
+    case UnitFault::Kind::NotADigit:
+        if (f.shown.empty()) return {GW_WORDS("Think", "%1: %2 shows nothing, not a digit"), {unitName(f.unit), cellName(f.cell)}};
+        return {GW_WORDS("Think", "%1: %2 shows '%3', not a digit"), {unitName(f.unit), cellName(f.cell), f.shown}};
+    case UnitFault::Kind::Twice:
+        return {GW_WORDS("Think", "%1 holds %2 twice, in %3 and %4"),
+                {unitName(f.unit), std::to_string(f.digit), cellName(f.first), cellName(f.cell)}};
+    case UnitFault::Kind::NoCandidate: break;
+    }
+    return {GW_WORDS("Think", "%1: %2 has no candidate left"), {unitName(f.unit), cellName(f.cell)}};
+}
+
+Words stepWords(const ThinkStep& s) {
+    const std::string cell = cellName(s.cell), digit = std::to_string(s.digit);
+    switch (s.kind) {
+    case ThinkStep::Kind::Placed:
+        switch (s.why) {
+        case SolverListener::Why::HiddenSingle:
+            return {GW_WORDS("Think", "%1 = %2: hidden single, the only place for %2 in %3"), {cell, digit, unitName(s.unit)}};
+        case SolverListener::Why::NakedSingle:
+            return {GW_WORDS("Think", "%1 = %2: naked single, the last candidate of %1"), {cell, digit}};
+        case SolverListener::Why::Trial:
+            return {GW_WORDS("Think", "%1 = %2: the trial of %3 met a contradiction"),
+                    {cell, digit, digitList(std::uint16_t(s.candidates & ~(1u << (s.digit - 1))))}};
+        }
+        break;
+    case ThinkStep::Kind::Subset: return subsetWords(s);
+    case ThinkStep::Kind::Trial:
+        if (!s.contradiction)
+            return {GW_WORDS("Think", "trial %1 = %2 (candidates %3): no contradiction"), {cell, digit, digitList(s.candidates)}};
+        return {GW_WORDS("Think", "trial %1 = %2 (candidates %3): contradiction, %4"),
+                {cell, digit, digitList(s.candidates),
+                 s.fault ? faultWords(*s.fault).english() : std::string("the consistency check failed")}};
     }
     return {};
 }
 
-void Explainer::start() {
-    const int solved = solvedCells(board_);
-    out_ << "Think starts with " << solved << " of 81 cells solved.\n";
+void StepListener::placed(Index cell, int digit, Why why, UnitKind kind, int unit) {
+    if (depth_ > 0) return;
+    ThinkStep s;
+    s.kind = ThinkStep::Kind::Placed;
+    s.cell = cell;
+    s.digit = digit;
+    s.why = why;
+    s.unit = {kind, unit};
+    s.candidates = candidates_;
+    step(s);
 }
 
-void Explainer::step(const std::string& text) {
+void StepListener::subset(UnitKind kind, int unit, const Index* cells, int size, std::uint16_t digits,
+                          const Index* removedMarks, int removed) {
+    if (depth_ > 0) return;
+    ThinkStep s;
+    s.kind = ThinkStep::Kind::Subset;
+    s.unit = {kind, unit};
+    s.cells.assign(cells, cells + size);
+    s.digits = digits;
+    s.removed.assign(removedMarks, removedMarks + removed);
+    for (const Index k : s.cells) s.solvedThen[std::size_t(k)] = board_.solved(k);
+    for (const Index m : s.removed) s.solvedThen[std::size_t(cellOfMark(m))] = board_.solved(cellOfMark(m));
+    step(s);
+}
+
+void StepListener::trialBegin(Index cell, int) {
+    if (depth_++ > 0) return;
+    candidates_ = board_.presentMarks(cell);
+    fault_.reset();
+    failed_ = false;
+}
+
+void StepListener::trialEnd(Index cell, int digit, bool contradiction) {
+    if (--depth_ > 0) return;
+    ThinkStep s;
+    s.kind = ThinkStep::Kind::Trial;
+    s.cell = cell;
+    s.digit = digit;
+    s.candidates = candidates_;
+    s.contradiction = contradiction;
+    s.fault = fault_;
+    step(s);
+}
+
+void StepListener::checked(bool consistent) {
+    if (depth_ > 0) {
+        // A trial's run ends at its first failed check.
+        if (!consistent && !failed_) {
+            failed_ = true;
+            fault_ = firstFault(board_);
+        }
+        return;
+    }
+    passChecked(consistent);
+}
+
+std::string Explainer::firstContradiction(const Board& board) {
+    const std::optional<UnitFault> fault = firstFault(board);
+    return fault ? faultWords(*fault).english() : std::string();
+}
+
+void Explainer::start() { out_ << "Think starts with " << board_.solvedCount() << " of 81 cells solved.\n"; }
+
+void Explainer::step(const ThinkStep& s) {
     if (!passHeaded_) {
         out_ << "Pass " << pass_ << ":\n";
         passHeaded_ = true;
     }
-    out_ << "  " << text << '\n';
+    out_ << "  " << stepWords(s).english() << '\n';
 }
 
-void Explainer::placed(Index cell, int digit, Why why, UnitKind kind, int unit) {
-    if (depth_ > 0) return;
-    const std::string where = cellName(cell) + " = " + std::to_string(digit) + ": ";
-    switch (why) {
-    case Why::HiddenSingle:
-        step(where + "hidden single, the only place for " + std::to_string(digit) + " in " + unitName(kind, unit));
-        break;
-    case Why::NakedSingle:
-        step(where + "naked single, the last candidate of " + cellName(cell));
-        break;
-    case Why::Trial:
-        step(where + "the trial of " + digitList(std::uint16_t(candidates_ & ~(1u << (digit - 1)))) +
-             " met a contradiction");
-        break;
-    }
-}
-
-void Explainer::subset(UnitKind kind, int unit, const Index* cells, int size, std::uint16_t digits,
-                       const Index* removedMarks, int removed) {
-    if (depth_ > 0) return;
-    // A solved cell's hidden marks take part like any others; say so, or the step would
-    // seem to remove marks from a digit.
-    const auto name = [this](Index k) { return cellName(k) + (board_.solved(k) ? " (solved)" : ""); };
-    std::string text = std::string("naked ") + kSubsetNames[size];
-    for (int i = 0; i < size; ++i) text += (i ? ", " : " ") + name(cells[i]);
-    text += " holds " + digitList(digits) + " in " + unitName(kind, unit) + ": removes ";
-    // The removed marks come cell by cell; say each cell's digits together, and name
-    // neighbouring cells that lost the same digits in one breath.
-    std::uint16_t last = 0;
-    for (int i = 0; i < removed;) {
-        const Index k = cellOfMark(removedMarks[i]);
-        std::uint16_t gone = 0;
-        for (; i < removed && cellOfMark(removedMarks[i]) == k; ++i)
-            gone |= std::uint16_t(1 << (digitOfMark(removedMarks[i]) - 1));
-        if (gone == last)
-            text += ", " + name(k);
-        else
-            text += (last ? "; " : "") + digitList(gone) + " from " + name(k);
-        last = gone;
-    }
-    step(text);
-}
-
-void Explainer::trialBegin(Index cell, int digit) {
-    if (depth_++ > 0) return;
-    (void)digit;
-    candidates_ = board_.presentMarks(cell);
-    contradiction_.clear();
-}
-
-void Explainer::trialEnd(Index cell, int digit, bool contradiction) {
-    if (--depth_ > 0) return;
-    std::string text = "trial " + cellName(cell) + " = " + std::to_string(digit) + " (candidates " + digitList(candidates_) + "): ";
-    if (!contradiction)
-        text += "no contradiction";
-    else
-        text += "contradiction, " + (contradiction_.empty() ? std::string("the consistency check failed") : contradiction_);
-    step(text);
-}
-
-void Explainer::checked(bool consistent) {
-    if (depth_ > 0) {
-        // A trial's run ends at its first failed check.
-        if (!consistent && contradiction_.empty()) contradiction_ = firstContradiction(board_);
-        return;
-    }
+void Explainer::passChecked(bool consistent) {
     if (!consistent) {
         failure_ = firstContradiction(board_);
         if (failure_.empty()) failure_ = "the consistency check failed";
@@ -161,11 +177,10 @@ void Explainer::checked(bool consistent) {
 }
 
 void Explainer::finish(std::string_view verdict) {
-    const int solved = solvedCells(board_);
     if (verdict == kInvalid)
         out_ << "Pass " << pass_ << " left the board inconsistent: " << failure_ << ".\n";
     else
-        out_ << "Pass " << pass_ - 1 << " changed nothing; " << solved << " of 81 cells are solved.\n";
+        out_ << "Pass " << pass_ - 1 << " changed nothing; " << board_.solvedCount() << " of 81 cells are solved.\n";
     out_ << verdict << '\n';
 }
 

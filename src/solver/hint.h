@@ -4,9 +4,9 @@
 #pragma once
 
 #include "board/board.h"
+#include "board/words.h"
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 namespace gw {
@@ -22,9 +22,10 @@ struct Hint {
     // single or a subset in one line; a trial as the trial of each digit tried in its
     // cell, then the placement that it decides. Otherwise one line saying why there is
     // no step, naming the unit at fault on an inconsistent board.
-    std::vector<std::string> lines;
+    std::vector<Words> lines;
     // What the step is about, to show on the board: the cell placed (a subset's cells),
-    // or the cells of the unit at fault; the mark placed, or the marks removed.
+    // or the cells of the unit at fault; the mark placed, or the marks removed. A
+    // placement has one cell and one mark; a subset at least two cells.
     std::vector<Index> cells;
     std::vector<Index> marks;
 };

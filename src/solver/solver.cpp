@@ -19,18 +19,11 @@ Solver::Solver(Board& board, SolverHost& host) : board_(board), host_(host) {
 std::string_view Solver::think() {
     host_.showBusy();
     thinking_ = kTrue;
+    tally_ = {};
     const std::string_view result = passes();
     host_.trials().runEnds();
     thinking_ = kFalse;
     host_.hideBusy();
-    return result;
-}
-
-std::string_view Solver::deduce() {
-    const Truth wasPostulating = postulating_;
-    postulating_ = kTrue;
-    const std::string_view result = passes();
-    postulating_ = wasPostulating;
     return result;
 }
 
@@ -70,16 +63,14 @@ std::string_view Solver::passes() {
 // text being exactly the digit, unlike everywhere else, where any text will do.
 void Solver::place(Index m, SolverListener::Why why, UnitKind kind, int unit) {
     board_.placeDigit(m);
+    tally_.digitsPlaced += postulating_ == kFalse;
     if (listener) listener->placed(cellOfMark(m), digitOfMark(m), why, kind, unit);
 }
 
 Truth Solver::subsetsIn(UnitKind kind, int index) {
     unitKind_ = kind;
     unitIndex_ = index;
-    const UnitTable& table = kind == UnitKind::Row      ? units_.rows
-                             : kind == UnitKind::Column ? units_.columns
-                                                        : units_.quadrants;
-    const Unit& unit = table[index];
+    const Unit& unit = units_.of(kind)[index];
     const int u = 9 * int(kind) + index;
     const std::uint64_t stamp = board_.unitStamp(u);
     if (stamp == subsetQuiet_[u]) return kFalse;  // the search would find nothing again
@@ -142,26 +133,8 @@ void Solver::nakedSingles(bool& change) {
 // Every unit in order, all 27 of them; the board keeps the answer up to date.
 Truth Solver::checkBoard() const { return board_.consistent() ? kTrue : kFalse; }
 
-// A unit is inconsistent when two of its solved cells show the same digit, when an
-// unsolved cell has no mark left, or when a solved cell shows something that is not a
-// digit 1..9 (only a file can make one).
-Truth Solver::checkUnit(const Unit& unit) const {
-    unsigned once = 0, twice = 0;
-    bool bad = false;
-    for (const Cell cell : unit) {
-        const std::uint32_t word = board_.cellWord(cell.k);
-        const unsigned shown = word >> Board::kShownShift & 0x1FF;
-        twice |= once & shown;
-        once |= shown;
-        // A solved cell must show a digit; an unsolved one must keep a mark.
-        bad |= (word >> Board::kSolvedShift) ? shown == 0 : (word >> Board::kPresentShift & 0x1FF) == 0;
-    }
-    return bad || twice != 0 ? kFalse : kTrue;
-}
-
 void Solver::collectCandidates(Cell cell) {
     digitSeen_ |= board_.presentMarks(cell.k);
-    digitCount_ = std::int16_t(countOf(digitSeen_));
 }
 
 Truth Solver::eliminateSubset(const Unit& unit, Index p1, Index p2, Index p3, Index p4, Index p5) {
@@ -174,6 +147,7 @@ Truth Solver::eliminateSubset(const Unit& unit, Index p1, Index p2, Index p3, In
         for (; doomed; doomed &= std::uint16_t(doomed - 1)) {
             const Index m = unit[i].mark(std::countr_zero(doomed) + 1);
             board_.clearMark(m);  // the click that takes the mark away
+            tally_.marksRemoved += postulating_ == kFalse;
             if (listener) removed[removedCount++] = m;
             result = kTrue;
         }
@@ -220,8 +194,10 @@ Truth Solver::findSubsets(const Unit& unit) {
     SearchOutcome& outcome = searchOutcomes_[((start.low ^ start.high) * 0xC2B2AE3D27D4EB4Full) >> (64 - 10)];
     if (replayable && outcome.before.low == start.low && outcome.before.high == start.high) {
         for (int p = 0; p < 9; ++p)
-            for (unsigned gone = marks[p] & ~outcome.after[p]; gone; gone &= gone - 1)
+            for (unsigned gone = marks[p] & ~outcome.after[p]; gone; gone &= gone - 1) {
                 board_.clearMark(unit[p].mark(std::countr_zero(gone) + 1));
+                tally_.marksRemoved += postulating_ == kFalse;
+            }
         return kTrue;
     }
     Truth result = kFalse;
@@ -244,7 +220,6 @@ Truth Solver::findSubsets(const Unit& unit) {
             digits |= marks[at[size++]];
         }
         digitSeen_ = digits;
-        digitCount_ = std::int16_t(size);
         result |= eliminateSubset(unit, at[0], at[1], at[2], at[3], at[4]);
         readMarks();
         applied = cells;
@@ -270,6 +245,7 @@ Truth Solver::postulate(Cell cell) {
         store.restore(board_);
     };
     const auto trial = [&](int digit) {
+        ++tally_.trials;
         if (listener) listener->trialBegin(cell.k, digit);
         board_.placeDigit(cell.mark(digit));
         const bool contradiction = passes() == kInvalid;
@@ -278,12 +254,13 @@ Truth Solver::postulate(Cell cell) {
     };
     const auto decide = [&](int digit) {
         board_.placeDigit(cell.mark(digit));
+        ++tally_.digitsPlaced;
         if (listener) listener->placed(cell.k, digit, SolverListener::Why::Trial, UnitKind::Row, getRow(9 * cell.k));
     };
 
     digitSeen_ = 0;
     collectCandidates(cell);
-    if (digitCount_ != 2) {
+    if (countOf(digitSeen_) != 2) {
         postulating_ = kFalse;
         return kFalse;
     }

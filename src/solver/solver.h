@@ -25,8 +25,6 @@ inline constexpr Truth kFalse = 0;
 inline constexpr std::string_view kValid = "Valid";
 inline constexpr std::string_view kInvalid = "Invalid";
 
-enum class UnitKind : std::uint8_t { Row, Column, Quadrant };
-
 // Hears what Think deduces, for explaining it. The solver calls it only when one is
 // attached, so a run without a listener pays a single test per event.
 class SolverListener {
@@ -57,15 +55,22 @@ public:
     // The Think run: the busy overlay up, passes with trials until nothing changes or
     // the board is inconsistent, the overlay down. Returns kValid or kInvalid.
     std::string_view think();
-    // Think's passes without trials and without the overlay, as a trial runs them.
-    std::string_view deduce();
 
     // -1 while a Think run, or a postulation within it, is under way.
     Truth thinking() const { return thinking_; }
     Truth postulating() const { return postulating_; }
 
+    // What the last Think run changed at the top level: what happens inside a trial is
+    // undone and does not count, the digits tried do.
+    struct Tally {
+        int digitsPlaced = 0;
+        int marksRemoved = 0;
+        int trials = 0;
+        friend bool operator==(const Tally&, const Tally&) = default;
+    };
+    const Tally& tally() const { return tally_; }
+
     Truth checkBoard() const;
-    Truth checkUnit(const Unit& unit) const;
     void collectCandidates(Cell cell);
     Truth eliminateSubset(const Unit& unit, Index p1, Index p2, Index p3, Index p4, Index p5);
     Truth findSubsets(const Unit& unit);
@@ -80,7 +85,7 @@ public:
     SolverListener* listener = nullptr;
 
 private:
-    friend struct SolverProbe;  // lets tests set the flags as a Think run would have them
+    friend struct SolverProbe;  // lets tests set the flags and run the passes as a trial does
 
     std::string_view passes();
     void hiddenSingles(const UnitTable& table, bool& change);
@@ -94,7 +99,7 @@ private:
     Truth thinking_ = kFalse;
     Truth postulating_ = kFalse;
     std::uint16_t digitSeen_ = 0;  // the digits of the combination or cell collected last
-    std::int16_t digitCount_ = 0;  // how many
+    Tally tally_;
     UnitKind unitKind_ = UnitKind::Row;  // the unit that findSubsets is searching, for the listener
     int unitIndex_ = 0;
 

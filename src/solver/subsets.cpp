@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The naked-subset search: the fast one, and the rule as stated.
+// The naked-subset search, fast: only the combinations that remove a mark are visited.
 #include "solver/subsets.h"
 
 #include <algorithm>
@@ -137,38 +137,6 @@ unsigned nextSubset(const std::uint16_t* marks, unsigned after, bool& any) {
     search.from<0>(0, 0, 0);
     any = search.any;
     return search.best;
-}
-
-
-namespace {
-
-// The combinations of two to five positions from `next` on that extend `cells`, in
-// visiting order, each handed to `visit`.
-template <typename Visit>
-void visitFrom(int next, unsigned cells, int size, Visit& visit) {
-    for (int p = next; p < 9; ++p) {
-        const unsigned c = cells | 1u << p;
-        if (size + 1 >= 2) visit(c);
-        if (size + 1 < kMaxSubset) visitFrom(p + 1, c, size + 1, visit);
-    }
-}
-
-}  // namespace
-
-unsigned nextSubsetPlainly(const std::uint16_t* marks, unsigned after, bool& any) {
-    unsigned best = 0;
-    bool passed = after == 0;
-    any = false;
-    auto visit = [&](unsigned cells) {
-        unsigned digits = 0, others = 0;
-        for (int p = 0; p < 9; ++p) (cells >> p & 1 ? digits : others) |= marks[p];
-        const bool removes = countOf(digits) == countOf(cells) && (others & digits) != 0;
-        any |= removes;
-        if (removes && passed && best == 0) best = cells;
-        if (cells == after) passed = true;
-    };
-    visitFrom(0, 0, 0, visit);
-    return best;
 }
 
 }  // namespace gw

@@ -31,8 +31,4 @@ inline int countOf(unsigned marks) { return kMarkCounts[marks & 0x1FF]; }
 // all would remove a mark.
 unsigned nextSubset(const std::uint16_t* marks, unsigned after, bool& any);
 
-// The same, found as the rule says: every combination tried in visiting order. Slow;
-// the fast search must agree with it.
-unsigned nextSubsetPlainly(const std::uint16_t* marks, unsigned after, bool& any);
-
 }  // namespace gw

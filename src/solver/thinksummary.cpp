@@ -2,6 +2,8 @@
 // The sentence that sums up a Think run.
 #include "solver/thinksummary.h"
 
+#include <string>
+
 namespace gw {
 namespace {
 
@@ -11,14 +13,16 @@ std::string count(int n, std::string_view one, std::string_view many) {
 
 }  // namespace
 
-std::string describeThinkRun(const ThinkTally& tally, const Board& after, std::string_view verdict) {
-    int solved = 0;
-    for (int k = 0; k < kCells; ++k) solved += after.solved(k);
-    std::string text = "Think placed " + count(tally.digitsPlaced, "digit", "digits") + ", removed " +
-                       count(tally.marksRemoved, "mark", "marks") + " and made " + count(tally.trials, "trial", "trials");
-    if (verdict == kInvalid) return text + "; the board is inconsistent.";
-    if (solved == kCells) return text + "; the board is solved.";
-    return text + "; Think is stuck with " + std::to_string(solved) + " of 81 cells solved.";
+Words thinkRunWords(const Solver::Tally& tally, int solved, std::string_view verdict) {
+    std::vector<std::string> args = {count(tally.digitsPlaced, "digit", "digits"),
+                                     count(tally.marksRemoved, "mark", "marks"),
+                                     count(tally.trials, "trial", "trials")};
+    if (verdict == kInvalid)
+        return {GW_WORDS("Status", "Think placed %1, removed %2 and made %3; the board is inconsistent."), args};
+    if (solved == kCells) return {GW_WORDS("Status", "Think placed %1, removed %2 and made %3; the board is solved."), args};
+    args.push_back(std::to_string(solved));
+    return {GW_WORDS("Status", "Think placed %1, removed %2 and made %3; Think is stuck with %4 of 81 cells solved."),
+            args};
 }
 
 }  // namespace gw

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "board/board.h"
+#include "game/outcome.h"
 
 #include <QColor>
 
@@ -25,7 +26,7 @@ inline constexpr double kInkContrast = 5.0;
 
 // The tints of the highlight layer, drawn in place of a square's white; ink on a tint
 // keeps the contrast it has on white.
-enum class Tint : std::uint8_t { None, Digit, Hint, Problem };
+using Tint = gw::Tint;
 
 struct BoardInk {
     QColor face;      // the window's background and the busy overlay (button face)

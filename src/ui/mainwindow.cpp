@@ -3,9 +3,6 @@
 // core, and a status line saying what the last one did.
 #include "ui/mainwindow.h"
 
-#include "solver/check.h"
-#include "solver/hint.h"
-#include "solver/thinksummary.h"
 #include "ui/boardview.h"
 #include "ui/qtplatform.h"
 #include "version.h"
@@ -20,24 +17,12 @@
 #include <QStatusBar>
 
 #include <algorithm>
-#include <sstream>
-#include <string>
-#include <vector>
 
 namespace {
 
 // The zoom is the one thing the window remembers between runs.
 QSettings settings() { return QSettings(QStringLiteral("Gridwinkle"), QStringLiteral("Gridwinkle")); }
 constexpr auto kZoomKey = "view/zoom";
-
-// Lines told one after the other in the one status line.
-std::string joinedLines(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += (text.empty() ? "" : "; ") + line;
-    return text;
-}
-
-QString cellName(int k) { return QString::fromStdString(gw::cellName(k)); }
 
 constexpr auto kKeysTitle = "Keys";
 constexpr auto kKeysText =
@@ -66,26 +51,15 @@ MainWindow::MainWindow(gw::Platform* platform, QWidget* parent)
 
     connect(view_, &BoardView::markClicked, this, [this](int m) {
         clearHighlights();
-        game_.toggleMark(gw::Index(m));
-        const QString where = cellName(gw::cellOfMark(m));
-        setStatus(game_.board.markText(m).empty()
-                      ? tr("Mark %1 taken out of %2").arg(gw::digitOfMark(m)).arg(where)
-                      : tr("Mark %1 put back in %2").arg(gw::digitOfMark(m)).arg(where));
-        showState();
+        showOutcome(game_.toggleMark(gw::Index(m)));
     });
     connect(view_, &BoardView::markDoubleClicked, this, [this](int m) {
         clearHighlights();
-        game_.placeMark(gw::Index(m));
-        const int k = gw::cellOfMark(m);
-        if (game_.board.bigVisible(k))
-            setStatus(tr("%1 placed in %2").arg(gw::digitOfMark(m)).arg(cellName(k)));
-        showState();
+        showOutcome(game_.placeMark(gw::Index(m)));
     });
     connect(view_, &BoardView::bigDoubleClicked, this, [this](int k) {
         clearHighlights();
-        game_.unplaceCell(gw::Index(k));
-        setStatus(tr("%1 taken back from %2").arg(QString::fromUtf8(game_.board.bigText(k))).arg(cellName(k)));
-        showState();
+        showOutcome(game_.unplaceCell(gw::Index(k)));
     });
     connect(view_, &BoardView::digitHighlightKey, this, &MainWindow::highlightDigit);
 
@@ -113,45 +87,22 @@ void MainWindow::buildMenus() {
 void MainWindow::buildGameMenu(QMenu* menu) {
     // Menu and items carry the names the program knows them by, so they can be found.
     menu->setObjectName(QStringLiteral("GameMenu"));
-    undoAction_ = addCommand(menu, "UndoMenu", QStringLiteral("&Undo"), Qt::CTRL | Qt::Key_Z, [this] {
-        game_.undoCommand();
-        setStatus(tr("The last change is undone"));
-    });
-    addCommand(menu, "ResetMenu", QStringLiteral("&Reset"), {}, [this] {
-        const gw::BoardState before = game_.board.state();
-        game_.resetCommand();
-        if (game_.board.state() != before) setStatus(tr("The board is reset"));
-    });
-    addCommand(menu, "ThinkMenu", QStringLiteral("&Think"), {}, [this] {
-        gw::ThinkTally tally;
-        game_.solver().listener = &tally;
-        const std::string_view result = game_.thinkCommand();
-        game_.solver().listener = nullptr;
-        setStatus(QString::fromStdString(gw::describeThinkRun(tally, game_.board, result)));
-    });
-    addCommand(menu, "OpenMenu", QStringLiteral("&Open"), Qt::CTRL | Qt::Key_O, [this] {
-        const gw::BoardState before = game_.board.state();
-        game_.openCommand();
-        if (game_.board.state() != before) setStatus(tr("A board is opened"));
-    });
-    addCommand(menu, "SaveMenu", QStringLiteral("&Save"), Qt::CTRL | Qt::Key_S, [this] { game_.saveCommand(); });
-    addCommand(menu, "PrintMenu", QStringLiteral("Print"), {}, [this] { game_.printCommand(); });
-    addCommand(menu, "ExitMenu", QStringLiteral("E&xit"), Qt::CTRL | Qt::Key_X, [this] { game_.exitCommand(); });
+    undoAction_ = addCommand(menu, "UndoMenu", QStringLiteral("&Undo"), Qt::CTRL | Qt::Key_Z,
+                             [this] { return game_.undoCommand(); });
+    addCommand(menu, "ResetMenu", QStringLiteral("&Reset"), {}, [this] { return game_.resetCommand(); });
+    addCommand(menu, "ThinkMenu", QStringLiteral("&Think"), {}, [this] { return game_.thinkCommand(); });
+    addCommand(menu, "OpenMenu", QStringLiteral("&Open"), Qt::CTRL | Qt::Key_O, [this] { return game_.openCommand(); });
+    addCommand(menu, "SaveMenu", QStringLiteral("&Save"), Qt::CTRL | Qt::Key_S, [this] { return game_.saveCommand(); });
+    addCommand(menu, "PrintMenu", QStringLiteral("Print"), {}, [this] { return game_.printCommand(); });
+    addCommand(menu, "ExitMenu", QStringLiteral("E&xit"), Qt::CTRL | Qt::Key_X, [this] { return game_.exitCommand(); });
 }
 
 // The board to and from the clipboard, and out to an image or document file.
 void MainWindow::buildEditMenu(QMenu* menu) {
     menu->setObjectName(QStringLiteral("EditMenu"));
-    addCommand(menu, "CopyMenu", tr("&Copy"), Qt::CTRL | Qt::Key_C, [this] {
-        game_.copyCommand();
-        setStatus(tr("The board is copied"));
-    });
-    addCommand(menu, "PasteMenu", tr("&Paste"), Qt::CTRL | Qt::Key_V, [this] {
-        const gw::BoardState before = game_.board.state();
-        game_.pasteCommand();
-        if (game_.board.state() != before) setStatus(tr("A board is pasted"));
-    });
-    addCommand(menu, "ExportMenu", tr("&Export..."), {}, [this] { game_.exportCommand(); });
+    addCommand(menu, "CopyMenu", tr("&Copy"), Qt::CTRL | Qt::Key_C, [this] { return game_.copyCommand(); });
+    addCommand(menu, "PasteMenu", tr("&Paste"), Qt::CTRL | Qt::Key_V, [this] { return game_.pasteCommand(); });
+    addCommand(menu, "ExportMenu", tr("&Export..."), {}, [this] { return game_.exportCommand(); });
 }
 
 void MainWindow::buildPuzzleMenu(QMenu* menu) {
@@ -195,8 +146,8 @@ void MainWindow::buildHelpMenu(QMenu* menu) {
     menu->setObjectName(QStringLiteral("HelpMenu"));
     // The assistant's commands read the board and change nothing; what they find stays
     // highlighted until the next gesture or command.
-    addCommand(menu, "HintMenu", tr("&Hint"), Qt::CTRL | Qt::Key_H, [this] { showHint(); });
-    addCommand(menu, "CheckMenu", tr("&Check"), {}, [this] { showCheck(); });
+    addCommand(menu, "HintMenu", tr("&Hint"), Qt::CTRL | Qt::Key_H, [this] { return game_.hintCommand(); });
+    addCommand(menu, "CheckMenu", tr("&Check"), {}, [this] { return game_.checkCommand(); });
     menu->addSeparator();
     addViewCommand(menu, "KeysMenu", tr("&Keys"), {}, [this] { game_.platform().tell(kKeysTitle, kKeysText); });
     menu->addSeparator();
@@ -215,21 +166,18 @@ void MainWindow::showAbout() {
 }
 
 void MainWindow::openFile(const QString& path) {
-    const gw::BoardState before = game_.board.state();
-    game_.openFile(QDir::toNativeSeparators(path).toStdString());
-    if (game_.board.state() != before) setStatus(tr("A board is opened"));
-    showState();
+    clearHighlights();
+    showOutcome(game_.openFile(QDir::toNativeSeparators(path).toStdString()));
 }
 
 QAction* MainWindow::addCommand(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut,
-                                std::function<void()> command) {
+                                std::function<gw::Outcome()> command) {
     QAction* action = menu->addAction(caption);
     action->setObjectName(QString::fromLatin1(name));
     action->setShortcut(shortcut);
     connect(action, &QAction::triggered, this, [this, command = std::move(command)] {
         clearHighlights();
-        command();
-        showState();
+        showOutcome(command());
     });
     return action;
 }
@@ -247,6 +195,13 @@ QAction* MainWindow::addViewCommand(QMenu* menu, const char* name, const QString
 void MainWindow::setStatus(const QString& text) { statusBar()->showMessage(text); }
 
 QString MainWindow::status() const { return statusBar()->currentMessage(); }
+
+void MainWindow::showOutcome(const gw::Outcome& outcome) {
+    for (const gw::Tinted& cell : outcome.cells) view_->tintCell(cell.index, cell.tint);
+    for (const gw::Tinted& mark : outcome.marks) view_->tintMark(mark.index, mark.tint);
+    if (!outcome.words.empty()) setStatus(QString::fromStdString(outcome.english()));
+    showState();
+}
 
 void MainWindow::showState() {
     undoAction_->setEnabled(game_.undoEnabled);
@@ -270,63 +225,9 @@ void MainWindow::highlightDigit(int digit) {
     if (game_.overlay.label1Visible) return;  // no command reaches the board while Think runs
     const bool again = digit == highlightedDigit_;
     clearHighlights();
-    if (digit < 1 || digit > 9 || again) return setStatus(tr("No highlight"));
-    const gw::Board& board = game_.board;
-    const char text[2] = {char('0' + digit), '\0'};
-    int cells = 0, marks = 0;
-    for (int k = 0; k < gw::kCells; ++k) {
-        if (board.bigVisible(k)) {
-            if (board.bigText(k) == text) view_->tintCell(k, Tint::Digit), ++cells;
-            continue;
-        }
-        for (int m = 9 * k; m < 9 * k + 9; ++m)  // a mark shows the digit when its text is that digit
-            if (board.markText(m) == text) view_->tintMark(m, Tint::Digit), ++marks;
-    }
-    highlightedDigit_ = digit;
-    setStatus(tr("Digit %1: placed in %2 cells, shown by %3 marks").arg(digit).arg(cells).arg(marks));
-}
-
-// Think's next step: the digit it places, or a subset's digits and the marks that it
-// removes, or the unit at fault on an inconsistent board.
-void MainWindow::showHint() {
-    const gw::Hint hint = gw::findHint(game_.board);
-    if (hint.kind == gw::Hint::Kind::Inconsistent) {
-        for (const gw::Index k : hint.cells) tintWholeCell(k, Tint::Problem);
-    } else if (hint.marks.size() == 1 && hint.cells.size() == 1) {
-        view_->tintMark(hint.marks.front(), Tint::Hint);  // the digit placed
-    } else {
-        for (const gw::Index k : hint.cells) {
-            if (game_.board.bigVisible(k)) view_->tintCell(k, Tint::Hint);
-            for (int m = 9 * k; m < 9 * k + 9; ++m)
-                if (game_.board.markPresent(m)) view_->tintMark(m, Tint::Hint);
-        }
-        for (const gw::Index m : hint.marks) view_->tintMark(m, Tint::Problem);  // the marks to go
-    }
-    setStatus(QString::fromStdString(joinedLines(hint.lines)));
-}
-
-// Where the board went wrong: a lost mark's place, clashing and suspect digits, cells
-// that show no digit; the counts and the verdict in the status line.
-void MainWindow::showCheck() {
-    const gw::CheckReport report = gw::checkPosition(game_.board);
-    for (const gw::CheckProblem& problem : report.problems) {
-        if (problem.kind == gw::CheckProblem::Kind::Lost) {
-            view_->tintMark(gw::markOf(problem.cell, problem.digit), Tint::Problem);
-            continue;
-        }
-        tintWholeCell(problem.cell, Tint::Problem);
-        if (problem.other >= 0) tintWholeCell(problem.other, Tint::Problem);
-    }
-    std::istringstream words(gw::describeCheck(report));
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(words, line);) lines.push_back(line);
-    setStatus(QString::fromStdString(joinedLines(lines)));
-}
-
-// A solved cell's big digit, or every mark of an unsolved one, empty marks included.
-void MainWindow::tintWholeCell(int k, Tint tint) {
-    if (game_.board.bigVisible(k)) return view_->tintCell(k, tint);
-    for (int m = 9 * k; m < 9 * k + 9; ++m) view_->tintMark(m, tint);
+    const gw::Outcome outcome = game_.highlightDigit(again ? 0 : digit);
+    if (digit >= 1 && digit <= 9 && !again) highlightedDigit_ = digit;
+    showOutcome(outcome);
 }
 
 void MainWindow::newPuzzle(gw::Difficulty difficulty) {

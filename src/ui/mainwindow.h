@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Gridwinkle window: the board's view, the menu bar (Game, Edit, Puzzle, View, Help) and a
 // status line. It forwards every gesture and command to the core as one call, then shows
-// the state the core left.
+// what the core answered.
 #pragma once
 
 #include "game/game.h"
@@ -63,17 +63,14 @@ private:
     void buildPuzzleMenu(QMenu* menu);
     void buildViewMenu(QMenu* menu);
     void buildHelpMenu(QMenu* menu);
-    // Help's Hint and Check: highlights on the board and the words in the status line.
-    void showHint();
-    void showCheck();
-    void tintWholeCell(int k, Tint tint);
-
     QAction* addCommand(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut,
-                        std::function<void()> command);
+                        std::function<gw::Outcome()> command);
     QAction* addViewCommand(QMenu* menu, const char* name, const QString& caption,
                             const QList<QKeySequence>& shortcuts, std::function<void()> command);
     void showAbout();
-    // After every call into the core: the Undo item and the board as the core left them.
+    // After every call into the core: its highlights and words, the Undo item and the
+    // board as the core left them.
+    void showOutcome(const gw::Outcome& outcome);
     void showState();
     void setZoom(int percent);
     void zoomBy(int steps);

@@ -27,7 +27,7 @@ inline void place(Board& board, int r, int c, int digit) {
     board.setBigText(k, digitText(digit));
     board.setBigVisible(k, true);
     for (const Index peer : peersAndSelf(k))
-        if (peer != k && board.markHoldsOwnDigit(markOf(peer, digit))) board.clearMark(markOf(peer, digit));
+        if (peer != k && (board.ownDigitMarks(peer) >> (digit - 1) & 1)) board.clearMark(markOf(peer, digit));
 }
 
 // The starting board with the givens of an 81-character puzzle placed.

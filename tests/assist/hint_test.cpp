@@ -55,6 +55,11 @@ std::string joined(const std::vector<std::string>& lines) {
     for (const std::string& line : lines) s += line + "\n";
     return s;
 }
+std::string joined(const std::vector<Words>& lines) {
+    std::string s;
+    for (const Words& line : lines) s += line.english() + "\n";
+    return s;
+}
 
 TEST(Hint, Kinds) {
     std::vector<Index> row1;
@@ -125,7 +130,7 @@ TEST(Hint, Kinds) {
 
 // "hidden single", "naked single", "subset", "trial", "nothing to do" or "inconsistent".
 std::string kindOf(const Hint& hint) {
-    const std::string& first = hint.lines.front();
+    const std::string first = hint.lines.front().english();
     if (hint.kind != Hint::Kind::Step) return first.substr(0, first.find(':'));
     if (first.starts_with("trial ")) return "trial";
     if (first.find(" holds ") != std::string::npos) return "subset";
@@ -167,10 +172,8 @@ TEST(ThinkSummary, Sentences) {
         Board board = c.board();
         QuietSolverHost host;
         Solver solver(board, host);
-        ThinkTally tally;
-        solver.listener = &tally;
         const std::string_view verdict = solver.think();
-        EXPECT_EQ(describeThinkRun(tally, board, verdict), c.sentence) << c.name;
+        EXPECT_EQ(thinkRunWords(solver.tally(), board.solvedCount(), verdict).english(), c.sentence) << c.name;
     }
 }
 
@@ -207,7 +210,7 @@ protected:
             std::size_t from = i;
             const std::string cell = pass[i].substr(0, pass[i].find(' '));
             while (from > 0 && pass[from - 1].starts_with("trial " + cell + " ")) --from;
-            return joined({pass.begin() + std::ptrdiff_t(from), pass.begin() + std::ptrdiff_t(i) + 1});
+            return joined(std::vector<std::string>(pass.begin() + std::ptrdiff_t(from), pass.begin() + std::ptrdiff_t(i) + 1));
         }
         return {};
     }
@@ -338,7 +341,7 @@ TEST_F(HintInFolder, ChangesNothing) {
         twin.undoCommand();
         EXPECT_EQ(game.board.state(), loaded);
 
-        EXPECT_EQ(game.thinkCommand(), twin.thinkCommand());
+        EXPECT_EQ(game.thinkCommand().think->verdict, twin.thinkCommand().think->verdict);
         EXPECT_EQ(game.board.state(), twin.board.state());
     }
 }

@@ -46,7 +46,7 @@ TEST_P(Collection, ThinkNeverContradictsTheSolution) {
                     game.placeMark(m);
                 }
         }
-        ASSERT_EQ(game.thinkCommand(), kValid) << puzzle;
+        ASSERT_EQ(game.thinkCommand().think->verdict, kValid) << puzzle;
         const std::string placed = test::placedDigits(game);
         for (int i = 0; i < 81; ++i)
             ASSERT_TRUE(placed[std::size_t(i)] == '.' || placed[std::size_t(i)] == (*solution)[std::size_t(i)])

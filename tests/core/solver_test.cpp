@@ -150,7 +150,7 @@ TEST_F(SolverTest, StartingBoardTriesEveryCellAndChangesNothing) {
         EXPECT_TRUE(game.overlay.label1Visible && game.overlay.label1Opaque && game.overlay.label2Visible);
     };
     const BoardState before = game.board.state();
-    EXPECT_EQ(game.thinkCommand(), kValid);
+    EXPECT_EQ(game.thinkCommand().think->verdict, kValid);
     EXPECT_EQ(solver.counters.postulateCalls, 81);
     EXPECT_EQ(game.board.state(), before);
     EXPECT_EQ(platform.repaints, 1);
@@ -167,7 +167,7 @@ TEST_F(SolverTest, HiddenSingleBeatsItsCellsOtherMarks) {
     // Digit 4 can go only in row 0, column 0, although that cell keeps all its marks.
     for (int c = 1; c < 9; ++c) game.board.clearMark(markOf(rowCell(c), 4));
     // Passes of singles and subsets, no trials.
-    EXPECT_EQ(solver.deduce(), kValid);
+    EXPECT_EQ(SolverProbe::deduce(solver), kValid);
     EXPECT_TRUE(game.board.bigVisible(0));
     EXPECT_EQ(game.board.bigText(0), "4");
 }
@@ -176,7 +176,7 @@ TEST_F(SolverTest, OddMarkTextCountsForNakedButNotHiddenSingles) {
     // Cell 0 holds only an odd text on its mark 2: a naked single of 2, placed as "2".
     setMarks(0, "");
     game.board.setMarkText(markOf(0, 2), "z");
-    EXPECT_EQ(solver.deduce(), kValid);
+    EXPECT_EQ(SolverProbe::deduce(solver), kValid);
     EXPECT_EQ(game.board.bigText(0), "2");
 }
 
@@ -192,7 +192,7 @@ TEST_F(SolverTest, InvalidBoardsAreReportedAndKeepThePassesChanges) {
         game.resetBoard();
         platform.messages.clear();
         c.make();
-        EXPECT_EQ(game.thinkCommand(), kInvalid) << c.name;
+        EXPECT_EQ(game.thinkCommand().think->verdict, kInvalid) << c.name;
         EXPECT_EQ(platform.messages,
                   (std::vector<test::ScriptedPlatform::Message>{{"Gridwinkle", "Something has gone horribly wrong"}}));
         EXPECT_EQ(game.thinking(), 0);
@@ -282,7 +282,7 @@ TEST_F(Postulation, TrialsResumeFromMemoryWhenTheFileCannotBeWritten) {
 TEST_F(SolverTest, OneUndoTakesBackAWholeRun) {
     test::enterPuzzle(game, "48.3............71.2.......7.5....6....2..8.............1.76...3.....4......5....");
     const BoardState before = game.board.state();
-    EXPECT_EQ(game.thinkCommand(), kValid);
+    EXPECT_EQ(game.thinkCommand().think->verdict, kValid);
     EXPECT_GT(solver.counters.postulateCalls, 0);
     EXPECT_EQ(test::placedDigits(game).find('.'), std::string::npos);
     game.undoCommand();
@@ -309,7 +309,7 @@ TEST_F(SolverTest, ARunOnACopyWithTrialsInMemoryMatchesTheWindowsRun) {
         EXPECT_FALSE(std::filesystem::exists("autosave.qzl") || std::filesystem::exists("postulation.qzl"));
 
         const long calls = solver.counters.postulateCalls;
-        EXPECT_EQ(game.thinkCommand(), verdict);
+        EXPECT_EQ(game.thinkCommand().think->verdict, verdict);
         EXPECT_EQ(copy.state(), game.board.state());
         EXPECT_EQ(quiet.counters.postulateCalls, solver.counters.postulateCalls - calls);
         EXPECT_GT(quiet.counters.postulationReads, 0);

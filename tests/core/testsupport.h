@@ -82,5 +82,13 @@ struct SolverProbe {
         solver.thinking_ = thinking;
         solver.postulating_ = postulating;
     }
+    // Think's passes without trials and without the overlay, as a trial runs them.
+    static std::string_view deduce(Solver& solver) {
+        const Truth was = solver.postulating_;
+        solver.postulating_ = kTrue;
+        const std::string_view result = solver.passes();
+        solver.postulating_ = was;
+        return result;
+    }
 };
 }  // namespace gw

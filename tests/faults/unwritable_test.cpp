@@ -48,7 +48,7 @@ Session play(const fs::path& folder) {
         game.undoCommand();
         EXPECT_EQ(game.board.state(), start) << "Undo after a click";
 
-        session.verdicts.emplace_back(game.thinkCommand());
+        session.verdicts.emplace_back(game.thinkCommand().think->verdict);
         session.boards.push_back(game.board.state());
         EXPECT_TRUE(game.undoEnabled);
         game.undoCommand();

@@ -325,7 +325,7 @@ private:
         };
         capture();
         o.boardBeforeThink = boardLine(o);
-        o.result = std::string(game->thinkCommand());
+        o.result = std::string(game->thinkCommand().think->verdict);
         capture();
         o.messages = int(platform.messages.size());
         o.repaints = platform.repaints;
@@ -531,9 +531,9 @@ TEST(BoardSummaries, MatchARecountAfterEveryChange) {
         case 6: saved.push_back(board.state()); break;
         case 7: board.restore(saved[std::size_t(dice.upTo(int(saved.size())))]); break;
         }
-        gw::Truth consistent = gw::kTrue;
-        for (int u = 0; u < 27; ++u) consistent &= game.solver().checkUnit(unitCells(u));
-        ASSERT_EQ(board.consistent(), consistent == gw::kTrue) << "step " << step;
+        bool consistent = true;
+        for (const gw::UnitName unit : gw::kCheckOrder) consistent &= !gw::unitFault(board, unit).has_value();
+        ASSERT_EQ(board.consistent(), consistent) << "step " << step;
         int lone = -1;
         for (int at = 0; at < 81 && lone < 0; ++at) {
             const int cell = gwpuzzles::cellAt(at / 9, at % 9);

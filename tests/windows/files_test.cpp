@@ -156,7 +156,7 @@ TEST_F(WindowsFiles, ThinkAndUndoIgnoreLockedSnapshots) {
     Game unlocked(platform);
     enterGivens(unlocked, hard);
     const BoardState start = unlocked.board.state();
-    const std::string_view freeResult = unlocked.thinkCommand();
+    const std::string_view freeResult = unlocked.thinkCommand().think->verdict;
     ASSERT_GT(unlocked.solver().counters.postulateCalls, 0);
     const std::string trialFile = readBytes(dir_ / "postulation.qzl");
 
@@ -166,7 +166,7 @@ TEST_F(WindowsFiles, ThinkAndUndoIgnoreLockedSnapshots) {
     Holder trialHolder(dir_ / "postulation.qzl", 0);
     ASSERT_TRUE(autosaveHolder.ok() && trialHolder.ok());
 
-    EXPECT_EQ(locked.thinkCommand(), freeResult);
+    EXPECT_EQ(locked.thinkCommand().think->verdict, freeResult);
     EXPECT_EQ(locked.board.state(), unlocked.board.state());
     EXPECT_EQ(locked.solver().counters.postulateCalls, unlocked.solver().counters.postulateCalls);
     locked.undoCommand();
