@@ -7,6 +7,16 @@
 #include <string>
 
 namespace gw {
+namespace {
+
+Outcome said(Words words, bool changed = false) {
+    Outcome outcome;
+    outcome.changed = changed;
+    outcome.words.push_back(std::move(words));
+    return outcome;
+}
+
+}  // namespace
 
 Grade gradeOf(Difficulty difficulty) {
     switch (difficulty) {
@@ -21,39 +31,41 @@ std::optional<Generated> findNewPuzzle(Difficulty difficulty, const std::atomic<
     return generatePuzzle({gradeOf(difficulty), false}, freshSeed(), 0, cancel);
 }
 
-Words newPuzzleCommand(Game& game, Difficulty difficulty, const Generated& made) {
+Outcome newPuzzleCommand(Game& game, Difficulty difficulty, const Generated& made) {
+    const BoardState before = game.board.state();
     if (!game.paste(writePuzzle(made.puzzle, Format::Line)).empty()) return {};  // a line always reads back
+    const bool changed = game.board.state() != before;
     const std::string givens = std::to_string(made.rating.givens);
     switch (difficulty) {
     case Difficulty::Easy:
-        return Words{GW_WORDS("Status", "New easy puzzle: grade singles, %1 givens"), {givens}};
+        return said({GW_WORDS("Status", "New easy puzzle: grade singles, %1 givens"), {givens}}, changed);
     case Difficulty::Medium:
-        return Words{GW_WORDS("Status", "New medium puzzle: grade subsets, %1 givens"), {givens}};
+        return said({GW_WORDS("Status", "New medium puzzle: grade subsets, %1 givens"), {givens}}, changed);
     case Difficulty::Hard:
-        return Words{GW_WORDS("Status", "New hard puzzle: grade trials, %1 givens"), {givens}};
+        return said({GW_WORDS("Status", "New hard puzzle: grade trials, %1 givens"), {givens}}, changed);
     }
     return {};
 }
 
-Words rateCommand(const Game& game) {
+Outcome rateCommand(const Game& game) {
     Puzzle puzzle;
     const Puzzle shown = puzzleOfBoard(game.board);
     puzzle.digit = shown.digit;  // the placed digits alone, whatever the marks say
     const Rating rating = ratePuzzle(puzzle);
     switch (rating.grade) {
     case Grade::None:
-        return Words{GW_WORDS("Status", "Grade none: the placed digits have no solution"), {}};
+        return said({GW_WORDS("Status", "Grade none: the placed digits have no solution"), {}});
     case Grade::Several:
-        return Words{GW_WORDS("Status", "Grade several: the placed digits have more than one solution"), {}};
+        return said({GW_WORDS("Status", "Grade several: the placed digits have more than one solution"), {}});
     case Grade::Singles:
     case Grade::Subsets:
     case Grade::Trials:
     case Grade::Beyond:
         break;
     }
-    return Words{GW_WORDS("Status", "Grade %1: %2 hidden singles, %3 naked singles, %4 subsets, %5 trials"),
+    return said({GW_WORDS("Status", "Grade %1: %2 hidden singles, %3 naked singles, %4 subsets, %5 trials"),
                  {std::string(gradeName(rating.grade)), std::to_string(rating.hiddenSingles),
-                  std::to_string(rating.nakedSingles), std::to_string(rating.subsets), std::to_string(rating.trials)}};
+                  std::to_string(rating.nakedSingles), std::to_string(rating.subsets), std::to_string(rating.trials)}});
 }
 
 }  // namespace gw

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "game/game.h"
-#include "board/words.h"
+#include "game/outcome.h"
 #include "grade/generate.h"
 
 #include <atomic>
@@ -24,10 +24,10 @@ std::optional<Generated> findNewPuzzle(Difficulty difficulty, const std::atomic<
 
 // New Puzzle's end: the board replaced by the puzzle as Paste replaces it (the undo
 // snapshot first, so one Undo brings the old board back), and its grade and givens told.
-Words newPuzzleCommand(Game& game, Difficulty difficulty, const Generated& made);
+Outcome newPuzzleCommand(Game& game, Difficulty difficulty, const Generated& made);
 
 // Rate: the grade of the board's placed digits, as a puzzle on the starting board, and
 // what it took. Changes nothing.
-Words rateCommand(const Game& game);
+Outcome rateCommand(const Game& game);
 
 }  // namespace gw

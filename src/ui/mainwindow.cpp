@@ -119,10 +119,7 @@ void MainWindow::buildPuzzleMenu(QMenu* menu) {
     cancelAction_->setEnabled(false);
     addAction(cancelAction_);
     connect(cancelAction_, &QAction::triggered, this, &MainWindow::cancelNewPuzzle);
-    addViewCommand(menu, "RateMenu", tr("&Rate"), {}, [this] {
-        if (game_.overlay.label1Visible) return;
-        setStatus(QString::fromStdString(gw::rateCommand(game_).english()));
-    });
+    addCommand(menu, "RateMenu", tr("&Rate"), {}, [this] { return gw::rateCommand(game_); });
 }
 
 void MainWindow::buildViewMenu(QMenu* menu) {
@@ -262,8 +259,7 @@ void MainWindow::newPuzzleMade(gw::Difficulty difficulty, std::optional<gw::Gene
     // A cancelled search may still have found its puzzle just then: Escape wins.
     if (!made || cancelMaking_->load()) return setStatus(tr("New puzzle cancelled"));
     clearHighlights();
-    setStatus(QString::fromStdString(gw::newPuzzleCommand(game_, difficulty, *made).english()));
-    showState();
+    showOutcome(gw::newPuzzleCommand(game_, difficulty, *made));
 }
 
 void MainWindow::clearHighlights() {

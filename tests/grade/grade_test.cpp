@@ -120,7 +120,7 @@ TEST(Grades, AgreeWithThinkAndItsTriallessPasses) {
             Board board = puzzleBoard(puzzle);
             QuietSolverHost host;
             Solver solver(board, host);
-            EXPECT_EQ(withTrials ? solver.think() : solver.deduce(), kValid);
+            EXPECT_EQ(withTrials ? solver.think() : SolverProbe::deduce(solver), kValid);
             for (int k = 0; k < kCells; ++k)
                 if (!board.solved(k)) return false;
             return true;

@@ -24,8 +24,9 @@ TEST_F(PuzzleMenu, NewPuzzleReplacesTheBoardAndOneUndoBringsItBack) {
 
     const std::optional<Generated> made = generatePuzzle({gradeOf(Difficulty::Medium), false}, 5, 0);
     ASSERT_TRUE(made);
-    const Words words = newPuzzleCommand(game, Difficulty::Medium, *made);
-    EXPECT_EQ(words.english(), "New medium puzzle: grade subsets, " + std::to_string(made->rating.givens) + " givens");
+    const Outcome outcome = newPuzzleCommand(game, Difficulty::Medium, *made);
+    EXPECT_TRUE(outcome.changed);
+    EXPECT_EQ(outcome.english(), "New medium puzzle: grade subsets, " + std::to_string(made->rating.givens) + " givens");
     EXPECT_EQ(puzzleOfBoard(game.board).digit, made->puzzle.digit);
     EXPECT_EQ(rateCommand(game).english(),
               "Grade subsets: " + std::to_string(made->rating.hiddenSingles) + " hidden singles, " +
