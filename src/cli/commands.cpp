@@ -14,6 +14,8 @@ const Command kCommands[] = {
     {"count", "count [--jobs N] FILE...", kCountHelp, runCount},
     {"check", "check IN.qzl", kCheckHelp, runCheck},
     {"hint", "hint IN.qzl", kHintHelp, runHint},
+    {"rate", "rate [--jobs N] FILE...", kRateHelp, runRate},
+    {"generate", "generate --grade G [--count N] [--seed S] [--symmetric] [--jobs N]", kGenerateHelp, runGenerate},
 };
 
 }  // namespace

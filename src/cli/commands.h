@@ -50,5 +50,9 @@ int runCheck(Invocation&);
 extern const std::string_view kCheckHelp;
 int runHint(Invocation&);
 extern const std::string_view kHintHelp;
+int runRate(Invocation&);
+extern const std::string_view kRateHelp;
+int runGenerate(Invocation&);
+extern const std::string_view kGenerateHelp;
 
 }  // namespace gw

@@ -9,6 +9,7 @@
 #include "ui/statusline.h"
 #include "version.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QLayout>
@@ -34,6 +35,7 @@ const char* const kKeysText = QT_TRANSLATE_NOOP("MainWindow",
     "Ctrl+1 to 9: double-click that mark, placing the digit\n"
     "Delete, Backspace: double-click the cell's placed digit, taking it back\n"
     "Alt+1 to 9: highlight that digit; the same key again, Alt+0 or Escape clears\n"
+    "Escape while a new puzzle is being made: stop, leaving the board as it is\n"
     "Ctrl++ or Ctrl+=, Ctrl+-, Ctrl+0: zoom in, zoom out, actual size");
 
 }  // namespace
@@ -72,11 +74,17 @@ MainWindow::MainWindow(gw::Platform* platform, QWidget* parent)
     showState();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    if (!makingPuzzle()) return;
+    cancelMaking_->store(true);
+    maker_.join();
+    QApplication::restoreOverrideCursor();
+}
 
 void MainWindow::buildMenus() {
     buildGameMenu(menuBar()->addMenu(tr("Game", "menu")));
     buildEditMenu(menuBar()->addMenu(tr("&Edit")));
+    buildPuzzleMenu(menuBar()->addMenu(tr("&Puzzle")));
     buildViewMenu(menuBar()->addMenu(tr("&View")));
     buildHelpMenu(menuBar()->addMenu(tr("&Help")));
 }
@@ -104,6 +112,23 @@ void MainWindow::buildEditMenu(QMenu* menu) {
     addCommand(menu, "ExportMenu", tr("&Export..."), {}, [this] { return game_.exportCommand(); });
 }
 
+void MainWindow::buildPuzzleMenu(QMenu* menu) {
+    menu->setObjectName(QStringLiteral("PuzzleMenu"));
+    newPuzzleMenu_ = menu->addMenu(tr("&New Puzzle"));
+    newPuzzleMenu_->setObjectName(QStringLiteral("NewPuzzleMenu"));
+    addViewCommand(newPuzzleMenu_, "NewEasyMenu", tr("&Easy"), {}, [this] { newPuzzle(gw::Difficulty::Easy); });
+    addViewCommand(newPuzzleMenu_, "NewMediumMenu", tr("&Medium"), {}, [this] { newPuzzle(gw::Difficulty::Medium); });
+    addViewCommand(newPuzzleMenu_, "NewHardMenu", tr("&Hard"), {}, [this] { newPuzzle(gw::Difficulty::Hard); });
+    // Escape belongs to the search while a puzzle is being made.
+    cancelAction_ = new QAction(this);
+    cancelAction_->setObjectName(QStringLiteral("CancelNewPuzzle"));
+    cancelAction_->setShortcut(Qt::Key_Escape);
+    cancelAction_->setEnabled(false);
+    addAction(cancelAction_);
+    connect(cancelAction_, &QAction::triggered, this, &MainWindow::cancelNewPuzzle);
+    addCommand(menu, "RateMenu", tr("&Rate"), {}, [this] { return gw::rateCommand(game_); });
+}
+
 void MainWindow::buildViewMenu(QMenu* menu) {
     menu->setObjectName(QStringLiteral("ViewMenu"));
     addViewCommand(menu, "ZoomInMenu", tr("Zoom &In"), {Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal},
@@ -117,7 +142,7 @@ void MainWindow::buildViewMenu(QMenu* menu) {
         addViewCommand(digits, qPrintable(QStringLiteral("Highlight%1Menu").arg(d)), QStringLiteral("&%1").arg(d),
                        {Qt::ALT | Qt::Key(Qt::Key_0 + d)}, [this, d] { highlightDigit(d); });
     digits->addSeparator();
-    addViewCommand(digits, "ClearHighlightMenu", tr("&Clear Highlight"), {Qt::ALT | Qt::Key_0, Qt::Key_Escape},
+    clearHighlightAction_ = addViewCommand(digits, "ClearHighlightMenu", tr("&Clear Highlight"), {Qt::ALT | Qt::Key_0, Qt::Key_Escape},
                    [this] { highlightDigit(0); });
 }
 
@@ -207,6 +232,41 @@ void MainWindow::highlightDigit(int digit) {
     const gw::Outcome outcome = game_.highlightDigit(again ? 0 : digit);
     if (digit >= 1 && digit <= 9 && !again) highlightedDigit_ = digit;
     showOutcome(outcome);
+}
+
+void MainWindow::newPuzzle(gw::Difficulty difficulty) {
+    if (makingPuzzle()) return;
+    cancelMaking_ = std::make_shared<std::atomic<bool>>(false);
+    newPuzzleMenu_->setEnabled(false);
+    clearHighlightAction_->setShortcuts({Qt::ALT | Qt::Key_0});
+    cancelAction_->setEnabled(true);
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    setStatus(tr("Making a new puzzle; Escape cancels"));
+    // The maker sees only its own flag and hands its puzzle back through the event loop;
+    // the window waits for it before it goes, so the handing back always finds it.
+    maker_ = std::thread([this, difficulty, maker = puzzleMaker_, cancel = cancelMaking_] {
+        std::optional<gw::Generated> made = maker(difficulty, cancel.get());
+        QMetaObject::invokeMethod(
+            this, [this, difficulty, made = std::move(made)] { newPuzzleMade(difficulty, made); }, Qt::QueuedConnection);
+    });
+}
+
+void MainWindow::cancelNewPuzzle() {
+    if (!makingPuzzle()) return;
+    cancelMaking_->store(true);
+    setStatus(tr("New puzzle cancelled"));
+}
+
+void MainWindow::newPuzzleMade(gw::Difficulty difficulty, std::optional<gw::Generated> made) {
+    if (maker_.joinable()) maker_.join();
+    QApplication::restoreOverrideCursor();
+    newPuzzleMenu_->setEnabled(true);
+    cancelAction_->setEnabled(false);
+    clearHighlightAction_->setShortcuts({Qt::ALT | Qt::Key_0, Qt::Key_Escape});
+    // A cancelled search may still have found its puzzle just then: Escape wins.
+    if (!made || cancelMaking_->load()) return setStatus(tr("New puzzle cancelled"));
+    clearHighlights();
+    showOutcome(gw::newPuzzleCommand(game_, difficulty, *made));
 }
 
 void MainWindow::clearHighlights() {

@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Gridwinkle window: the board's view, the menu bar (Game, Edit, View, Help) and a
+// The Gridwinkle window: the board's view, the menu bar (Game, Edit, Puzzle, View, Help) and a
 // status line. It forwards every gesture and command to the core as one call, then shows
 // what the core answered.
 #pragma once
 
 #include "game/game.h"
+#include "game/puzzlemenu.h"
 #include "ui/boardink.h"
 
 #include <QMainWindow>
 
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <thread>
 
 class BoardView;
 class QtPlatform;
@@ -41,12 +45,23 @@ public:
     // Takes every highlight off the board: each gesture and command does this first.
     void clearHighlights();
 
+    // New Puzzle: the puzzle is made on a thread of its own while the window goes on, with
+    // a busy cursor; the board is replaced only when it is done.
+    void newPuzzle(gw::Difficulty difficulty);
+    bool makingPuzzle() const { return maker_.joinable(); }
+    // Escape while a puzzle is being made: the search stops and the board stays as it is.
+    void cancelNewPuzzle();
+    // What makes the puzzle, on the maker's thread; tests put a slower one in its place.
+    using PuzzleMaker = std::function<std::optional<gw::Generated>(gw::Difficulty, const std::atomic<bool>*)>;
+    void setPuzzleMaker(PuzzleMaker maker) { puzzleMaker_ = std::move(maker); }
+
 private:
     // The menu bar, left to right. Game is exactly as it always was; every new command
     // goes into a menu of its own beside it.
     void buildMenus();
     void buildGameMenu(QMenu* menu);
     void buildEditMenu(QMenu* menu);
+    void buildPuzzleMenu(QMenu* menu);
     void buildViewMenu(QMenu* menu);
     void buildHelpMenu(QMenu* menu);
     QAction* addCommand(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut,
@@ -67,4 +82,13 @@ private:
     StatusLine* statusLine_;
     QAction* undoAction_ = nullptr;
     int highlightedDigit_ = 0;
+
+    // Back on the window's thread once the maker is done, cancelled or not.
+    void newPuzzleMade(gw::Difficulty difficulty, std::optional<gw::Generated> made);
+    PuzzleMaker puzzleMaker_ = gw::findNewPuzzle;
+    QMenu* newPuzzleMenu_ = nullptr;
+    QAction* cancelAction_ = nullptr;         // Escape while a puzzle is being made
+    QAction* clearHighlightAction_ = nullptr; // Escape otherwise
+    std::shared_ptr<std::atomic<bool>> cancelMaking_;
+    std::thread maker_;
 };

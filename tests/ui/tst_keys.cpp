@@ -103,7 +103,7 @@ private slots:
     void init();
     void cleanup();
 
-    void menuBarIsGameEditViewHelp();
+    void menuBarIsGameEditPuzzleViewHelp();
     void keysActAsTheirGestures_data();
     void keysActAsTheirGestures();
     void focusFrameShowsFromTheFirstKeyToTheNextClick();
@@ -132,11 +132,11 @@ void TestKeys::cleanup() {
     scratch_.reset();
 }
 
-void TestKeys::menuBarIsGameEditViewHelp() {
+void TestKeys::menuBarIsGameEditPuzzleViewHelp() {
     QStringList titles;
     for (QAction* menu : window_->menuBar()->actions())
         titles << menu->text();
-    QCOMPARE(titles, QStringList({"Game", "&Edit", "&View", "&Help"}));
+    QCOMPARE(titles, QStringList({"Game", "&Edit", "&Puzzle", "&View", "&Help"}));
     QCOMPARE(window_->menuBar()->actions()[0]->menu()->objectName(), QString("GameMenu"));
     QCOMPARE(item("ZoomInMenu")->shortcuts(), QList<QKeySequence>({QKeySequence("Ctrl++"), QKeySequence("Ctrl+=")}));
     QCOMPARE(item("ZoomOutMenu")->shortcut(), QKeySequence("Ctrl+-"));

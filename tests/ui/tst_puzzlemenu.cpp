@@ -1,0 +1,159 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The Puzzle menu in the window: a new puzzle made beside the event loop and taken back
+// by one Undo, Escape stopping it with the board untouched, and Rate's words.
+#include "formats/puzzletext.h"
+#include "game/game.h"
+#include "grade/grade.h"
+#include "support/scriptedplatform.h"
+#include "ui/mainwindow.h"
+#include "uitest.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include <chrono>
+#include <memory>
+#include <thread>
+
+namespace {
+
+// Top95's first: subsets.
+const std::string kPuzzle = "4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......";
+
+int givens(const std::string& digits) { return int(std::count_if(digits.begin(), digits.end(), [](char c) { return c != '.'; })); }
+
+}  // namespace
+
+class TestPuzzleMenu : public QObject {
+    Q_OBJECT
+
+    uitest::ScratchFolder scratch_;
+    std::unique_ptr<gw::test::ScriptedPlatform> platform_;
+    std::unique_ptr<MainWindow> window_;
+
+    gw::Game& game() { return window_->game(); }
+    QAction* item(const char* name) { return window_->findChild<QAction*>(QString::fromLatin1(name)); }
+
+private slots:
+    void init();
+    void cleanup();
+
+    void menuBetweenEditAndView();
+    void newPuzzleThenUndo_data();
+    void newPuzzleThenUndo();
+    void escapeStopsTheSearchAndLeavesTheBoard();
+    void rateTellsTheGradeAndWhatItTook();
+};
+
+void TestPuzzleMenu::init() {
+    platform_ = std::make_unique<gw::test::ScriptedPlatform>();
+    window_ = std::make_unique<MainWindow>(platform_.get());
+    window_->show();
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+}
+
+void TestPuzzleMenu::cleanup() {
+    QVERIFY2(!platform_->unexpected, "a question or file dialog that the test did not script");
+    window_.reset();
+    platform_.reset();
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+void TestPuzzleMenu::menuBetweenEditAndView() {
+    auto* puzzle = window_->findChild<QMenu*>(QStringLiteral("PuzzleMenu"));
+    QVERIFY(puzzle);
+    QCOMPARE(window_->menuBar()->actions()[2]->menu(), puzzle);
+    QStringList items;
+    for (QAction* a : puzzle->actions()) items << a->text();
+    QCOMPARE(items, QStringList({"&New Puzzle", "&Rate"}));
+    items.clear();
+    for (QAction* a : window_->findChild<QMenu*>(QStringLiteral("NewPuzzleMenu"))->actions())
+        items << a->objectName() + ' ' + a->text();
+    QCOMPARE(items, QStringList({"NewEasyMenu &Easy", "NewMediumMenu &Medium", "NewHardMenu &Hard"}));
+}
+
+void TestPuzzleMenu::newPuzzleThenUndo_data() {
+    QTest::addColumn<QString>("itemName");
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<int>("grade");
+    QTest::newRow("easy") << "NewEasyMenu" << "New easy puzzle: grade singles, " << int(gw::Grade::Singles);
+    QTest::newRow("medium") << "NewMediumMenu" << "New medium puzzle: grade subsets, " << int(gw::Grade::Subsets);
+    QTest::newRow("hard") << "NewHardMenu" << "New hard puzzle: grade trials, " << int(gw::Grade::Trials);
+}
+
+void TestPuzzleMenu::newPuzzleThenUndo() {
+    QFETCH(QString, itemName);
+    QFETCH(QString, words);
+    QFETCH(int, grade);
+    uitest::enterPuzzle(game(), kPuzzle);
+    const gw::BoardState before = game().board.state();
+    item(qPrintable(itemName))->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!window_->makingPuzzle(), 20000);
+    QTRY_VERIFY(window_->status().startsWith(words));
+
+    const std::string made = uitest::placedDigits(game());
+    QCOMPARE(window_->status(), words + QString::number(givens(made)) + " givens");
+    gw::Puzzle puzzle;
+    QVERIFY(gw::parsePuzzleString(made, puzzle));
+    QCOMPARE(int(gw::ratePuzzle(puzzle).grade), grade);
+    QVERIFY(item("UndoMenu")->isEnabled());
+
+    item("UndoMenu")->trigger();
+    QVERIFY(game().board.state() == before);
+}
+
+void TestPuzzleMenu::escapeStopsTheSearchAndLeavesTheBoard() {
+    // A search that goes on until it is told to stop, so that Escape surely comes first.
+    std::atomic<bool> started{false};
+    window_->setPuzzleMaker([&](gw::Difficulty, const std::atomic<bool>* cancel) -> std::optional<gw::Generated> {
+        started = true;
+        while (!cancel->load()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return std::nullopt;
+    });
+    uitest::enterPuzzle(game(), kPuzzle);
+    const gw::BoardState before = game().board.state();
+    item("NewHardMenu")->trigger();
+    QTRY_VERIFY(started.load());
+    QVERIFY(window_->makingPuzzle());
+    QVERIFY(QApplication::overrideCursor());
+    QCOMPARE(QApplication::overrideCursor()->shape(), Qt::BusyCursor);
+
+    // The window goes on meanwhile: a click takes a mark out.
+    const int m = uitest::mark(1, 2, 1);
+    QVERIFY(game().board.markPresent(m));
+    uitest::click(window_->boardView(), uitest::markCentre(game(), m));
+    QVERIFY(!game().board.markPresent(m));
+    game().toggleMark(gw::Index(m));
+    QVERIFY(game().board.state() == before);
+
+    QTest::keyClick(window_->boardView(), Qt::Key_Escape);
+    QTRY_VERIFY(!window_->makingPuzzle());
+    QCOMPARE(window_->status(), QString("New puzzle cancelled"));
+    QVERIFY(game().board.state() == before);
+    QVERIFY(!QApplication::overrideCursor());
+
+    // Escape clears a highlight again.
+    window_->highlightDigit(4);
+    QTest::keyClick(window_->boardView(), Qt::Key_Escape);
+    QCOMPARE(window_->highlightedDigit(), 0);
+}
+
+void TestPuzzleMenu::rateTellsTheGradeAndWhatItTook() {
+    item("RateMenu")->trigger();
+    QCOMPARE(window_->status(), QString("Grade several: the placed digits have more than one solution"));
+    uitest::enterPuzzle(game(), kPuzzle);
+    const gw::BoardState before = game().board.state();
+    item("RateMenu")->trigger();
+    QCOMPARE(window_->status(), QString("Grade subsets: 48 hidden singles, 16 naked singles, 19 subsets, 0 trials"));
+    QVERIFY(game().board.state() == before);
+    // The placed digits alone: marks taken out do not change the grade.
+    game().toggleMark(gw::Index(uitest::mark(1, 2, 1)));
+    item("RateMenu")->trigger();
+    QCOMPARE(window_->status(), QString("Grade subsets: 48 hidden singles, 16 naked singles, 19 subsets, 0 trials"));
+}
+
+QTEST_MAIN(TestPuzzleMenu)
+#include "tst_puzzlemenu.moc"
