@@ -93,21 +93,6 @@
         <translation>Tasten</translation>
     </message>
     <message>
-        <source>Arrow keys: move the focus cell
-1 to 9 (main row or keypad): click that digit&apos;s mark in the focus cell
-Ctrl+1 to 9: double-click that mark, placing the digit
-Delete, Backspace: double-click the cell&apos;s placed digit, taking it back
-Alt+1 to 9: highlight that digit; the same key again, Alt+0 or Escape clears
-Ctrl++ or Ctrl+=, Ctrl+-, Ctrl+0: zoom in, zoom out, actual size</source>
-        <extracomment>The keys table: key names as the keyboard shows them; each line is one key or group.</extracomment>
-        <translation>Pfeiltasten: die Fokuszelle bewegen
-1 bis 9 (Hauptreihe oder Ziffernblock): den Kandidaten dieser Ziffer in der Fokuszelle anklicken
-Strg+1 bis 9: diesen Kandidaten doppelklicken und die Ziffer setzen
-Entf, Rücktaste: die gesetzte Ziffer der Zelle doppelklicken und zurücknehmen
-Alt+1 bis 9: diese Ziffer hervorheben; dieselbe Taste noch einmal, Alt+0 oder Esc hebt auf
-Strg++ oder Strg+=, Strg+-, Strg+0: vergrößern, verkleinern, Originalgröße</translation>
-    </message>
-    <message>
         <source>Gridwinkle 3000</source>
         <comment>the window&apos;s title</comment>
         <translation>Gridwinkle 3000</translation>
@@ -225,6 +210,55 @@ Strg++ oder Strg+=, Strg+-, Strg+0: vergrößern, verkleinern, Originalgröße</
     <message>
         <source>Zoom %1 %</source>
         <translation>Zoom %1 %</translation>
+    </message>
+    <message>
+        <source>Arrow keys: move the focus cell
+1 to 9 (main row or keypad): click that digit&apos;s mark in the focus cell
+Ctrl+1 to 9: double-click that mark, placing the digit
+Delete, Backspace: double-click the cell&apos;s placed digit, taking it back
+Alt+1 to 9: highlight that digit; the same key again, Alt+0 or Escape clears
+Escape while a new puzzle is being made: stop, leaving the board as it is
+Ctrl++ or Ctrl+=, Ctrl+-, Ctrl+0: zoom in, zoom out, actual size</source>
+        <extracomment>The keys table: key names as the keyboard shows them; each line is one key or group.</extracomment>
+        <translation>Pfeiltasten: die Fokuszelle bewegen
+1 bis 9 (Hauptreihe oder Ziffernblock): den Kandidaten dieser Ziffer in der Fokuszelle anklicken
+Strg+1 bis 9: diesen Kandidaten doppelklicken und die Ziffer setzen
+Entf, Rücktaste: die gesetzte Ziffer der Zelle doppelklicken und zurücknehmen
+Alt+1 bis 9: diese Ziffer hervorheben; dieselbe Taste noch einmal, Alt+0 oder Esc hebt auf
+Esc, während ein neues Rätsel entsteht: abbrechen, das Brett bleibt, wie es ist
+Strg++ oder Strg+=, Strg+-, Strg+0: vergrößern, verkleinern, Originalgröße</translation>
+    </message>
+    <message>
+        <source>&amp;Puzzle</source>
+        <translation>&amp;Rätsel</translation>
+    </message>
+    <message>
+        <source>&amp;New Puzzle</source>
+        <translation>&amp;Neues Rätsel</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>&amp;Leicht</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>&amp;Mittel</translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation>&amp;Schwer</translation>
+    </message>
+    <message>
+        <source>&amp;Rate</source>
+        <translation>&amp;Bewerten</translation>
+    </message>
+    <message>
+        <source>Making a new puzzle; Escape cancels</source>
+        <translation>Ein neues Rätsel entsteht; Esc bricht ab</translation>
+    </message>
+    <message>
+        <source>New puzzle cancelled</source>
+        <translation>Neues Rätsel abgebrochen</translation>
     </message>
 </context>
 <context>
@@ -383,6 +417,30 @@ Strg++ oder Strg+=, Strg+-, Strg+0: vergrößern, verkleinern, Originalgröße</
     <message>
         <source>Think placed %1, removed %2 and made %3; Think is stuck with %4 of 81 cells solved.</source>
         <translation>Denken: gesetzt %1, entfernt %2, Versuche %3; Denken kommt nicht weiter, %4 von 81 Zellen gelöst.</translation>
+    </message>
+    <message>
+        <source>New easy puzzle: grade singles, %1 givens</source>
+        <translation>Neues leichtes Rätsel: Stufe Einer, %1 Vorgaben</translation>
+    </message>
+    <message>
+        <source>New medium puzzle: grade subsets, %1 givens</source>
+        <translation>Neues mittleres Rätsel: Stufe Teilmengen, %1 Vorgaben</translation>
+    </message>
+    <message>
+        <source>New hard puzzle: grade trials, %1 givens</source>
+        <translation>Neues schweres Rätsel: Stufe Versuche, %1 Vorgaben</translation>
+    </message>
+    <message>
+        <source>Grade none: the placed digits have no solution</source>
+        <translation>Stufe none: Die gesetzten Ziffern haben keine Lösung</translation>
+    </message>
+    <message>
+        <source>Grade several: the placed digits have more than one solution</source>
+        <translation>Stufe several: Die gesetzten Ziffern haben mehr als eine Lösung</translation>
+    </message>
+    <message>
+        <source>Grade %1: %2 hidden singles, %3 naked singles, %4 subsets, %5 trials</source>
+        <translation>Stufe %1: %2 versteckte Einer, %3 nackte Einer, %4 Teilmengen, %5 Versuche</translation>
     </message>
 </context>
 <context>

@@ -93,21 +93,6 @@
         <translation>Teclas</translation>
     </message>
     <message>
-        <source>Arrow keys: move the focus cell
-1 to 9 (main row or keypad): click that digit&apos;s mark in the focus cell
-Ctrl+1 to 9: double-click that mark, placing the digit
-Delete, Backspace: double-click the cell&apos;s placed digit, taking it back
-Alt+1 to 9: highlight that digit; the same key again, Alt+0 or Escape clears
-Ctrl++ or Ctrl+=, Ctrl+-, Ctrl+0: zoom in, zoom out, actual size</source>
-        <extracomment>The keys table: key names as the keyboard shows them; each line is one key or group.</extracomment>
-        <translation>Flechas: mover la celda activa
-1 a 9 (fila principal o teclado numérico): pulsar el candidato de esa cifra en la celda activa
-Ctrl+1 a 9: doble clic en ese candidato y colocar la cifra
-Supr, Retroceso: doble clic en la cifra colocada de la celda y retirarla
-Alt+1 a 9: resaltar esa cifra; la misma tecla otra vez, Alt+0 o Esc lo quita
-Ctrl++ o Ctrl+=, Ctrl+-, Ctrl+0: ampliar, reducir, tamaño real</translation>
-    </message>
-    <message>
         <source>Gridwinkle 3000</source>
         <comment>the window&apos;s title</comment>
         <translation>Gridwinkle 3000</translation>
@@ -225,6 +210,55 @@ Ctrl++ o Ctrl+=, Ctrl+-, Ctrl+0: ampliar, reducir, tamaño real</translation>
     <message>
         <source>Zoom %1 %</source>
         <translation>Zoom %1 %</translation>
+    </message>
+    <message>
+        <source>Arrow keys: move the focus cell
+1 to 9 (main row or keypad): click that digit&apos;s mark in the focus cell
+Ctrl+1 to 9: double-click that mark, placing the digit
+Delete, Backspace: double-click the cell&apos;s placed digit, taking it back
+Alt+1 to 9: highlight that digit; the same key again, Alt+0 or Escape clears
+Escape while a new puzzle is being made: stop, leaving the board as it is
+Ctrl++ or Ctrl+=, Ctrl+-, Ctrl+0: zoom in, zoom out, actual size</source>
+        <extracomment>The keys table: key names as the keyboard shows them; each line is one key or group.</extracomment>
+        <translation>Flechas: mover la celda activa
+1 a 9 (fila principal o teclado numérico): pulsar el candidato de esa cifra en la celda activa
+Ctrl+1 a 9: doble clic en ese candidato y colocar la cifra
+Supr, Retroceso: doble clic en la cifra colocada de la celda y retirarla
+Alt+1 a 9: resaltar esa cifra; la misma tecla otra vez, Alt+0 o Esc lo quita
+Esc mientras se crea un puzle nuevo: detener, el tablero queda como está
+Ctrl++ o Ctrl+=, Ctrl+-, Ctrl+0: ampliar, reducir, tamaño real</translation>
+    </message>
+    <message>
+        <source>&amp;Puzzle</source>
+        <translation>&amp;Puzle</translation>
+    </message>
+    <message>
+        <source>&amp;New Puzzle</source>
+        <translation>&amp;Nuevo puzle</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>&amp;Fácil</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>&amp;Medio</translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation>&amp;Difícil</translation>
+    </message>
+    <message>
+        <source>&amp;Rate</source>
+        <translation>&amp;Calificar</translation>
+    </message>
+    <message>
+        <source>Making a new puzzle; Escape cancels</source>
+        <translation>Creando un puzle nuevo; Esc cancela</translation>
+    </message>
+    <message>
+        <source>New puzzle cancelled</source>
+        <translation>Puzle nuevo cancelado</translation>
     </message>
 </context>
 <context>
@@ -383,6 +417,30 @@ Ctrl++ o Ctrl+=, Ctrl+-, Ctrl+0: ampliar, reducir, tamaño real</translation>
     <message>
         <source>Think placed %1, removed %2 and made %3; Think is stuck with %4 of 81 cells solved.</source>
         <translation>Pensar: colocado %1, quitado %2, pruebas %3; atascado con %4 de 81 celdas resueltas.</translation>
+    </message>
+    <message>
+        <source>New easy puzzle: grade singles, %1 givens</source>
+        <translation>Puzle nuevo fácil: grado simples, %1 pistas</translation>
+    </message>
+    <message>
+        <source>New medium puzzle: grade subsets, %1 givens</source>
+        <translation>Puzle nuevo medio: grado subconjuntos, %1 pistas</translation>
+    </message>
+    <message>
+        <source>New hard puzzle: grade trials, %1 givens</source>
+        <translation>Puzle nuevo difícil: grado pruebas, %1 pistas</translation>
+    </message>
+    <message>
+        <source>Grade none: the placed digits have no solution</source>
+        <translation>Grado none: los dígitos colocados no tienen solución</translation>
+    </message>
+    <message>
+        <source>Grade several: the placed digits have more than one solution</source>
+        <translation>Grado several: los dígitos colocados tienen más de una solución</translation>
+    </message>
+    <message>
+        <source>Grade %1: %2 hidden singles, %3 naked singles, %4 subsets, %5 trials</source>
+        <translation>Grado %1: %2 simples ocultos, %3 simples desnudos, %4 subconjuntos, %5 pruebas</translation>
     </message>
 </context>
 <context>

@@ -93,21 +93,6 @@
         <translation>Touches</translation>
     </message>
     <message>
-        <source>Arrow keys: move the focus cell
-1 to 9 (main row or keypad): click that digit&apos;s mark in the focus cell
-Ctrl+1 to 9: double-click that mark, placing the digit
-Delete, Backspace: double-click the cell&apos;s placed digit, taking it back
-Alt+1 to 9: highlight that digit; the same key again, Alt+0 or Escape clears
-Ctrl++ or Ctrl+=, Ctrl+-, Ctrl+0: zoom in, zoom out, actual size</source>
-        <extracomment>The keys table: key names as the keyboard shows them; each line is one key or group.</extracomment>
-        <translation>Flèches : déplacer la case active
-1 à 9 (rangée principale ou pavé numérique) : cliquer le candidat de ce chiffre dans la case active
-Ctrl+1 à 9 : double-cliquer ce candidat et placer le chiffre
-Suppr, Retour arrière : double-cliquer le chiffre placé de la case et le retirer
-Alt+1 à 9 : surligner ce chiffre ; la même touche à nouveau, Alt+0 ou Échap efface
-Ctrl++ ou Ctrl+=, Ctrl+-, Ctrl+0 : zoom avant, zoom arrière, taille réelle</translation>
-    </message>
-    <message>
         <source>Gridwinkle 3000</source>
         <comment>the window&apos;s title</comment>
         <translation>Gridwinkle 3000</translation>
@@ -225,6 +210,55 @@ Ctrl++ ou Ctrl+=, Ctrl+-, Ctrl+0 : zoom avant, zoom arrière, taille réelle</tr
     <message>
         <source>Zoom %1 %</source>
         <translation>Zoom %1 %</translation>
+    </message>
+    <message>
+        <source>Arrow keys: move the focus cell
+1 to 9 (main row or keypad): click that digit&apos;s mark in the focus cell
+Ctrl+1 to 9: double-click that mark, placing the digit
+Delete, Backspace: double-click the cell&apos;s placed digit, taking it back
+Alt+1 to 9: highlight that digit; the same key again, Alt+0 or Escape clears
+Escape while a new puzzle is being made: stop, leaving the board as it is
+Ctrl++ or Ctrl+=, Ctrl+-, Ctrl+0: zoom in, zoom out, actual size</source>
+        <extracomment>The keys table: key names as the keyboard shows them; each line is one key or group.</extracomment>
+        <translation>Flèches : déplacer la case active
+1 à 9 (rangée principale ou pavé numérique) : cliquer le candidat de ce chiffre dans la case active
+Ctrl+1 à 9 : double-cliquer ce candidat et placer le chiffre
+Suppr, Retour arrière : double-cliquer le chiffre placé de la case et le retirer
+Alt+1 à 9 : surligner ce chiffre ; la même touche à nouveau, Alt+0 ou Échap efface
+Échap pendant la création d’une grille : arrêter, la grille reste telle quelle
+Ctrl++ ou Ctrl+=, Ctrl+-, Ctrl+0 : zoom avant, zoom arrière, taille réelle</translation>
+    </message>
+    <message>
+        <source>&amp;Puzzle</source>
+        <translation>&amp;Grille</translation>
+    </message>
+    <message>
+        <source>&amp;New Puzzle</source>
+        <translation>&amp;Nouvelle grille</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>&amp;Facile</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>&amp;Moyen</translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation>&amp;Difficile</translation>
+    </message>
+    <message>
+        <source>&amp;Rate</source>
+        <translation>É&amp;valuer</translation>
+    </message>
+    <message>
+        <source>Making a new puzzle; Escape cancels</source>
+        <translation>Création d’une nouvelle grille ; Échap annule</translation>
+    </message>
+    <message>
+        <source>New puzzle cancelled</source>
+        <translation>Nouvelle grille annulée</translation>
     </message>
 </context>
 <context>
@@ -383,6 +417,30 @@ Ctrl++ ou Ctrl+=, Ctrl+-, Ctrl+0 : zoom avant, zoom arrière, taille réelle</tr
     <message>
         <source>Think placed %1, removed %2 and made %3; Think is stuck with %4 of 81 cells solved.</source>
         <translation>Réflexion : placé %1, retiré %2, essais %3 ; bloqué avec %4 cases sur 81 résolues.</translation>
+    </message>
+    <message>
+        <source>New easy puzzle: grade singles, %1 givens</source>
+        <translation>Nouvelle grille facile : niveau singletons, %1 dévoilés</translation>
+    </message>
+    <message>
+        <source>New medium puzzle: grade subsets, %1 givens</source>
+        <translation>Nouvelle grille moyenne : niveau sous-ensembles, %1 dévoilés</translation>
+    </message>
+    <message>
+        <source>New hard puzzle: grade trials, %1 givens</source>
+        <translation>Nouvelle grille difficile : niveau essais, %1 dévoilés</translation>
+    </message>
+    <message>
+        <source>Grade none: the placed digits have no solution</source>
+        <translation>Niveau none : les chiffres placés n’ont aucune solution</translation>
+    </message>
+    <message>
+        <source>Grade several: the placed digits have more than one solution</source>
+        <translation>Niveau several : les chiffres placés ont plusieurs solutions</translation>
+    </message>
+    <message>
+        <source>Grade %1: %2 hidden singles, %3 naked singles, %4 subsets, %5 trials</source>
+        <translation>Niveau %1 : %2 singletons cachés, %3 singletons nus, %4 sous-ensembles, %5 essais</translation>
     </message>
 </context>
 <context>

@@ -93,21 +93,6 @@
         <translation>Tasti</translation>
     </message>
     <message>
-        <source>Arrow keys: move the focus cell
-1 to 9 (main row or keypad): click that digit&apos;s mark in the focus cell
-Ctrl+1 to 9: double-click that mark, placing the digit
-Delete, Backspace: double-click the cell&apos;s placed digit, taking it back
-Alt+1 to 9: highlight that digit; the same key again, Alt+0 or Escape clears
-Ctrl++ or Ctrl+=, Ctrl+-, Ctrl+0: zoom in, zoom out, actual size</source>
-        <extracomment>The keys table: key names as the keyboard shows them; each line is one key or group.</extracomment>
-        <translation>Frecce: sposta la cella attiva
-Da 1 a 9 (riga principale o tastierino): clic sul candidato di quella cifra nella cella attiva
-Ctrl+1 a 9: doppio clic su quel candidato, inserendo la cifra
-Canc, Backspace: doppio clic sulla cifra inserita nella cella, togliendola
-Alt+1 a 9: evidenzia quella cifra; lo stesso tasto di nuovo, Alt+0 o Esc toglie l&apos;evidenziazione
-Ctrl++ o Ctrl+=, Ctrl+-, Ctrl+0: ingrandisci, riduci, dimensione reale</translation>
-    </message>
-    <message>
         <source>Gridwinkle 3000</source>
         <comment>the window&apos;s title</comment>
         <translation>Gridwinkle 3000</translation>
@@ -225,6 +210,55 @@ Ctrl++ o Ctrl+=, Ctrl+-, Ctrl+0: ingrandisci, riduci, dimensione reale</translat
     <message>
         <source>Zoom %1 %</source>
         <translation>Zoom %1%</translation>
+    </message>
+    <message>
+        <source>Arrow keys: move the focus cell
+1 to 9 (main row or keypad): click that digit&apos;s mark in the focus cell
+Ctrl+1 to 9: double-click that mark, placing the digit
+Delete, Backspace: double-click the cell&apos;s placed digit, taking it back
+Alt+1 to 9: highlight that digit; the same key again, Alt+0 or Escape clears
+Escape while a new puzzle is being made: stop, leaving the board as it is
+Ctrl++ or Ctrl+=, Ctrl+-, Ctrl+0: zoom in, zoom out, actual size</source>
+        <extracomment>The keys table: key names as the keyboard shows them; each line is one key or group.</extracomment>
+        <translation>Frecce: sposta la cella attiva
+Da 1 a 9 (riga principale o tastierino): clic sul candidato di quella cifra nella cella attiva
+Ctrl+1 a 9: doppio clic su quel candidato, inserendo la cifra
+Canc, Backspace: doppio clic sulla cifra inserita nella cella, togliendola
+Alt+1 a 9: evidenzia quella cifra; lo stesso tasto di nuovo, Alt+0 o Esc toglie l&apos;evidenziazione
+Esc mentre si crea un nuovo schema: interrompe, la griglia resta com’è
+Ctrl++ o Ctrl+=, Ctrl+-, Ctrl+0: ingrandisci, riduci, dimensione reale</translation>
+    </message>
+    <message>
+        <source>&amp;Puzzle</source>
+        <translation>&amp;Schema</translation>
+    </message>
+    <message>
+        <source>&amp;New Puzzle</source>
+        <translation>&amp;Nuovo schema</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>&amp;Facile</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>&amp;Medio</translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation>&amp;Difficile</translation>
+    </message>
+    <message>
+        <source>&amp;Rate</source>
+        <translation>&amp;Valuta</translation>
+    </message>
+    <message>
+        <source>Making a new puzzle; Escape cancels</source>
+        <translation>Creazione di un nuovo schema; Esc annulla</translation>
+    </message>
+    <message>
+        <source>New puzzle cancelled</source>
+        <translation>Nuovo schema annullato</translation>
     </message>
 </context>
 <context>
@@ -383,6 +417,30 @@ Ctrl++ o Ctrl+=, Ctrl+-, Ctrl+0: ingrandisci, riduci, dimensione reale</translat
     <message>
         <source>Think placed %1, removed %2 and made %3; Think is stuck with %4 of 81 cells solved.</source>
         <translation>Ragiona: inserito %1, tolto %2, tentativi %3; bloccato con %4 celle su 81 risolte.</translation>
+    </message>
+    <message>
+        <source>New easy puzzle: grade singles, %1 givens</source>
+        <translation>Nuovo schema facile: livello singoli, %1 numeri dati</translation>
+    </message>
+    <message>
+        <source>New medium puzzle: grade subsets, %1 givens</source>
+        <translation>Nuovo schema medio: livello sottoinsiemi, %1 numeri dati</translation>
+    </message>
+    <message>
+        <source>New hard puzzle: grade trials, %1 givens</source>
+        <translation>Nuovo schema difficile: livello tentativi, %1 numeri dati</translation>
+    </message>
+    <message>
+        <source>Grade none: the placed digits have no solution</source>
+        <translation>Livello none: le cifre inserite non hanno soluzione</translation>
+    </message>
+    <message>
+        <source>Grade several: the placed digits have more than one solution</source>
+        <translation>Livello several: le cifre inserite hanno più di una soluzione</translation>
+    </message>
+    <message>
+        <source>Grade %1: %2 hidden singles, %3 naked singles, %4 subsets, %5 trials</source>
+        <translation>Livello %1: %2 singoli nascosti, %3 singoli nudi, %4 sottoinsiemi, %5 tentativi</translation>
     </message>
 </context>
 <context>

@@ -93,21 +93,6 @@
         <translation>キー操作</translation>
     </message>
     <message>
-        <source>Arrow keys: move the focus cell
-1 to 9 (main row or keypad): click that digit&apos;s mark in the focus cell
-Ctrl+1 to 9: double-click that mark, placing the digit
-Delete, Backspace: double-click the cell&apos;s placed digit, taking it back
-Alt+1 to 9: highlight that digit; the same key again, Alt+0 or Escape clears
-Ctrl++ or Ctrl+=, Ctrl+-, Ctrl+0: zoom in, zoom out, actual size</source>
-        <extracomment>The keys table: key names as the keyboard shows them; each line is one key or group.</extracomment>
-        <translation>矢印キー: 選択マスを移動
-1～9 (数字キーまたはテンキー): 選択マスのその数字の候補をクリック
-Ctrl+1～9: その候補をダブルクリックして数字を確定
-Delete, Backspace: マスの確定数字をダブルクリックして取り消し
-Alt+1～9: その数字を強調表示。同じキーをもう一度、Alt+0 または Escape で解除
-Ctrl++ または Ctrl+=, Ctrl+-, Ctrl+0: 拡大、縮小、実際のサイズ</translation>
-    </message>
-    <message>
         <source>Gridwinkle 3000</source>
         <comment>the window&apos;s title</comment>
         <translation>Gridwinkle 3000</translation>
@@ -225,6 +210,55 @@ Ctrl++ または Ctrl+=, Ctrl+-, Ctrl+0: 拡大、縮小、実際のサイズ</t
     <message>
         <source>Zoom %1 %</source>
         <translation>ズーム %1%</translation>
+    </message>
+    <message>
+        <source>Arrow keys: move the focus cell
+1 to 9 (main row or keypad): click that digit&apos;s mark in the focus cell
+Ctrl+1 to 9: double-click that mark, placing the digit
+Delete, Backspace: double-click the cell&apos;s placed digit, taking it back
+Alt+1 to 9: highlight that digit; the same key again, Alt+0 or Escape clears
+Escape while a new puzzle is being made: stop, leaving the board as it is
+Ctrl++ or Ctrl+=, Ctrl+-, Ctrl+0: zoom in, zoom out, actual size</source>
+        <extracomment>The keys table: key names as the keyboard shows them; each line is one key or group.</extracomment>
+        <translation>矢印キー: 選択マスを移動
+1～9 (数字キーまたはテンキー): 選択マスのその数字の候補をクリック
+Ctrl+1～9: その候補をダブルクリックして数字を確定
+Delete, Backspace: マスの確定数字をダブルクリックして取り消し
+Alt+1～9: その数字を強調表示。同じキーをもう一度、Alt+0 または Escape で解除
+パズル作成中の Esc：中止し、盤面はそのまま
+Ctrl++ または Ctrl+=, Ctrl+-, Ctrl+0: 拡大、縮小、実際のサイズ</translation>
+    </message>
+    <message>
+        <source>&amp;Puzzle</source>
+        <translation>パズル(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;New Puzzle</source>
+        <translation>新しいパズル(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>やさしい(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>ふつう(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation>むずかしい(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Rate</source>
+        <translation>難易度を判定(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Making a new puzzle; Escape cancels</source>
+        <translation>新しいパズルを作成中（Esc で中止）</translation>
+    </message>
+    <message>
+        <source>New puzzle cancelled</source>
+        <translation>新しいパズルの作成を中止しました</translation>
     </message>
 </context>
 <context>
@@ -383,6 +417,30 @@ Ctrl++ または Ctrl+=, Ctrl+-, Ctrl+0: 拡大、縮小、実際のサイズ</t
     <message>
         <source>Think placed %1, removed %2 and made %3; Think is stuck with %4 of 81 cells solved.</source>
         <translation>思考: 確定 %1、消去 %2、仮置き %3。81 マス中 %4 マスで行き詰まりました。</translation>
+    </message>
+    <message>
+        <source>New easy puzzle: grade singles, %1 givens</source>
+        <translation>やさしい新しいパズル：難易度 シングル、ヒント数 %1</translation>
+    </message>
+    <message>
+        <source>New medium puzzle: grade subsets, %1 givens</source>
+        <translation>ふつうの新しいパズル：難易度 サブセット、ヒント数 %1</translation>
+    </message>
+    <message>
+        <source>New hard puzzle: grade trials, %1 givens</source>
+        <translation>むずかしい新しいパズル：難易度 仮定、ヒント数 %1</translation>
+    </message>
+    <message>
+        <source>Grade none: the placed digits have no solution</source>
+        <translation>難易度 none：置かれた数字には解がありません</translation>
+    </message>
+    <message>
+        <source>Grade several: the placed digits have more than one solution</source>
+        <translation>難易度 several：置かれた数字には複数の解があります</translation>
+    </message>
+    <message>
+        <source>Grade %1: %2 hidden singles, %3 naked singles, %4 subsets, %5 trials</source>
+        <translation>難易度 %1：隠れたシングル %2、裸のシングル %3、サブセット %4、仮定 %5</translation>
     </message>
 </context>
 <context>

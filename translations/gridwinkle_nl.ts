@@ -93,21 +93,6 @@
         <translation>Toetsen</translation>
     </message>
     <message>
-        <source>Arrow keys: move the focus cell
-1 to 9 (main row or keypad): click that digit&apos;s mark in the focus cell
-Ctrl+1 to 9: double-click that mark, placing the digit
-Delete, Backspace: double-click the cell&apos;s placed digit, taking it back
-Alt+1 to 9: highlight that digit; the same key again, Alt+0 or Escape clears
-Ctrl++ or Ctrl+=, Ctrl+-, Ctrl+0: zoom in, zoom out, actual size</source>
-        <extracomment>The keys table: key names as the keyboard shows them; each line is one key or group.</extracomment>
-        <translation>Pijltoetsen: de actieve cel verplaatsen
-1 tot 9 (hoofdrij of numeriek toetsenblok): de kandidaat van dat cijfer in de actieve cel aanklikken
-Ctrl+1 tot 9: op die kandidaat dubbelklikken en het cijfer plaatsen
-Delete, Backspace: op het geplaatste cijfer van de cel dubbelklikken en het terugnemen
-Alt+1 tot 9: dat cijfer markeren; dezelfde toets nog eens, Alt+0 of Escape wist
-Ctrl++ of Ctrl+=, Ctrl+-, Ctrl+0: inzoomen, uitzoomen, ware grootte</translation>
-    </message>
-    <message>
         <source>Gridwinkle 3000</source>
         <comment>the window&apos;s title</comment>
         <translation>Gridwinkle 3000</translation>
@@ -225,6 +210,55 @@ Ctrl++ of Ctrl+=, Ctrl+-, Ctrl+0: inzoomen, uitzoomen, ware grootte</translation
     <message>
         <source>Zoom %1 %</source>
         <translation>Zoom %1%</translation>
+    </message>
+    <message>
+        <source>Arrow keys: move the focus cell
+1 to 9 (main row or keypad): click that digit&apos;s mark in the focus cell
+Ctrl+1 to 9: double-click that mark, placing the digit
+Delete, Backspace: double-click the cell&apos;s placed digit, taking it back
+Alt+1 to 9: highlight that digit; the same key again, Alt+0 or Escape clears
+Escape while a new puzzle is being made: stop, leaving the board as it is
+Ctrl++ or Ctrl+=, Ctrl+-, Ctrl+0: zoom in, zoom out, actual size</source>
+        <extracomment>The keys table: key names as the keyboard shows them; each line is one key or group.</extracomment>
+        <translation>Pijltoetsen: de actieve cel verplaatsen
+1 tot 9 (hoofdrij of numeriek toetsenblok): de kandidaat van dat cijfer in de actieve cel aanklikken
+Ctrl+1 tot 9: op die kandidaat dubbelklikken en het cijfer plaatsen
+Delete, Backspace: op het geplaatste cijfer van de cel dubbelklikken en het terugnemen
+Alt+1 tot 9: dat cijfer markeren; dezelfde toets nog eens, Alt+0 of Escape wist
+Esc terwijl een nieuwe puzzel wordt gemaakt: stoppen, het bord blijft zoals het is
+Ctrl++ of Ctrl+=, Ctrl+-, Ctrl+0: inzoomen, uitzoomen, ware grootte</translation>
+    </message>
+    <message>
+        <source>&amp;Puzzle</source>
+        <translation>&amp;Puzzel</translation>
+    </message>
+    <message>
+        <source>&amp;New Puzzle</source>
+        <translation>&amp;Nieuwe puzzel</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>&amp;Makkelijk</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>&amp;Gemiddeld</translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation>M&amp;oeilijk</translation>
+    </message>
+    <message>
+        <source>&amp;Rate</source>
+        <translation>&amp;Beoordelen</translation>
+    </message>
+    <message>
+        <source>Making a new puzzle; Escape cancels</source>
+        <translation>Nieuwe puzzel wordt gemaakt; Esc annuleert</translation>
+    </message>
+    <message>
+        <source>New puzzle cancelled</source>
+        <translation>Nieuwe puzzel geannuleerd</translation>
     </message>
 </context>
 <context>
@@ -383,6 +417,30 @@ Ctrl++ of Ctrl+=, Ctrl+-, Ctrl+0: inzoomen, uitzoomen, ware grootte</translation
     <message>
         <source>Think placed %1, removed %2 and made %3; Think is stuck with %4 of 81 cells solved.</source>
         <translation>Denken: geplaatst %1, weggehaald %2, proeven %3; vastgelopen met %4 van 81 cellen opgelost.</translation>
+    </message>
+    <message>
+        <source>New easy puzzle: grade singles, %1 givens</source>
+        <translation>Nieuwe makkelijke puzzel: niveau singles, %1 gegeven cijfers</translation>
+    </message>
+    <message>
+        <source>New medium puzzle: grade subsets, %1 givens</source>
+        <translation>Nieuwe gemiddelde puzzel: niveau deelverzamelingen, %1 gegeven cijfers</translation>
+    </message>
+    <message>
+        <source>New hard puzzle: grade trials, %1 givens</source>
+        <translation>Nieuwe moeilijke puzzel: niveau proberen, %1 gegeven cijfers</translation>
+    </message>
+    <message>
+        <source>Grade none: the placed digits have no solution</source>
+        <translation>Niveau none: de geplaatste cijfers hebben geen oplossing</translation>
+    </message>
+    <message>
+        <source>Grade several: the placed digits have more than one solution</source>
+        <translation>Niveau several: de geplaatste cijfers hebben meer dan één oplossing</translation>
+    </message>
+    <message>
+        <source>Grade %1: %2 hidden singles, %3 naked singles, %4 subsets, %5 trials</source>
+        <translation>Niveau %1: %2 verborgen singles, %3 naakte singles, %4 deelverzamelingen, %5 keer proberen</translation>
     </message>
 </context>
 <context>

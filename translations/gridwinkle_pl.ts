@@ -93,21 +93,6 @@
         <translation>Klawisze</translation>
     </message>
     <message>
-        <source>Arrow keys: move the focus cell
-1 to 9 (main row or keypad): click that digit&apos;s mark in the focus cell
-Ctrl+1 to 9: double-click that mark, placing the digit
-Delete, Backspace: double-click the cell&apos;s placed digit, taking it back
-Alt+1 to 9: highlight that digit; the same key again, Alt+0 or Escape clears
-Ctrl++ or Ctrl+=, Ctrl+-, Ctrl+0: zoom in, zoom out, actual size</source>
-        <extracomment>The keys table: key names as the keyboard shows them; each line is one key or group.</extracomment>
-        <translation>Strzałki: przesuwają aktywną komórkę
-1 do 9 (rząd główny lub klawiatura numeryczna): kliknięcie kandydata tej cyfry w aktywnej komórce
-Ctrl+1 do 9: dwukrotne kliknięcie tego kandydata, wpisanie cyfry
-Delete, Backspace: dwukrotne kliknięcie wpisanej cyfry komórki, cofnięcie jej
-Alt+1 do 9: wyróżnienie tej cyfry; ten sam klawisz ponownie, Alt+0 lub Esc usuwa wyróżnienie
-Ctrl++ lub Ctrl+=, Ctrl+-, Ctrl+0: powiększ, pomniejsz, rozmiar rzeczywisty</translation>
-    </message>
-    <message>
         <source>Gridwinkle 3000</source>
         <comment>the window&apos;s title</comment>
         <translation>Gridwinkle 3000</translation>
@@ -225,6 +210,55 @@ Ctrl++ lub Ctrl+=, Ctrl+-, Ctrl+0: powiększ, pomniejsz, rozmiar rzeczywisty</tr
     <message>
         <source>Zoom %1 %</source>
         <translation>Powiększenie %1%</translation>
+    </message>
+    <message>
+        <source>Arrow keys: move the focus cell
+1 to 9 (main row or keypad): click that digit&apos;s mark in the focus cell
+Ctrl+1 to 9: double-click that mark, placing the digit
+Delete, Backspace: double-click the cell&apos;s placed digit, taking it back
+Alt+1 to 9: highlight that digit; the same key again, Alt+0 or Escape clears
+Escape while a new puzzle is being made: stop, leaving the board as it is
+Ctrl++ or Ctrl+=, Ctrl+-, Ctrl+0: zoom in, zoom out, actual size</source>
+        <extracomment>The keys table: key names as the keyboard shows them; each line is one key or group.</extracomment>
+        <translation>Strzałki: przesuwają aktywną komórkę
+1 do 9 (rząd główny lub klawiatura numeryczna): kliknięcie kandydata tej cyfry w aktywnej komórce
+Ctrl+1 do 9: dwukrotne kliknięcie tego kandydata, wpisanie cyfry
+Delete, Backspace: dwukrotne kliknięcie wpisanej cyfry komórki, cofnięcie jej
+Alt+1 do 9: wyróżnienie tej cyfry; ten sam klawisz ponownie, Alt+0 lub Esc usuwa wyróżnienie
+Esc podczas tworzenia nowej łamigłówki: przerwij, plansza zostaje bez zmian
+Ctrl++ lub Ctrl+=, Ctrl+-, Ctrl+0: powiększ, pomniejsz, rozmiar rzeczywisty</translation>
+    </message>
+    <message>
+        <source>&amp;Puzzle</source>
+        <translation>Ła&amp;migłówka</translation>
+    </message>
+    <message>
+        <source>&amp;New Puzzle</source>
+        <translation>&amp;Nowa łamigłówka</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>Ł&amp;atwa</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>Śr&amp;ednia</translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation>&amp;Trudna</translation>
+    </message>
+    <message>
+        <source>&amp;Rate</source>
+        <translation>&amp;Oceń</translation>
+    </message>
+    <message>
+        <source>Making a new puzzle; Escape cancels</source>
+        <translation>Tworzenie nowej łamigłówki; Esc przerywa</translation>
+    </message>
+    <message>
+        <source>New puzzle cancelled</source>
+        <translation>Tworzenie łamigłówki przerwane</translation>
     </message>
 </context>
 <context>
@@ -383,6 +417,30 @@ Ctrl++ lub Ctrl+=, Ctrl+-, Ctrl+0: powiększ, pomniejsz, rozmiar rzeczywisty</tr
     <message>
         <source>Think placed %1, removed %2 and made %3; Think is stuck with %4 of 81 cells solved.</source>
         <translation>Myśl: wpisano %1, usunięto %2, próby: %3; utknięto, rozwiązane komórki: %4 z 81.</translation>
+    </message>
+    <message>
+        <source>New easy puzzle: grade singles, %1 givens</source>
+        <translation>Nowa łatwa łamigłówka: poziom pojedyncze, cyfr danych: %1</translation>
+    </message>
+    <message>
+        <source>New medium puzzle: grade subsets, %1 givens</source>
+        <translation>Nowa średnia łamigłówka: poziom podzbiory, cyfr danych: %1</translation>
+    </message>
+    <message>
+        <source>New hard puzzle: grade trials, %1 givens</source>
+        <translation>Nowa trudna łamigłówka: poziom próby, cyfr danych: %1</translation>
+    </message>
+    <message>
+        <source>Grade none: the placed digits have no solution</source>
+        <translation>Poziom none: wpisane cyfry nie mają rozwiązania</translation>
+    </message>
+    <message>
+        <source>Grade several: the placed digits have more than one solution</source>
+        <translation>Poziom several: wpisane cyfry mają więcej niż jedno rozwiązanie</translation>
+    </message>
+    <message>
+        <source>Grade %1: %2 hidden singles, %3 naked singles, %4 subsets, %5 trials</source>
+        <translation>Poziom %1: ukryte pojedyncze %2, nagie pojedyncze %3, podzbiory %4, próby %5</translation>
     </message>
 </context>
 <context>

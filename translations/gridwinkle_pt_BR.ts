@@ -93,21 +93,6 @@
         <translation>Teclas</translation>
     </message>
     <message>
-        <source>Arrow keys: move the focus cell
-1 to 9 (main row or keypad): click that digit&apos;s mark in the focus cell
-Ctrl+1 to 9: double-click that mark, placing the digit
-Delete, Backspace: double-click the cell&apos;s placed digit, taking it back
-Alt+1 to 9: highlight that digit; the same key again, Alt+0 or Escape clears
-Ctrl++ or Ctrl+=, Ctrl+-, Ctrl+0: zoom in, zoom out, actual size</source>
-        <extracomment>The keys table: key names as the keyboard shows them; each line is one key or group.</extracomment>
-        <translation>Setas: mover a célula em foco
-1 a 9 (fileira principal ou teclado numérico): clicar no candidato desse número na célula em foco
-Ctrl+1 a 9: clicar duas vezes nesse candidato, colocando o número
-Delete, Backspace: clicar duas vezes no número colocado da célula, retirando-o
-Alt+1 a 9: destacar esse número; a mesma tecla de novo, Alt+0 ou Esc remove o destaque
-Ctrl++ ou Ctrl+=, Ctrl+-, Ctrl+0: ampliar, reduzir, tamanho real</translation>
-    </message>
-    <message>
         <source>Gridwinkle 3000</source>
         <comment>the window&apos;s title</comment>
         <translation>Gridwinkle 3000</translation>
@@ -225,6 +210,55 @@ Ctrl++ ou Ctrl+=, Ctrl+-, Ctrl+0: ampliar, reduzir, tamanho real</translation>
     <message>
         <source>Zoom %1 %</source>
         <translation>Zoom %1%</translation>
+    </message>
+    <message>
+        <source>Arrow keys: move the focus cell
+1 to 9 (main row or keypad): click that digit&apos;s mark in the focus cell
+Ctrl+1 to 9: double-click that mark, placing the digit
+Delete, Backspace: double-click the cell&apos;s placed digit, taking it back
+Alt+1 to 9: highlight that digit; the same key again, Alt+0 or Escape clears
+Escape while a new puzzle is being made: stop, leaving the board as it is
+Ctrl++ or Ctrl+=, Ctrl+-, Ctrl+0: zoom in, zoom out, actual size</source>
+        <extracomment>The keys table: key names as the keyboard shows them; each line is one key or group.</extracomment>
+        <translation>Setas: mover a célula em foco
+1 a 9 (fileira principal ou teclado numérico): clicar no candidato desse número na célula em foco
+Ctrl+1 a 9: clicar duas vezes nesse candidato, colocando o número
+Delete, Backspace: clicar duas vezes no número colocado da célula, retirando-o
+Alt+1 a 9: destacar esse número; a mesma tecla de novo, Alt+0 ou Esc remove o destaque
+Esc enquanto um novo quebra-cabeça é criado: parar, deixando o tabuleiro como está
+Ctrl++ ou Ctrl+=, Ctrl+-, Ctrl+0: ampliar, reduzir, tamanho real</translation>
+    </message>
+    <message>
+        <source>&amp;Puzzle</source>
+        <translation>&amp;Quebra-cabeça</translation>
+    </message>
+    <message>
+        <source>&amp;New Puzzle</source>
+        <translation>&amp;Novo quebra-cabeça</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>&amp;Fácil</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>&amp;Médio</translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation>&amp;Difícil</translation>
+    </message>
+    <message>
+        <source>&amp;Rate</source>
+        <translation>&amp;Avaliar</translation>
+    </message>
+    <message>
+        <source>Making a new puzzle; Escape cancels</source>
+        <translation>Criando um novo quebra-cabeça; Esc cancela</translation>
+    </message>
+    <message>
+        <source>New puzzle cancelled</source>
+        <translation>Novo quebra-cabeça cancelado</translation>
     </message>
 </context>
 <context>
@@ -383,6 +417,30 @@ Ctrl++ ou Ctrl+=, Ctrl+-, Ctrl+0: ampliar, reduzir, tamanho real</translation>
     <message>
         <source>Think placed %1, removed %2 and made %3; Think is stuck with %4 of 81 cells solved.</source>
         <translation>Pensar: colocou %1, removeu %2, tentativas %3; travou com %4 de 81 células resolvidas.</translation>
+    </message>
+    <message>
+        <source>New easy puzzle: grade singles, %1 givens</source>
+        <translation>Novo quebra-cabeça fácil: nível simples, %1 pistas</translation>
+    </message>
+    <message>
+        <source>New medium puzzle: grade subsets, %1 givens</source>
+        <translation>Novo quebra-cabeça médio: nível subconjuntos, %1 pistas</translation>
+    </message>
+    <message>
+        <source>New hard puzzle: grade trials, %1 givens</source>
+        <translation>Novo quebra-cabeça difícil: nível tentativas, %1 pistas</translation>
+    </message>
+    <message>
+        <source>Grade none: the placed digits have no solution</source>
+        <translation>Nível none: os dígitos colocados não têm solução</translation>
+    </message>
+    <message>
+        <source>Grade several: the placed digits have more than one solution</source>
+        <translation>Nível several: os dígitos colocados têm mais de uma solução</translation>
+    </message>
+    <message>
+        <source>Grade %1: %2 hidden singles, %3 naked singles, %4 subsets, %5 trials</source>
+        <translation>Nível %1: %2 simples ocultos, %3 simples nus, %4 subconjuntos, %5 tentativas</translation>
     </message>
 </context>
 <context>

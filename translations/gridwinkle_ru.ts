@@ -93,21 +93,6 @@
         <translation>Клавиши</translation>
     </message>
     <message>
-        <source>Arrow keys: move the focus cell
-1 to 9 (main row or keypad): click that digit&apos;s mark in the focus cell
-Ctrl+1 to 9: double-click that mark, placing the digit
-Delete, Backspace: double-click the cell&apos;s placed digit, taking it back
-Alt+1 to 9: highlight that digit; the same key again, Alt+0 or Escape clears
-Ctrl++ or Ctrl+=, Ctrl+-, Ctrl+0: zoom in, zoom out, actual size</source>
-        <extracomment>The keys table: key names as the keyboard shows them; each line is one key or group.</extracomment>
-        <translation>Стрелки: перемещают активную клетку
-1–9 (основной ряд или цифровой блок): щелчок по кандидату этой цифры в активной клетке
-Ctrl+1–9: двойной щелчок по этому кандидату, цифра ставится
-Delete, Backspace: двойной щелчок по поставленной цифре клетки, цифра снимается
-Alt+1–9: подсветить эту цифру; та же клавиша ещё раз, Alt+0 или Escape снимает подсветку
-Ctrl++ или Ctrl+=, Ctrl+-, Ctrl+0: увеличить, уменьшить, исходный размер</translation>
-    </message>
-    <message>
         <source>Gridwinkle 3000</source>
         <comment>the window&apos;s title</comment>
         <translation>Gridwinkle 3000</translation>
@@ -225,6 +210,55 @@ Ctrl++ или Ctrl+=, Ctrl+-, Ctrl+0: увеличить, уменьшить, и
     <message>
         <source>Zoom %1 %</source>
         <translation>Масштаб %1 %</translation>
+    </message>
+    <message>
+        <source>Arrow keys: move the focus cell
+1 to 9 (main row or keypad): click that digit&apos;s mark in the focus cell
+Ctrl+1 to 9: double-click that mark, placing the digit
+Delete, Backspace: double-click the cell&apos;s placed digit, taking it back
+Alt+1 to 9: highlight that digit; the same key again, Alt+0 or Escape clears
+Escape while a new puzzle is being made: stop, leaving the board as it is
+Ctrl++ or Ctrl+=, Ctrl+-, Ctrl+0: zoom in, zoom out, actual size</source>
+        <extracomment>The keys table: key names as the keyboard shows them; each line is one key or group.</extracomment>
+        <translation>Стрелки: перемещают активную клетку
+1–9 (основной ряд или цифровой блок): щелчок по кандидату этой цифры в активной клетке
+Ctrl+1–9: двойной щелчок по этому кандидату, цифра ставится
+Delete, Backspace: двойной щелчок по поставленной цифре клетки, цифра снимается
+Alt+1–9: подсветить эту цифру; та же клавиша ещё раз, Alt+0 или Escape снимает подсветку
+Esc во время создания новой головоломки: остановить, поле остаётся как есть
+Ctrl++ или Ctrl+=, Ctrl+-, Ctrl+0: увеличить, уменьшить, исходный размер</translation>
+    </message>
+    <message>
+        <source>&amp;Puzzle</source>
+        <translation>&amp;Головоломка</translation>
+    </message>
+    <message>
+        <source>&amp;New Puzzle</source>
+        <translation>&amp;Новая головоломка</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>&amp;Лёгкая</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>&amp;Средняя</translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation>&amp;Трудная</translation>
+    </message>
+    <message>
+        <source>&amp;Rate</source>
+        <translation>&amp;Оценить</translation>
+    </message>
+    <message>
+        <source>Making a new puzzle; Escape cancels</source>
+        <translation>Создаётся новая головоломка; Esc — отмена</translation>
+    </message>
+    <message>
+        <source>New puzzle cancelled</source>
+        <translation>Создание головоломки отменено</translation>
     </message>
 </context>
 <context>
@@ -383,6 +417,30 @@ Ctrl++ или Ctrl+=, Ctrl+-, Ctrl+0: увеличить, уменьшить, и
     <message>
         <source>Think placed %1, removed %2 and made %3; Think is stuck with %4 of 81 cells solved.</source>
         <translation>Думать: поставлено %1, убрано %2, проб %3; дальше не продвинуться, решено клеток: %4 из 81.</translation>
+    </message>
+    <message>
+        <source>New easy puzzle: grade singles, %1 givens</source>
+        <translation>Новая лёгкая головоломка: уровень «одиночки», подсказок: %1</translation>
+    </message>
+    <message>
+        <source>New medium puzzle: grade subsets, %1 givens</source>
+        <translation>Новая средняя головоломка: уровень «подмножества», подсказок: %1</translation>
+    </message>
+    <message>
+        <source>New hard puzzle: grade trials, %1 givens</source>
+        <translation>Новая трудная головоломка: уровень «пробы», подсказок: %1</translation>
+    </message>
+    <message>
+        <source>Grade none: the placed digits have no solution</source>
+        <translation>Уровень none: у поставленных цифр нет решения</translation>
+    </message>
+    <message>
+        <source>Grade several: the placed digits have more than one solution</source>
+        <translation>Уровень several: у поставленных цифр больше одного решения</translation>
+    </message>
+    <message>
+        <source>Grade %1: %2 hidden singles, %3 naked singles, %4 subsets, %5 trials</source>
+        <translation>Уровень %1: скрытых одиночек %2, открытых одиночек %3, подмножеств %4, проб %5</translation>
     </message>
 </context>
 <context>

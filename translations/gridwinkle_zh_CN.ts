@@ -93,21 +93,6 @@
         <translation>按键</translation>
     </message>
     <message>
-        <source>Arrow keys: move the focus cell
-1 to 9 (main row or keypad): click that digit&apos;s mark in the focus cell
-Ctrl+1 to 9: double-click that mark, placing the digit
-Delete, Backspace: double-click the cell&apos;s placed digit, taking it back
-Alt+1 to 9: highlight that digit; the same key again, Alt+0 or Escape clears
-Ctrl++ or Ctrl+=, Ctrl+-, Ctrl+0: zoom in, zoom out, actual size</source>
-        <extracomment>The keys table: key names as the keyboard shows them; each line is one key or group.</extracomment>
-        <translation>方向键：移动焦点格
-1 到 9（主键盘或小键盘）：单击焦点格中该数字的候选数
-Ctrl+1 到 9：双击该候选数，填入数字
-Delete、Backspace：双击该格已填的数字，将其撤回
-Alt+1 到 9：高亮该数字；再按同一键、Alt+0 或 Escape 取消高亮
-Ctrl++ 或 Ctrl+=、Ctrl+-、Ctrl+0：放大、缩小、实际大小</translation>
-    </message>
-    <message>
         <source>Gridwinkle 3000</source>
         <comment>the window&apos;s title</comment>
         <translation>Gridwinkle 3000</translation>
@@ -225,6 +210,55 @@ Ctrl++ 或 Ctrl+=、Ctrl+-、Ctrl+0：放大、缩小、实际大小</translatio
     <message>
         <source>Zoom %1 %</source>
         <translation>缩放 %1%</translation>
+    </message>
+    <message>
+        <source>Arrow keys: move the focus cell
+1 to 9 (main row or keypad): click that digit&apos;s mark in the focus cell
+Ctrl+1 to 9: double-click that mark, placing the digit
+Delete, Backspace: double-click the cell&apos;s placed digit, taking it back
+Alt+1 to 9: highlight that digit; the same key again, Alt+0 or Escape clears
+Escape while a new puzzle is being made: stop, leaving the board as it is
+Ctrl++ or Ctrl+=, Ctrl+-, Ctrl+0: zoom in, zoom out, actual size</source>
+        <extracomment>The keys table: key names as the keyboard shows them; each line is one key or group.</extracomment>
+        <translation>方向键：移动焦点格
+1 到 9（主键盘或小键盘）：单击焦点格中该数字的候选数
+Ctrl+1 到 9：双击该候选数，填入数字
+Delete、Backspace：双击该格已填的数字，将其撤回
+Alt+1 到 9：高亮该数字；再按同一键、Alt+0 或 Escape 取消高亮
+生成新谜题时按 Esc：停止，盘面保持不变
+Ctrl++ 或 Ctrl+=、Ctrl+-、Ctrl+0：放大、缩小、实际大小</translation>
+    </message>
+    <message>
+        <source>&amp;Puzzle</source>
+        <translation>谜题(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;New Puzzle</source>
+        <translation>新谜题(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>简单(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>中等(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation>困难(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Rate</source>
+        <translation>评级(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Making a new puzzle; Escape cancels</source>
+        <translation>正在生成新谜题；按 Esc 取消</translation>
+    </message>
+    <message>
+        <source>New puzzle cancelled</source>
+        <translation>已取消生成新谜题</translation>
     </message>
 </context>
 <context>
@@ -383,6 +417,30 @@ Ctrl++ 或 Ctrl+=、Ctrl+-、Ctrl+0：放大、缩小、实际大小</translatio
     <message>
         <source>Think placed %1, removed %2 and made %3; Think is stuck with %4 of 81 cells solved.</source>
         <translation>推理：填入 %1，删除 %2，试填 %3；已解 %4/81 格，无法继续。</translation>
+    </message>
+    <message>
+        <source>New easy puzzle: grade singles, %1 givens</source>
+        <translation>新的简单谜题：等级 唯一数，提示数 %1</translation>
+    </message>
+    <message>
+        <source>New medium puzzle: grade subsets, %1 givens</source>
+        <translation>新的中等谜题：等级 数组，提示数 %1</translation>
+    </message>
+    <message>
+        <source>New hard puzzle: grade trials, %1 givens</source>
+        <translation>新的困难谜题：等级 试探，提示数 %1</translation>
+    </message>
+    <message>
+        <source>Grade none: the placed digits have no solution</source>
+        <translation>等级 none：已填数字无解</translation>
+    </message>
+    <message>
+        <source>Grade several: the placed digits have more than one solution</source>
+        <translation>等级 several：已填数字有多个解</translation>
+    </message>
+    <message>
+        <source>Grade %1: %2 hidden singles, %3 naked singles, %4 subsets, %5 trials</source>
+        <translation>等级 %1：隐性唯一数 %2，显性唯一数 %3，数组 %4，试探 %5</translation>
     </message>
 </context>
 <context>
