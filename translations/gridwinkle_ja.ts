@@ -225,7 +225,7 @@ Ctrl++ or Ctrl+=, Ctrl+-, Ctrl+0: zoom in, zoom out, actual size</source>
 Ctrl+1～9: その候補をダブルクリックして数字を確定
 Delete, Backspace: マスの確定数字をダブルクリックして取り消し
 Alt+1～9: その数字を強調表示。同じキーをもう一度、Alt+0 または Escape で解除
-パズル作成中の Esc：中止し、盤面はそのまま
+パズル作成中の Escape: 中止し、盤面はそのまま
 Ctrl++ または Ctrl+=, Ctrl+-, Ctrl+0: 拡大、縮小、実際のサイズ</translation>
     </message>
     <message>

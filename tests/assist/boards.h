@@ -14,7 +14,7 @@
 namespace gw::assist_test {
 
 // The board after start-up: every mark present, no digit placed.
-inline Board startingBoard() {
+inline Board plainStartingBoard() {
     Board board;
     for (int k = 0; k < kCells; ++k) board.setBigVisible(k, false);
     return board;
@@ -32,7 +32,7 @@ inline void place(Board& board, int r, int c, int digit) {
 
 // The starting board with the givens of an 81-character puzzle placed.
 inline Board boardOf(std::string_view puzzle) {
-    Board board = startingBoard();
+    Board board = plainStartingBoard();
     for (int i = 0; i < kCells; ++i)
         if (puzzle[std::size_t(i)] >= '1' && puzzle[std::size_t(i)] <= '9')
             place(board, i / 9, i % 9, puzzle[std::size_t(i)] - '0');

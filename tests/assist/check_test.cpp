@@ -33,7 +33,7 @@ TEST(Check, Outcomes) {
     };
     const Case cases[] = {
         {"the givens of a puzzle with one solution", [](Board&) {}, "solutions: one\nwith marks: one\nok\n"},
-        {"the starting board", [](Board& b) { b = startingBoard(); }, "solutions: several\nwith marks: several\nok\n"},
+        {"the starting board", [](Board& b) { b = plainStartingBoard(); }, "solutions: several\nwith marks: several\nok\n"},
         {"a whole solution", [](Board& b) { b = boardOf(kSolution); }, "solutions: one\nwith marks: one\nok\n"},
         {"marks of the solution digits removed",
          [](Board& b) {
@@ -71,7 +71,7 @@ TEST(Check, Outcomes) {
         // Marks alone can decide: any text but the empty one counts as a mark.
         {"no digit placed, the marks of the solution left",
          [](Board& b) {
-             b = startingBoard();
+             b = plainStartingBoard();
              marksOfTheSolution(b);
              b.setMarkText(markAt(4, 4, 5), "x");
          },
@@ -79,7 +79,7 @@ TEST(Check, Outcomes) {
         // Lost marks are named only when the placed digits decide the solution.
         {"no digit placed, a cell without marks",
          [](Board& b) {
-             b = startingBoard();
+             b = plainStartingBoard();
              marksOfTheSolution(b);
              b.clearMark(markAt(4, 4, 5));
          },

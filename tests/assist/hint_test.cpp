@@ -40,7 +40,7 @@ void keepMarks(Board& board, int r, int c, std::string_view digits) {
 // Four two-mark cells in a ring through rows 1 and 5 and columns 1 and 5, no two alike:
 // no single and no subset anywhere, but 1 in r1c1 leaves r5c5 without a candidate.
 Board trialFirst() {
-    Board board = startingBoard();
+    Board board = plainStartingBoard();
     keepMarks(board, 0, 0, "12");
     keepMarks(board, 0, 4, "13");
     keepMarks(board, 4, 4, "34");
@@ -76,14 +76,14 @@ TEST(Hint, Kinds) {
          "r6c2 = 4: hidden single, the only place for 4 in column 2\n", {cellAt(5, 1)}, {markAt(5, 1, 4)}},
         {"naked single",
          [] {
-             Board b = startingBoard();
+             Board b = plainStartingBoard();
              keepMarks(b, 0, 0, "1");
              return b;
          },
          Hint::Kind::Step, "r1c1 = 1: naked single, the last candidate of r1c1\n", {cellAt(0, 0)}, {markAt(0, 0, 1)}},
         {"naked subset",
          [] {
-             Board b = startingBoard();
+             Board b = plainStartingBoard();
              keepMarks(b, 0, 0, "12");
              keepMarks(b, 0, 1, "12");
              return b;
@@ -99,7 +99,7 @@ TEST(Hint, Kinds) {
          "trial r1c1 = 1 (candidates 1 and 2): contradiction, row 5: r5c5 has no candidate left\n"
          "r1c1 = 2: the trial of 1 met a contradiction\n",
          {cellAt(0, 0)}, {markAt(0, 0, 2)}},
-        {"nothing on the starting board", startingBoard, Hint::Kind::Nothing,
+        {"nothing on the starting board", plainStartingBoard, Hint::Kind::Nothing,
          "nothing to do: Think would change nothing; 0 of 81 cells are solved\n", {}, {}},
         {"nothing on a solved board", [] { return boardOf(kSolution); }, Hint::Kind::Nothing,
          "nothing to do: Think would change nothing; 81 of 81 cells are solved\n", {}, {}},
@@ -146,7 +146,7 @@ TEST(ThinkSummary, Sentences) {
         std::string sentence;
     };
     const Case cases[] = {
-        {"the starting board", startingBoard,
+        {"the starting board", plainStartingBoard,
          "Think placed 0 digits, removed 0 marks and made 0 trials; Think is stuck with 0 of 81 cells solved."},
         {"a puzzle that singles solve", [] { return boardOf(kPuzzle); },
          "Think placed " + std::to_string(81 - givens) + " digits, removed 0 marks and made 0 trials; the board is solved."},
@@ -154,7 +154,7 @@ TEST(ThinkSummary, Sentences) {
         // but r1c3 (12 more); each digit of each cell of the pair is tried, to no avail.
         {"a naked pair",
          [] {
-             Board b = startingBoard();
+             Board b = plainStartingBoard();
              keepMarks(b, 0, 0, "12");
              keepMarks(b, 0, 1, "12");
              return b;
@@ -162,7 +162,7 @@ TEST(ThinkSummary, Sentences) {
          "Think placed 0 digits, removed 26 marks and made 4 trials; Think is stuck with 0 of 81 cells solved."},
         {"a cell without marks",
          [] {
-             Board b = startingBoard();
+             Board b = plainStartingBoard();
              keepMarks(b, 0, 0, "");
              return b;
          },
