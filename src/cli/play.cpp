@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The play command and its language: clicks, menu commands and dialogs' answers, one
 // argument each, performed as the window would.
+#include "board/hittest.h"
 #include "cli/arguments.h"
 #include "cli/boardargs.h"
 #include "cli/commands.h"
@@ -56,13 +57,13 @@ Action parseAction(const std::string& text) {
 void perform(Game& game, ScriptPlatform& platform, const Action& action, std::ostream& out) {
     switch (action.kind) {
     case Action::Click:
-        if (game.board.markVisible(action.index)) game.toggleMark(Index(action.index));
+        if (takesClicks(game.board, {Hit::Kind::Mark, Index(action.index)})) game.toggleMark(Index(action.index));
         break;
     case Action::DoubleClick:
         game.doubleClickMark(Index(action.index));
         break;
     case Action::Big:
-        if (game.board.bigVisible(action.index)) game.unplaceCell(Index(action.index));
+        if (takesClicks(game.board, {Hit::Kind::Big, Index(action.index)})) game.unplaceCell(Index(action.index));
         break;
     case Action::Undo:
         if (game.undoEnabled) game.undoCommand();

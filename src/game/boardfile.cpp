@@ -4,7 +4,6 @@
 
 #include "formats/puzzle.h"
 #include "formats/puzzletext.h"
-#include "game/game.h"
 #include "snapshot/bytesource.h"
 #include "snapshot/lines.h"
 #include "snapshot/snapshot.h"
@@ -22,13 +21,6 @@ bool looksLikeSnapshot(std::string_view bytes) {
 }
 
 }  // namespace
-
-std::string openBoardFile(Game& game, const std::string& path) {
-    BoardState board;
-    std::string error = readBoardFile(path, board);
-    if (error.empty()) game.board.restore(board);
-    return error;
-}
 
 std::string readBoardFile(const std::string& path, BoardState& out) {
     // The file is read once, as it comes: it may be a pipe.

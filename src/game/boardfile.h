@@ -8,7 +8,6 @@
 
 namespace gw {
 
-class Game;
 struct BoardState;
 
 // The board in the file, as the Open command reads it: a snapshot as it stands, or a
@@ -16,10 +15,6 @@ struct BoardState;
 // file holds several). Returns an empty string and fills `out`, or one line saying what
 // is wrong.
 std::string readBoardFile(const std::string& path, BoardState& out);
-
-// Replaces `game`'s board with the board in the file, as readBoardFile reads it. Calls
-// no autosave and leaves Undo alone; on failure the board is untouched.
-std::string openBoardFile(Game& game, const std::string& path);
 
 // The board in a pasted text, read as Open reads a file: a whole
 // snapshot, or the first puzzle of the text in any format. Returns an empty string and

@@ -183,11 +183,14 @@ Outcome Game::openCommand() {
 
 Outcome Game::openFile(const std::string& path) {
     const BoardState before = board.state();
-    // A puzzle in one of the text formats opens too, as if it had been imported.
-    if (std::string error = openBoardFile(*this, path); !error.empty()) {
+    // A puzzle in one of the text formats opens too, as if it had been imported. No
+    // autosave: a failed read leaves the board untouched.
+    BoardState read;
+    if (std::string error = readBoardFile(path, read); !error.empty()) {
         platform_.tell("Gridwinkle", error);
         return {};
     }
+    board.restore(read);
     undoEnabled = false;
     return said({GW_WORDS("Status", "Opened %1"), {fileName(path)}}, board.state() != before);
 }

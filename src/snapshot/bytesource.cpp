@@ -165,4 +165,10 @@ std::string readPrefix(ByteSource& source, std::size_t limit, std::string& bytes
     return {};
 }
 
+std::string readFilePrefix(const std::string& path, std::size_t limit, std::string& bytes, bool& whole) {
+    FileSource file;
+    if (std::string error = file.open(path); !error.empty()) return error;
+    return readPrefix(file, limit, bytes, whole);
+}
+
 }  // namespace gw

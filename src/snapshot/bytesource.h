@@ -89,4 +89,9 @@ private:
 // or the source's read error.
 std::string readPrefix(ByteSource& source, std::size_t limit, std::string& bytes, bool& whole);
 
+// Reads at most `limit` bytes from the start of the file into `bytes`, which grows with
+// what is read; `whole` tells whether that was the whole file. Returns an empty string,
+// or what went wrong. Never waits on a pipe without a writer or on a device.
+std::string readFilePrefix(const std::string& path, std::size_t limit, std::string& bytes, bool& whole);
+
 }  // namespace gw

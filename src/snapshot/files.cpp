@@ -2,7 +2,6 @@
 // The user's files replaced whole or not at all, a file's first bytes, names in UTF-8.
 #include "snapshot/files.h"
 
-#include "snapshot/bytesource.h"
 #include "snapshot/messagetext.h"
 
 #include <atomic>
@@ -91,12 +90,6 @@ std::string windowsOpenFailure(unsigned long error) {
     }
 }
 #endif
-
-std::string readFilePrefix(const std::string& path, std::size_t limit, std::string& bytes, bool& whole) {
-    FileSource file;
-    if (std::string error = file.open(path); !error.empty()) return error;
-    return readPrefix(file, limit, bytes, whole);
-}
 
 std::string replaceFile(const std::string& path, std::string_view bytes) {
     FileReplacement file;

@@ -32,11 +32,6 @@ std::string openFailure(int fallback);
 std::string windowsOpenFailure(unsigned long error);
 #endif
 
-// Reads at most `limit` bytes from the start of the file into `bytes`, which grows with
-// what is read; `whole` tells whether that was the whole file. Returns an empty string,
-// or what went wrong. Never waits on a pipe without a writer or on a device.
-std::string readFilePrefix(const std::string& path, std::size_t limit, std::string& bytes, bool& whole);
-
 // Writes a new file beside the target and renames it over the target, so that a full
 // disk or a crash mid-write leaves the old file as it was.
 std::string replaceFile(const std::string& path, std::string_view bytes);

@@ -2,6 +2,7 @@
 // Writing the board as its 810-line snapshot file and reading one back.
 #include "snapshot/snapshot.h"
 
+#include "snapshot/bytesource.h"
 #include "snapshot/files.h"
 #include "snapshot/lines.h"
 #include "snapshot/messagetext.h"

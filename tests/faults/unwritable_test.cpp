@@ -8,6 +8,7 @@
 #include "scratch.h"
 #include "skips.h"
 
+#include "snapshot/bytesource.h"
 #include "snapshot/files.h"
 #include "snapshot/snapshot.h"
 
