@@ -30,7 +30,7 @@ void checkBoard(const Board& board) {
             const int m = markOf(k, d);
             const std::string_view text = board.markText(m);
             require(board.markPresent(m) == !text.empty(), "mark presence disagrees with its text");
-            require(board.markHoldsOwnDigit(m) == (text == digitText(d)), "own-digit bit disagrees with the text");
+            require(bool((board.ownDigitMarks(k) >> (d - 1)) & 1) == (text == digitText(d)), "own-digit bit disagrees with the text");
             require(board.markVisible(m) == !board.bigVisible(k), "marks shown together with their big digit");
             require(text != " " && text.find_first_of("\r\n") == std::string_view::npos,
                     "mark text that a snapshot cannot carry");
