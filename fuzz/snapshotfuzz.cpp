@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     static const BoardState marker = untouchedMarker();
     BoardState out = marker;
-    const std::string error = decodeSnapshot(read, whole, kName, out);
+    const std::string error = decodeSnapshot(read, whole, kName, out).english();
     const Reference ref = readPlainly(read, whole);
     if (!error.empty()) {
         require(!ref.ok, "a board was refused");

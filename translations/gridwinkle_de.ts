@@ -76,6 +76,77 @@
     </message>
 </context>
 <context>
+    <name>Error</name>
+    <message>
+        <source>%1 (nor a puzzle: %2)</source>
+        <translation>%1 (auch kein Rätsel: %2)</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation>%1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>das ist ein Gerät, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>das ist ein Socket, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is open in another program</source>
+        <translation>die Datei ist in einem anderen Programm geöffnet</translation>
+    </message>
+    <message>
+        <source>Windows does not allow this name (none of &lt; &gt; : &quot; / \ | ? * in a file&apos;s name)</source>
+        <translation>Windows erlaubt diesen Namen nicht (keines der Zeichen &lt; &gt; : &quot; / \ | ? * in einem Dateinamen)</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>die Datei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>it is open in another program, or may not be replaced (%1)</source>
+        <translation>die Datei ist in einem anderen Programm geöffnet oder darf nicht ersetzt werden (%1)</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>das ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>%1 is not a board: it ends after line %2 of 810</source>
+        <translation>%1 ist kein Spielfeld: die Datei endet nach Zeile %2 von 810</translation>
+    </message>
+    <message>
+        <source>%1 is not a board: its first 810 lines exceed 64 KiB</source>
+        <translation>%1 ist kein Spielfeld: die ersten 810 Zeilen sind länger als 64 KiB</translation>
+    </message>
+    <message>
+        <source>cannot export to %1: the board could not be drawn</source>
+        <translation>Export nach %1 nicht möglich: Das Spielfeld konnte nicht gezeichnet werden</translation>
+    </message>
+    <message>
+        <source>cannot export to %1: the name must end in .png, .svg or .pdf</source>
+        <translation>Export nach %1 nicht möglich: Der Name muss auf .png, .svg oder .pdf enden</translation>
+    </message>
+    <message>
+        <source>cannot export to %1: the name must end in .png or .pdf</source>
+        <translation>Export nach %1 nicht möglich: Der Name muss auf .png oder .pdf enden</translation>
+    </message>
+</context>
+<context>
     <name>Hint</name>
     <message>
         <source>inconsistent: %1</source>
@@ -322,6 +393,109 @@ Strg++ oder Strg+=, Strg+-, Strg+0: vergrößern, verkleinern, Originalgröße</
     <message>
         <source>No default printer is set up, so nothing was printed.</source>
         <translation>Es ist kein Standarddrucker eingerichtet, daher wurde nichts gedruckt.</translation>
+    </message>
+    <message>
+        <source>There is no puzzle on the clipboard: %1</source>
+        <translation>In der Zwischenablage ist kein Rätsel: %1</translation>
+    </message>
+    <message>
+        <source>there is no printer</source>
+        <translation>es gibt keinen Drucker</translation>
+    </message>
+</context>
+<context>
+    <name>Puzzle text</name>
+    <message>
+        <source>byte %1</source>
+        <translation>Byte %1</translation>
+    </message>
+    <message>
+        <source>a puzzle line is a single line, and this is a second one</source>
+        <translation>ein Rätsel als Zeile ist eine einzige Zeile, und dies ist eine zweite</translation>
+    </message>
+    <message>
+        <source>%1 is neither a digit 1-9 nor one of . 0 - * _</source>
+        <translation>%1 ist weder eine Ziffer 1-9 noch eines von . 0 - * _</translation>
+    </message>
+    <message>
+        <source>an 82nd cell; a puzzle line holds 81</source>
+        <translation>eine 82. Zelle; ein Rätsel als Zeile hat 81</translation>
+    </message>
+    <message>
+        <source>the line ends after %1 cells; a puzzle line holds 81</source>
+        <translation>die Zeile endet nach %1 Zellen; ein Rätsel als Zeile hat 81</translation>
+    </message>
+    <message>
+        <source>a tenth row; a grid has 9</source>
+        <translation>eine zehnte Reihe; ein Raster hat 9</translation>
+    </message>
+    <message>
+        <source>%1 is neither a digit 1-9, one of . 0 - * _ nor a border</source>
+        <translation>%1 ist weder eine Ziffer 1-9, eines von . 0 - * _ noch ein Rahmen</translation>
+    </message>
+    <message>
+        <source>a tenth cell; a grid row holds 9</source>
+        <translation>eine zehnte Zelle; eine Rasterreihe hat 9</translation>
+    </message>
+    <message>
+        <source>the row ends after %1 cells; a grid row holds 9</source>
+        <translation>die Reihe endet nach %1 Zellen; eine Rasterreihe hat 9</translation>
+    </message>
+    <message>
+        <source>the grid ends after %1 rows; it needs 9</source>
+        <translation>das Raster endet nach %1 Reihen; es braucht 9</translation>
+    </message>
+    <message>
+        <source>a 730th character; a candidate string holds 729</source>
+        <translation>ein 730. Zeichen; eine Kandidatenzeichenkette hat 729</translation>
+    </message>
+    <message>
+        <source>%1 is neither a digit nor &apos;.&apos;</source>
+        <translation>%1 ist weder eine Ziffer noch „.“</translation>
+    </message>
+    <message>
+        <source>%1 stands in place %2 of %3, which holds %2 or a blank</source>
+        <translation>%1 steht an Stelle %2 von %3, die nur %2 oder leer sein darf</translation>
+    </message>
+    <message>
+        <source>the text ends after %1 characters; a candidate string holds 729</source>
+        <translation>der Text endet nach %1 Zeichen; eine Kandidatenzeichenkette hat 729</translation>
+    </message>
+    <message>
+        <source>an 82nd cell; a pencil-mark grid holds 81</source>
+        <translation>eine 82. Zelle; ein Kandidatenraster hat 81</translation>
+    </message>
+    <message>
+        <source>&apos;0&apos; stands alone, for a cell without candidates</source>
+        <translation>„0“ steht allein, für eine Zelle ohne Kandidaten</translation>
+    </message>
+    <message>
+        <source>%1 is neither a digit nor a border</source>
+        <translation>%1 ist weder eine Ziffer noch ein Rahmen</translation>
+    </message>
+    <message>
+        <source>digit %1 twice in the group of %2</source>
+        <translation>Ziffer %1 zweimal in der Gruppe von %2</translation>
+    </message>
+    <message>
+        <source>the grid ends after %1 cells; a pencil-mark grid holds 81</source>
+        <translation>das Raster endet nach %1 Zellen; ein Kandidatenraster hat 81</translation>
+    </message>
+    <message>
+        <source>not a puzzle in any format; as a %1: %2</source>
+        <translation>in keinem Format ein Rätsel; im Format „%1“: %2</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>Zeile %1, Spalte %2: %3</translation>
+    </message>
+    <message>
+        <source>a puzzle runs past %1 KiB, more than any format takes</source>
+        <translation>ein Rätsel ist länger als %1 KiB, mehr als jedes Format braucht</translation>
+    </message>
+    <message>
+        <source>there is no puzzle here</source>
+        <translation>hier ist kein Rätsel</translation>
     </message>
 </context>
 <context>

@@ -76,6 +76,77 @@
     </message>
 </context>
 <context>
+    <name>Error</name>
+    <message>
+        <source>%1 (nor a puzzle: %2)</source>
+        <translation>%1 (tampoco es un sudoku: %2)</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>no se puede abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>no se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation>no se puede leer %1</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>es un dispositivo, no un archivo</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>es un socket, no un archivo</translation>
+    </message>
+    <message>
+        <source>it is open in another program</source>
+        <translation>está abierto en otro programa</translation>
+    </message>
+    <message>
+        <source>Windows does not allow this name (none of &lt; &gt; : &quot; / \ | ? * in a file&apos;s name)</source>
+        <translation>Windows no permite este nombre (ninguno de &lt; &gt; : &quot; / \ | ? * en el nombre de un archivo)</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>no se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>es de solo lectura</translation>
+    </message>
+    <message>
+        <source>it is open in another program, or may not be replaced (%1)</source>
+        <translation>está abierto en otro programa o no se puede reemplazar (%1)</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>%1 is not a board: it ends after line %2 of 810</source>
+        <translation>%1 no es un tablero: termina después de la línea %2 de 810</translation>
+    </message>
+    <message>
+        <source>%1 is not a board: its first 810 lines exceed 64 KiB</source>
+        <translation>%1 no es un tablero: sus primeras 810 líneas superan los 64 KiB</translation>
+    </message>
+    <message>
+        <source>cannot export to %1: the board could not be drawn</source>
+        <translation>no se puede exportar a %1: no se pudo dibujar el tablero</translation>
+    </message>
+    <message>
+        <source>cannot export to %1: the name must end in .png, .svg or .pdf</source>
+        <translation>no se puede exportar a %1: el nombre debe terminar en .png, .svg o .pdf</translation>
+    </message>
+    <message>
+        <source>cannot export to %1: the name must end in .png or .pdf</source>
+        <translation>no se puede exportar a %1: el nombre debe terminar en .png o .pdf</translation>
+    </message>
+</context>
+<context>
     <name>Hint</name>
     <message>
         <source>inconsistent: %1</source>
@@ -322,6 +393,109 @@ Ctrl++ o Ctrl+=, Ctrl+-, Ctrl+0: ampliar, reducir, tamaño real</translation>
     <message>
         <source>No default printer is set up, so nothing was printed.</source>
         <translation>No hay ninguna impresora predeterminada configurada, así que no se ha impreso nada.</translation>
+    </message>
+    <message>
+        <source>There is no puzzle on the clipboard: %1</source>
+        <translation>No hay ningún sudoku en el portapapeles: %1</translation>
+    </message>
+    <message>
+        <source>there is no printer</source>
+        <translation>no hay ninguna impresora</translation>
+    </message>
+</context>
+<context>
+    <name>Puzzle text</name>
+    <message>
+        <source>byte %1</source>
+        <translation>byte %1</translation>
+    </message>
+    <message>
+        <source>a puzzle line is a single line, and this is a second one</source>
+        <translation>un sudoku en línea ocupa una sola línea, y esta es una segunda</translation>
+    </message>
+    <message>
+        <source>%1 is neither a digit 1-9 nor one of . 0 - * _</source>
+        <translation>%1 no es una cifra del 1 al 9 ni uno de . 0 - * _</translation>
+    </message>
+    <message>
+        <source>an 82nd cell; a puzzle line holds 81</source>
+        <translation>una celda 82; un sudoku en línea tiene 81</translation>
+    </message>
+    <message>
+        <source>the line ends after %1 cells; a puzzle line holds 81</source>
+        <translation>la línea termina tras %1 celdas; un sudoku en línea tiene 81</translation>
+    </message>
+    <message>
+        <source>a tenth row; a grid has 9</source>
+        <translation>una décima fila; una cuadrícula tiene 9</translation>
+    </message>
+    <message>
+        <source>%1 is neither a digit 1-9, one of . 0 - * _ nor a border</source>
+        <translation>%1 no es una cifra del 1 al 9, ni uno de . 0 - * _, ni un borde</translation>
+    </message>
+    <message>
+        <source>a tenth cell; a grid row holds 9</source>
+        <translation>una décima celda; una fila de la cuadrícula tiene 9</translation>
+    </message>
+    <message>
+        <source>the row ends after %1 cells; a grid row holds 9</source>
+        <translation>la fila termina tras %1 celdas; una fila de la cuadrícula tiene 9</translation>
+    </message>
+    <message>
+        <source>the grid ends after %1 rows; it needs 9</source>
+        <translation>la cuadrícula termina tras %1 filas; necesita 9</translation>
+    </message>
+    <message>
+        <source>a 730th character; a candidate string holds 729</source>
+        <translation>un carácter 730; una cadena de candidatos tiene 729</translation>
+    </message>
+    <message>
+        <source>%1 is neither a digit nor &apos;.&apos;</source>
+        <translation>%1 no es una cifra ni «.»</translation>
+    </message>
+    <message>
+        <source>%1 stands in place %2 of %3, which holds %2 or a blank</source>
+        <translation>%1 está en la posición %2 de %3, que contiene %2 o un hueco</translation>
+    </message>
+    <message>
+        <source>the text ends after %1 characters; a candidate string holds 729</source>
+        <translation>el texto termina tras %1 caracteres; una cadena de candidatos tiene 729</translation>
+    </message>
+    <message>
+        <source>an 82nd cell; a pencil-mark grid holds 81</source>
+        <translation>una celda 82; una cuadrícula de candidatos tiene 81</translation>
+    </message>
+    <message>
+        <source>&apos;0&apos; stands alone, for a cell without candidates</source>
+        <translation>«0» va solo, para una celda sin candidatos</translation>
+    </message>
+    <message>
+        <source>%1 is neither a digit nor a border</source>
+        <translation>%1 no es una cifra ni un borde</translation>
+    </message>
+    <message>
+        <source>digit %1 twice in the group of %2</source>
+        <translation>cifra %1 dos veces en el grupo de %2</translation>
+    </message>
+    <message>
+        <source>the grid ends after %1 cells; a pencil-mark grid holds 81</source>
+        <translation>la cuadrícula termina tras %1 celdas; una cuadrícula de candidatos tiene 81</translation>
+    </message>
+    <message>
+        <source>not a puzzle in any format; as a %1: %2</source>
+        <translation>no es un sudoku en ningún formato; en formato «%1»: %2</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>línea %1, columna %2: %3</translation>
+    </message>
+    <message>
+        <source>a puzzle runs past %1 KiB, more than any format takes</source>
+        <translation>un sudoku supera los %1 KiB, más de lo que ocupa cualquier formato</translation>
+    </message>
+    <message>
+        <source>there is no puzzle here</source>
+        <translation>aquí no hay ningún sudoku</translation>
     </message>
 </context>
 <context>

@@ -76,6 +76,77 @@
     </message>
 </context>
 <context>
+    <name>Error</name>
+    <message>
+        <source>%1 (nor a puzzle: %2)</source>
+        <translation>%1 (ce n&apos;est pas non plus une grille : %2)</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>impossible d&apos;ouvrir %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation>impossible de lire %1</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>c&apos;est un périphérique, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>c&apos;est un socket, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is open in another program</source>
+        <translation>il est ouvert dans un autre programme</translation>
+    </message>
+    <message>
+        <source>Windows does not allow this name (none of &lt; &gt; : &quot; / \ | ? * in a file&apos;s name)</source>
+        <translation>Windows n&apos;autorise pas ce nom (aucun des caractères &lt; &gt; : &quot; / \ | ? * dans un nom de fichier)</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>il est en lecture seule</translation>
+    </message>
+    <message>
+        <source>it is open in another program, or may not be replaced (%1)</source>
+        <translation>il est ouvert dans un autre programme, ou ne peut pas être remplacé (%1)</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>c&apos;est un dossier</translation>
+    </message>
+    <message>
+        <source>%1 is not a board: it ends after line %2 of 810</source>
+        <translation>%1 n&apos;est pas une grille : le fichier s&apos;arrête après la ligne %2 sur 810</translation>
+    </message>
+    <message>
+        <source>%1 is not a board: its first 810 lines exceed 64 KiB</source>
+        <translation>%1 n&apos;est pas une grille : ses 810 premières lignes dépassent 64 Kio</translation>
+    </message>
+    <message>
+        <source>cannot export to %1: the board could not be drawn</source>
+        <translation>impossible d&apos;exporter vers %1 : la grille n&apos;a pas pu être dessinée</translation>
+    </message>
+    <message>
+        <source>cannot export to %1: the name must end in .png, .svg or .pdf</source>
+        <translation>impossible d&apos;exporter vers %1 : le nom doit se terminer par .png, .svg ou .pdf</translation>
+    </message>
+    <message>
+        <source>cannot export to %1: the name must end in .png or .pdf</source>
+        <translation>impossible d&apos;exporter vers %1 : le nom doit se terminer par .png ou .pdf</translation>
+    </message>
+</context>
+<context>
     <name>Hint</name>
     <message>
         <source>inconsistent: %1</source>
@@ -322,6 +393,109 @@ Ctrl++ ou Ctrl+=, Ctrl+-, Ctrl+0 : zoom avant, zoom arrière, taille réelle</tr
     <message>
         <source>No default printer is set up, so nothing was printed.</source>
         <translation>Aucune imprimante par défaut n&apos;est configurée : rien n&apos;a été imprimé.</translation>
+    </message>
+    <message>
+        <source>There is no puzzle on the clipboard: %1</source>
+        <translation>Le presse-papiers ne contient pas de grille : %1</translation>
+    </message>
+    <message>
+        <source>there is no printer</source>
+        <translation>il n&apos;y a pas d&apos;imprimante</translation>
+    </message>
+</context>
+<context>
+    <name>Puzzle text</name>
+    <message>
+        <source>byte %1</source>
+        <translation>octet %1</translation>
+    </message>
+    <message>
+        <source>a puzzle line is a single line, and this is a second one</source>
+        <translation>une grille en ligne tient sur une seule ligne, et celle-ci en est une deuxième</translation>
+    </message>
+    <message>
+        <source>%1 is neither a digit 1-9 nor one of . 0 - * _</source>
+        <translation>%1 n&apos;est ni un chiffre de 1 à 9 ni l&apos;un de . 0 - * _</translation>
+    </message>
+    <message>
+        <source>an 82nd cell; a puzzle line holds 81</source>
+        <translation>une 82e case ; une grille en ligne en compte 81</translation>
+    </message>
+    <message>
+        <source>the line ends after %1 cells; a puzzle line holds 81</source>
+        <translation>la ligne s&apos;arrête après %1 cases ; une grille en ligne en compte 81</translation>
+    </message>
+    <message>
+        <source>a tenth row; a grid has 9</source>
+        <translation>une dixième rangée ; une grille en a 9</translation>
+    </message>
+    <message>
+        <source>%1 is neither a digit 1-9, one of . 0 - * _ nor a border</source>
+        <translation>%1 n&apos;est ni un chiffre de 1 à 9, ni l&apos;un de . 0 - * _, ni une bordure</translation>
+    </message>
+    <message>
+        <source>a tenth cell; a grid row holds 9</source>
+        <translation>une dixième case ; une rangée de grille en compte 9</translation>
+    </message>
+    <message>
+        <source>the row ends after %1 cells; a grid row holds 9</source>
+        <translation>la rangée s&apos;arrête après %1 cases ; une rangée de grille en compte 9</translation>
+    </message>
+    <message>
+        <source>the grid ends after %1 rows; it needs 9</source>
+        <translation>la grille s&apos;arrête après %1 rangées ; il en faut 9</translation>
+    </message>
+    <message>
+        <source>a 730th character; a candidate string holds 729</source>
+        <translation>un 730e caractère ; une chaîne de candidats en compte 729</translation>
+    </message>
+    <message>
+        <source>%1 is neither a digit nor &apos;.&apos;</source>
+        <translation>%1 n&apos;est ni un chiffre ni « . »</translation>
+    </message>
+    <message>
+        <source>%1 stands in place %2 of %3, which holds %2 or a blank</source>
+        <translation>%1 occupe la place %2 de %3, qui contient %2 ou un blanc</translation>
+    </message>
+    <message>
+        <source>the text ends after %1 characters; a candidate string holds 729</source>
+        <translation>le texte s&apos;arrête après %1 caractères ; une chaîne de candidats en compte 729</translation>
+    </message>
+    <message>
+        <source>an 82nd cell; a pencil-mark grid holds 81</source>
+        <translation>une 82e case ; une grille de candidats en compte 81</translation>
+    </message>
+    <message>
+        <source>&apos;0&apos; stands alone, for a cell without candidates</source>
+        <translation>« 0 » s&apos;écrit seul, pour une case sans candidat</translation>
+    </message>
+    <message>
+        <source>%1 is neither a digit nor a border</source>
+        <translation>%1 n&apos;est ni un chiffre ni une bordure</translation>
+    </message>
+    <message>
+        <source>digit %1 twice in the group of %2</source>
+        <translation>chiffre %1 deux fois dans le groupe de %2</translation>
+    </message>
+    <message>
+        <source>the grid ends after %1 cells; a pencil-mark grid holds 81</source>
+        <translation>la grille s&apos;arrête après %1 cases ; une grille de candidats en compte 81</translation>
+    </message>
+    <message>
+        <source>not a puzzle in any format; as a %1: %2</source>
+        <translation>ce n&apos;est une grille dans aucun format ; au format « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>ligne %1, colonne %2 : %3</translation>
+    </message>
+    <message>
+        <source>a puzzle runs past %1 KiB, more than any format takes</source>
+        <translation>une grille dépasse %1 Kio, plus qu&apos;aucun format n&apos;en demande</translation>
+    </message>
+    <message>
+        <source>there is no puzzle here</source>
+        <translation>il n&apos;y a pas de grille ici</translation>
     </message>
 </context>
 <context>

@@ -76,6 +76,77 @@
     </message>
 </context>
 <context>
+    <name>Error</name>
+    <message>
+        <source>%1 (nor a puzzle: %2)</source>
+        <translation>%1 (問題としても読めません: %2)</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>%1 を開けません: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 を読み込めません: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation>%1 を読み込めません</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>ファイルではなくデバイスです</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>ファイルではなくソケットです</translation>
+    </message>
+    <message>
+        <source>it is open in another program</source>
+        <translation>別のプログラムで開かれています</translation>
+    </message>
+    <message>
+        <source>Windows does not allow this name (none of &lt; &gt; : &quot; / \ | ? * in a file&apos;s name)</source>
+        <translation>Windows ではこの名前を使えません (ファイル名に &lt; &gt; : &quot; / \ | ? * は使えません)</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 に書き込めません: %2</translation>
+    </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>読み取り専用です</translation>
+    </message>
+    <message>
+        <source>it is open in another program, or may not be replaced (%1)</source>
+        <translation>別のプログラムで開かれているか、置き換えが許可されていません (%1)</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>フォルダーです</translation>
+    </message>
+    <message>
+        <source>%1 is not a board: it ends after line %2 of 810</source>
+        <translation>%1 は盤面ではありません: 810 行のうち %2 行目で終わっています</translation>
+    </message>
+    <message>
+        <source>%1 is not a board: its first 810 lines exceed 64 KiB</source>
+        <translation>%1 は盤面ではありません: 最初の 810 行が 64 KiB を超えています</translation>
+    </message>
+    <message>
+        <source>cannot export to %1: the board could not be drawn</source>
+        <translation>%1 にエクスポートできません: 盤面を描画できませんでした</translation>
+    </message>
+    <message>
+        <source>cannot export to %1: the name must end in .png, .svg or .pdf</source>
+        <translation>%1 にエクスポートできません: 名前の末尾は .png、.svg、.pdf のいずれかにしてください</translation>
+    </message>
+    <message>
+        <source>cannot export to %1: the name must end in .png or .pdf</source>
+        <translation>%1 にエクスポートできません: 名前の末尾は .png か .pdf にしてください</translation>
+    </message>
+</context>
+<context>
     <name>Hint</name>
     <message>
         <source>inconsistent: %1</source>
@@ -322,6 +393,109 @@ Ctrl++ または Ctrl+=, Ctrl+-, Ctrl+0: 拡大、縮小、実際のサイズ</t
     <message>
         <source>No default printer is set up, so nothing was printed.</source>
         <translation>既定のプリンターが設定されていないため、何も印刷されませんでした。</translation>
+    </message>
+    <message>
+        <source>There is no puzzle on the clipboard: %1</source>
+        <translation>クリップボードに問題がありません: %1</translation>
+    </message>
+    <message>
+        <source>there is no printer</source>
+        <translation>プリンターがありません</translation>
+    </message>
+</context>
+<context>
+    <name>Puzzle text</name>
+    <message>
+        <source>byte %1</source>
+        <translation>バイト %1</translation>
+    </message>
+    <message>
+        <source>a puzzle line is a single line, and this is a second one</source>
+        <translation>1 行形式の問題は 1 行だけです。ここは 2 行目です</translation>
+    </message>
+    <message>
+        <source>%1 is neither a digit 1-9 nor one of . 0 - * _</source>
+        <translation>%1 は 1-9 の数字でも . 0 - * _ のいずれでもありません</translation>
+    </message>
+    <message>
+        <source>an 82nd cell; a puzzle line holds 81</source>
+        <translation>82 個目のマスです。1 行形式の問題は 81 マスです</translation>
+    </message>
+    <message>
+        <source>the line ends after %1 cells; a puzzle line holds 81</source>
+        <translation>行が %1 マスで終わっています。1 行形式の問題は 81 マスです</translation>
+    </message>
+    <message>
+        <source>a tenth row; a grid has 9</source>
+        <translation>10 行目です。グリッドは 9 行です</translation>
+    </message>
+    <message>
+        <source>%1 is neither a digit 1-9, one of . 0 - * _ nor a border</source>
+        <translation>%1 は 1-9 の数字でも . 0 - * _ のいずれでも枠線でもありません</translation>
+    </message>
+    <message>
+        <source>a tenth cell; a grid row holds 9</source>
+        <translation>10 個目のマスです。グリッドの 1 行は 9 マスです</translation>
+    </message>
+    <message>
+        <source>the row ends after %1 cells; a grid row holds 9</source>
+        <translation>行が %1 マスで終わっています。グリッドの 1 行は 9 マスです</translation>
+    </message>
+    <message>
+        <source>the grid ends after %1 rows; it needs 9</source>
+        <translation>グリッドが %1 行で終わっています。9 行必要です</translation>
+    </message>
+    <message>
+        <source>a 730th character; a candidate string holds 729</source>
+        <translation>730 文字目です。候補文字列は 729 文字です</translation>
+    </message>
+    <message>
+        <source>%1 is neither a digit nor &apos;.&apos;</source>
+        <translation>%1 は数字でも「.」でもありません</translation>
+    </message>
+    <message>
+        <source>%1 stands in place %2 of %3, which holds %2 or a blank</source>
+        <translation>%1 が %3 の %2 番目の位置にあります。そこは %2 か空白です</translation>
+    </message>
+    <message>
+        <source>the text ends after %1 characters; a candidate string holds 729</source>
+        <translation>テキストが %1 文字で終わっています。候補文字列は 729 文字です</translation>
+    </message>
+    <message>
+        <source>an 82nd cell; a pencil-mark grid holds 81</source>
+        <translation>82 個目のマスです。候補グリッドは 81 マスです</translation>
+    </message>
+    <message>
+        <source>&apos;0&apos; stands alone, for a cell without candidates</source>
+        <translation>「0」は単独で、候補のないマスを表します</translation>
+    </message>
+    <message>
+        <source>%1 is neither a digit nor a border</source>
+        <translation>%1 は数字でも枠線でもありません</translation>
+    </message>
+    <message>
+        <source>digit %1 twice in the group of %2</source>
+        <translation>%2 のグループに数字 %1 が 2 回あります</translation>
+    </message>
+    <message>
+        <source>the grid ends after %1 cells; a pencil-mark grid holds 81</source>
+        <translation>グリッドが %1 マスで終わっています。候補グリッドは 81 マスです</translation>
+    </message>
+    <message>
+        <source>not a puzzle in any format; as a %1: %2</source>
+        <translation>どの形式でも問題として読めません。「%1」形式として: %2</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>%1 行 %2 桁目: %3</translation>
+    </message>
+    <message>
+        <source>a puzzle runs past %1 KiB, more than any format takes</source>
+        <translation>問題が %1 KiB を超えています。どの形式でもこれほど長くはなりません</translation>
+    </message>
+    <message>
+        <source>there is no puzzle here</source>
+        <translation>ここには問題がありません</translation>
     </message>
 </context>
 <context>

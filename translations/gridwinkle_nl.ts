@@ -76,6 +76,77 @@
     </message>
 </context>
 <context>
+    <name>Error</name>
+    <message>
+        <source>%1 (nor a puzzle: %2)</source>
+        <translation>%1 (ook geen puzzel: %2)</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>kan %1 niet openen: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>kan %1 niet lezen: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation>kan %1 niet lezen</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>het is een apparaat, geen bestand</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>het is een socket, geen bestand</translation>
+    </message>
+    <message>
+        <source>it is open in another program</source>
+        <translation>het is geopend in een ander programma</translation>
+    </message>
+    <message>
+        <source>Windows does not allow this name (none of &lt; &gt; : &quot; / \ | ? * in a file&apos;s name)</source>
+        <translation>Windows staat deze naam niet toe (geen van &lt; &gt; : &quot; / \ | ? * in een bestandsnaam)</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>kan %1 niet schrijven: %2</translation>
+    </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>het is alleen-lezen</translation>
+    </message>
+    <message>
+        <source>it is open in another program, or may not be replaced (%1)</source>
+        <translation>het is geopend in een ander programma of mag niet worden vervangen (%1)</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>het is een map</translation>
+    </message>
+    <message>
+        <source>%1 is not a board: it ends after line %2 of 810</source>
+        <translation>%1 is geen speelveld: het bestand eindigt na regel %2 van 810</translation>
+    </message>
+    <message>
+        <source>%1 is not a board: its first 810 lines exceed 64 KiB</source>
+        <translation>%1 is geen speelveld: de eerste 810 regels zijn groter dan 64 KiB</translation>
+    </message>
+    <message>
+        <source>cannot export to %1: the board could not be drawn</source>
+        <translation>kan niet exporteren naar %1: het speelveld kon niet worden getekend</translation>
+    </message>
+    <message>
+        <source>cannot export to %1: the name must end in .png, .svg or .pdf</source>
+        <translation>kan niet exporteren naar %1: de naam moet eindigen op .png, .svg of .pdf</translation>
+    </message>
+    <message>
+        <source>cannot export to %1: the name must end in .png or .pdf</source>
+        <translation>kan niet exporteren naar %1: de naam moet eindigen op .png of .pdf</translation>
+    </message>
+</context>
+<context>
     <name>Hint</name>
     <message>
         <source>inconsistent: %1</source>
@@ -322,6 +393,109 @@ Ctrl++ of Ctrl+=, Ctrl+-, Ctrl+0: inzoomen, uitzoomen, ware grootte</translation
     <message>
         <source>No default printer is set up, so nothing was printed.</source>
         <translation>Er is geen standaardprinter ingesteld, dus er is niets afgedrukt.</translation>
+    </message>
+    <message>
+        <source>There is no puzzle on the clipboard: %1</source>
+        <translation>Er staat geen puzzel op het klembord: %1</translation>
+    </message>
+    <message>
+        <source>there is no printer</source>
+        <translation>er is geen printer</translation>
+    </message>
+</context>
+<context>
+    <name>Puzzle text</name>
+    <message>
+        <source>byte %1</source>
+        <translation>byte %1</translation>
+    </message>
+    <message>
+        <source>a puzzle line is a single line, and this is a second one</source>
+        <translation>een puzzelregel is één enkele regel, en dit is een tweede</translation>
+    </message>
+    <message>
+        <source>%1 is neither a digit 1-9 nor one of . 0 - * _</source>
+        <translation>%1 is geen cijfer 1-9 en ook geen van . 0 - * _</translation>
+    </message>
+    <message>
+        <source>an 82nd cell; a puzzle line holds 81</source>
+        <translation>een 82e cel; een puzzelregel heeft er 81</translation>
+    </message>
+    <message>
+        <source>the line ends after %1 cells; a puzzle line holds 81</source>
+        <translation>de regel eindigt na %1 cellen; een puzzelregel heeft er 81</translation>
+    </message>
+    <message>
+        <source>a tenth row; a grid has 9</source>
+        <translation>een tiende rij; een rooster heeft er 9</translation>
+    </message>
+    <message>
+        <source>%1 is neither a digit 1-9, one of . 0 - * _ nor a border</source>
+        <translation>%1 is geen cijfer 1-9, geen van . 0 - * _ en ook geen rand</translation>
+    </message>
+    <message>
+        <source>a tenth cell; a grid row holds 9</source>
+        <translation>een tiende cel; een rij van het rooster heeft er 9</translation>
+    </message>
+    <message>
+        <source>the row ends after %1 cells; a grid row holds 9</source>
+        <translation>de rij eindigt na %1 cellen; een rij van het rooster heeft er 9</translation>
+    </message>
+    <message>
+        <source>the grid ends after %1 rows; it needs 9</source>
+        <translation>het rooster eindigt na %1 rijen; er zijn er 9 nodig</translation>
+    </message>
+    <message>
+        <source>a 730th character; a candidate string holds 729</source>
+        <translation>een 730e teken; een kandidatenreeks heeft er 729</translation>
+    </message>
+    <message>
+        <source>%1 is neither a digit nor &apos;.&apos;</source>
+        <translation>%1 is geen cijfer en ook geen &apos;.&apos;</translation>
+    </message>
+    <message>
+        <source>%1 stands in place %2 of %3, which holds %2 or a blank</source>
+        <translation>%1 staat op plaats %2 van %3, waar %2 of een lege plek hoort</translation>
+    </message>
+    <message>
+        <source>the text ends after %1 characters; a candidate string holds 729</source>
+        <translation>de tekst eindigt na %1 tekens; een kandidatenreeks heeft er 729</translation>
+    </message>
+    <message>
+        <source>an 82nd cell; a pencil-mark grid holds 81</source>
+        <translation>een 82e cel; een kandidatenrooster heeft er 81</translation>
+    </message>
+    <message>
+        <source>&apos;0&apos; stands alone, for a cell without candidates</source>
+        <translation>&apos;0&apos; staat alleen, voor een cel zonder kandidaten</translation>
+    </message>
+    <message>
+        <source>%1 is neither a digit nor a border</source>
+        <translation>%1 is geen cijfer en ook geen rand</translation>
+    </message>
+    <message>
+        <source>digit %1 twice in the group of %2</source>
+        <translation>cijfer %1 twee keer in de groep van %2</translation>
+    </message>
+    <message>
+        <source>the grid ends after %1 cells; a pencil-mark grid holds 81</source>
+        <translation>het rooster eindigt na %1 cellen; een kandidatenrooster heeft er 81</translation>
+    </message>
+    <message>
+        <source>not a puzzle in any format; as a %1: %2</source>
+        <translation>in geen enkel formaat een puzzel; als &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>regel %1, kolom %2: %3</translation>
+    </message>
+    <message>
+        <source>a puzzle runs past %1 KiB, more than any format takes</source>
+        <translation>een puzzel is groter dan %1 KiB, meer dan enig formaat nodig heeft</translation>
+    </message>
+    <message>
+        <source>there is no puzzle here</source>
+        <translation>hier staat geen puzzel</translation>
     </message>
 </context>
 <context>

@@ -76,6 +76,77 @@
     </message>
 </context>
 <context>
+    <name>Error</name>
+    <message>
+        <source>%1 (nor a puzzle: %2)</source>
+        <translation>%1 (nie jest też łamigłówką: %2)</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>nie można otworzyć %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>nie można odczytać %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation>nie można odczytać %1</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>to urządzenie, a nie plik</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>to gniazdo, a nie plik</translation>
+    </message>
+    <message>
+        <source>it is open in another program</source>
+        <translation>jest otwarty w innym programie</translation>
+    </message>
+    <message>
+        <source>Windows does not allow this name (none of &lt; &gt; : &quot; / \ | ? * in a file&apos;s name)</source>
+        <translation>Windows nie dopuszcza tej nazwy (żadnego ze znaków &lt; &gt; : &quot; / \ | ? * w nazwie pliku)</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>nie można zapisać %1: %2</translation>
+    </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>jest tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>it is open in another program, or may not be replaced (%1)</source>
+        <translation>jest otwarty w innym programie albo nie może zostać zastąpiony (%1)</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>to folder</translation>
+    </message>
+    <message>
+        <source>%1 is not a board: it ends after line %2 of 810</source>
+        <translation>%1 nie jest planszą: plik kończy się po wierszu %2 z 810</translation>
+    </message>
+    <message>
+        <source>%1 is not a board: its first 810 lines exceed 64 KiB</source>
+        <translation>%1 nie jest planszą: pierwsze 810 wierszy przekracza 64 KiB</translation>
+    </message>
+    <message>
+        <source>cannot export to %1: the board could not be drawn</source>
+        <translation>nie można wyeksportować do %1: nie udało się narysować planszy</translation>
+    </message>
+    <message>
+        <source>cannot export to %1: the name must end in .png, .svg or .pdf</source>
+        <translation>nie można wyeksportować do %1: nazwa musi kończyć się na .png, .svg lub .pdf</translation>
+    </message>
+    <message>
+        <source>cannot export to %1: the name must end in .png or .pdf</source>
+        <translation>nie można wyeksportować do %1: nazwa musi kończyć się na .png lub .pdf</translation>
+    </message>
+</context>
+<context>
     <name>Hint</name>
     <message>
         <source>inconsistent: %1</source>
@@ -322,6 +393,109 @@ Ctrl++ lub Ctrl+=, Ctrl+-, Ctrl+0: powiększ, pomniejsz, rozmiar rzeczywisty</tr
     <message>
         <source>No default printer is set up, so nothing was printed.</source>
         <translation>Nie skonfigurowano drukarki domyślnej, więc nic nie wydrukowano.</translation>
+    </message>
+    <message>
+        <source>There is no puzzle on the clipboard: %1</source>
+        <translation>W schowku nie ma łamigłówki: %1</translation>
+    </message>
+    <message>
+        <source>there is no printer</source>
+        <translation>brak drukarki</translation>
+    </message>
+</context>
+<context>
+    <name>Puzzle text</name>
+    <message>
+        <source>byte %1</source>
+        <translation>bajt %1</translation>
+    </message>
+    <message>
+        <source>a puzzle line is a single line, and this is a second one</source>
+        <translation>łamigłówka w postaci linii zajmuje jedną linię, a to jest druga</translation>
+    </message>
+    <message>
+        <source>%1 is neither a digit 1-9 nor one of . 0 - * _</source>
+        <translation>%1 nie jest ani cyfrą 1-9, ani jednym ze znaków . 0 - * _</translation>
+    </message>
+    <message>
+        <source>an 82nd cell; a puzzle line holds 81</source>
+        <translation>82. komórka; łamigłówka w postaci linii ma ich 81</translation>
+    </message>
+    <message>
+        <source>the line ends after %1 cells; a puzzle line holds 81</source>
+        <translation>linia kończy się po komórkach: %1; łamigłówka w postaci linii ma ich 81</translation>
+    </message>
+    <message>
+        <source>a tenth row; a grid has 9</source>
+        <translation>dziesiąty wiersz; siatka ma ich 9</translation>
+    </message>
+    <message>
+        <source>%1 is neither a digit 1-9, one of . 0 - * _ nor a border</source>
+        <translation>%1 nie jest ani cyfrą 1-9, ani jednym ze znaków . 0 - * _, ani ramką</translation>
+    </message>
+    <message>
+        <source>a tenth cell; a grid row holds 9</source>
+        <translation>dziesiąta komórka; wiersz siatki ma ich 9</translation>
+    </message>
+    <message>
+        <source>the row ends after %1 cells; a grid row holds 9</source>
+        <translation>wiersz kończy się po komórkach: %1; wiersz siatki ma ich 9</translation>
+    </message>
+    <message>
+        <source>the grid ends after %1 rows; it needs 9</source>
+        <translation>siatka kończy się po wierszach: %1; potrzeba 9</translation>
+    </message>
+    <message>
+        <source>a 730th character; a candidate string holds 729</source>
+        <translation>730. znak; ciąg kandydatów ma ich 729</translation>
+    </message>
+    <message>
+        <source>%1 is neither a digit nor &apos;.&apos;</source>
+        <translation>%1 nie jest ani cyfrą, ani „.”</translation>
+    </message>
+    <message>
+        <source>%1 stands in place %2 of %3, which holds %2 or a blank</source>
+        <translation>%1 stoi na pozycji %2 komórki %3, gdzie może być tylko %2 albo puste miejsce</translation>
+    </message>
+    <message>
+        <source>the text ends after %1 characters; a candidate string holds 729</source>
+        <translation>tekst kończy się po znakach: %1; ciąg kandydatów ma ich 729</translation>
+    </message>
+    <message>
+        <source>an 82nd cell; a pencil-mark grid holds 81</source>
+        <translation>82. komórka; siatka kandydatów ma ich 81</translation>
+    </message>
+    <message>
+        <source>&apos;0&apos; stands alone, for a cell without candidates</source>
+        <translation>„0” występuje samodzielnie, oznacza komórkę bez kandydatów</translation>
+    </message>
+    <message>
+        <source>%1 is neither a digit nor a border</source>
+        <translation>%1 nie jest ani cyfrą, ani ramką</translation>
+    </message>
+    <message>
+        <source>digit %1 twice in the group of %2</source>
+        <translation>cyfra %1 dwukrotnie w grupie komórki %2</translation>
+    </message>
+    <message>
+        <source>the grid ends after %1 cells; a pencil-mark grid holds 81</source>
+        <translation>siatka kończy się po komórkach: %1; siatka kandydatów ma ich 81</translation>
+    </message>
+    <message>
+        <source>not a puzzle in any format; as a %1: %2</source>
+        <translation>to nie łamigłówka w żadnym formacie; w formacie „%1”: %2</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>wiersz %1, kolumna %2: %3</translation>
+    </message>
+    <message>
+        <source>a puzzle runs past %1 KiB, more than any format takes</source>
+        <translation>łamigłówka przekracza %1 KiB, więcej niż zajmuje jakikolwiek format</translation>
+    </message>
+    <message>
+        <source>there is no puzzle here</source>
+        <translation>nie ma tu łamigłówki</translation>
     </message>
 </context>
 <context>

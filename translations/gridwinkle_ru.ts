@@ -76,6 +76,77 @@
     </message>
 </context>
 <context>
+    <name>Error</name>
+    <message>
+        <source>%1 (nor a puzzle: %2)</source>
+        <translation>%1 (и не головоломка: %2)</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>не удаётся открыть %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>не удаётся прочитать %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation>не удаётся прочитать %1</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>это устройство, а не файл</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>это сокет, а не файл</translation>
+    </message>
+    <message>
+        <source>it is open in another program</source>
+        <translation>он открыт в другой программе</translation>
+    </message>
+    <message>
+        <source>Windows does not allow this name (none of &lt; &gt; : &quot; / \ | ? * in a file&apos;s name)</source>
+        <translation>Windows не допускает такое имя (в имени файла нельзя использовать &lt; &gt; : &quot; / \ | ? *)</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>не удаётся записать %1: %2</translation>
+    </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>он доступен только для чтения</translation>
+    </message>
+    <message>
+        <source>it is open in another program, or may not be replaced (%1)</source>
+        <translation>он открыт в другой программе или его нельзя заменить (%1)</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>это папка</translation>
+    </message>
+    <message>
+        <source>%1 is not a board: it ends after line %2 of 810</source>
+        <translation>%1 — не поле: файл обрывается после строки %2 из 810</translation>
+    </message>
+    <message>
+        <source>%1 is not a board: its first 810 lines exceed 64 KiB</source>
+        <translation>%1 — не поле: первые 810 строк занимают больше 64 КиБ</translation>
+    </message>
+    <message>
+        <source>cannot export to %1: the board could not be drawn</source>
+        <translation>не удаётся экспортировать в %1: не удалось нарисовать поле</translation>
+    </message>
+    <message>
+        <source>cannot export to %1: the name must end in .png, .svg or .pdf</source>
+        <translation>не удаётся экспортировать в %1: имя должно оканчиваться на .png, .svg или .pdf</translation>
+    </message>
+    <message>
+        <source>cannot export to %1: the name must end in .png or .pdf</source>
+        <translation>не удаётся экспортировать в %1: имя должно оканчиваться на .png или .pdf</translation>
+    </message>
+</context>
+<context>
     <name>Hint</name>
     <message>
         <source>inconsistent: %1</source>
@@ -322,6 +393,109 @@ Ctrl++ или Ctrl+=, Ctrl+-, Ctrl+0: увеличить, уменьшить, и
     <message>
         <source>No default printer is set up, so nothing was printed.</source>
         <translation>Принтер по умолчанию не настроен, поэтому ничего не напечатано.</translation>
+    </message>
+    <message>
+        <source>There is no puzzle on the clipboard: %1</source>
+        <translation>В буфере обмена нет головоломки: %1</translation>
+    </message>
+    <message>
+        <source>there is no printer</source>
+        <translation>принтера нет</translation>
+    </message>
+</context>
+<context>
+    <name>Puzzle text</name>
+    <message>
+        <source>byte %1</source>
+        <translation>байт %1</translation>
+    </message>
+    <message>
+        <source>a puzzle line is a single line, and this is a second one</source>
+        <translation>головоломка-строка занимает ровно одну строку, а это уже вторая</translation>
+    </message>
+    <message>
+        <source>%1 is neither a digit 1-9 nor one of . 0 - * _</source>
+        <translation>%1 — не цифра 1-9 и не один из знаков . 0 - * _</translation>
+    </message>
+    <message>
+        <source>an 82nd cell; a puzzle line holds 81</source>
+        <translation>82-я клетка; в головоломке-строке их 81</translation>
+    </message>
+    <message>
+        <source>the line ends after %1 cells; a puzzle line holds 81</source>
+        <translation>строка кончается, клеток в ней: %1; в головоломке-строке их 81</translation>
+    </message>
+    <message>
+        <source>a tenth row; a grid has 9</source>
+        <translation>десятая строка; в сетке их 9</translation>
+    </message>
+    <message>
+        <source>%1 is neither a digit 1-9, one of . 0 - * _ nor a border</source>
+        <translation>%1 — не цифра 1-9, не один из знаков . 0 - * _ и не рамка</translation>
+    </message>
+    <message>
+        <source>a tenth cell; a grid row holds 9</source>
+        <translation>десятая клетка; в строке сетки их 9</translation>
+    </message>
+    <message>
+        <source>the row ends after %1 cells; a grid row holds 9</source>
+        <translation>строка кончается, клеток в ней: %1; в строке сетки их 9</translation>
+    </message>
+    <message>
+        <source>the grid ends after %1 rows; it needs 9</source>
+        <translation>сетка кончается, строк в ней: %1; нужно 9</translation>
+    </message>
+    <message>
+        <source>a 730th character; a candidate string holds 729</source>
+        <translation>730-й символ; в строке кандидатов их 729</translation>
+    </message>
+    <message>
+        <source>%1 is neither a digit nor &apos;.&apos;</source>
+        <translation>%1 — не цифра и не «.»</translation>
+    </message>
+    <message>
+        <source>%1 stands in place %2 of %3, which holds %2 or a blank</source>
+        <translation>%1 стоит на месте %2 клетки %3, где может быть только %2 или пусто</translation>
+    </message>
+    <message>
+        <source>the text ends after %1 characters; a candidate string holds 729</source>
+        <translation>текст кончается, символов в нём: %1; в строке кандидатов их 729</translation>
+    </message>
+    <message>
+        <source>an 82nd cell; a pencil-mark grid holds 81</source>
+        <translation>82-я клетка; в сетке кандидатов их 81</translation>
+    </message>
+    <message>
+        <source>&apos;0&apos; stands alone, for a cell without candidates</source>
+        <translation>«0» пишется отдельно и означает клетку без кандидатов</translation>
+    </message>
+    <message>
+        <source>%1 is neither a digit nor a border</source>
+        <translation>%1 — не цифра и не рамка</translation>
+    </message>
+    <message>
+        <source>digit %1 twice in the group of %2</source>
+        <translation>цифра %1 дважды в группе клетки %2</translation>
+    </message>
+    <message>
+        <source>the grid ends after %1 cells; a pencil-mark grid holds 81</source>
+        <translation>сетка кончается, клеток в ней: %1; в сетке кандидатов их 81</translation>
+    </message>
+    <message>
+        <source>not a puzzle in any format; as a %1: %2</source>
+        <translation>это не головоломка ни в одном формате; в формате «%1»: %2</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>строка %1, столбец %2: %3</translation>
+    </message>
+    <message>
+        <source>a puzzle runs past %1 KiB, more than any format takes</source>
+        <translation>головоломка занимает больше %1 КиБ — больше, чем в любом формате</translation>
+    </message>
+    <message>
+        <source>there is no puzzle here</source>
+        <translation>здесь нет головоломки</translation>
     </message>
 </context>
 <context>

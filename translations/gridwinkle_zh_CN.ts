@@ -76,6 +76,77 @@
     </message>
 </context>
 <context>
+    <name>Error</name>
+    <message>
+        <source>%1 (nor a puzzle: %2)</source>
+        <translation>%1（也不是谜题：%2）</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>无法打开 %1：%2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>无法读取 %1：%2</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation>无法读取 %1</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>它是设备，不是文件</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>它是套接字，不是文件</translation>
+    </message>
+    <message>
+        <source>it is open in another program</source>
+        <translation>它已在另一个程序中打开</translation>
+    </message>
+    <message>
+        <source>Windows does not allow this name (none of &lt; &gt; : &quot; / \ | ? * in a file&apos;s name)</source>
+        <translation>Windows 不允许此名称（文件名中不能含有 &lt; &gt; : &quot; / \ | ? *）</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>它是只读的</translation>
+    </message>
+    <message>
+        <source>it is open in another program, or may not be replaced (%1)</source>
+        <translation>它已在另一个程序中打开，或不允许替换（%1）</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>它是文件夹</translation>
+    </message>
+    <message>
+        <source>%1 is not a board: it ends after line %2 of 810</source>
+        <translation>%1 不是盘面：共 810 行，但在第 %2 行后就结束了</translation>
+    </message>
+    <message>
+        <source>%1 is not a board: its first 810 lines exceed 64 KiB</source>
+        <translation>%1 不是盘面：前 810 行超过了 64 KiB</translation>
+    </message>
+    <message>
+        <source>cannot export to %1: the board could not be drawn</source>
+        <translation>无法导出到 %1：无法绘制盘面</translation>
+    </message>
+    <message>
+        <source>cannot export to %1: the name must end in .png, .svg or .pdf</source>
+        <translation>无法导出到 %1：名称必须以 .png、.svg 或 .pdf 结尾</translation>
+    </message>
+    <message>
+        <source>cannot export to %1: the name must end in .png or .pdf</source>
+        <translation>无法导出到 %1：名称必须以 .png 或 .pdf 结尾</translation>
+    </message>
+</context>
+<context>
     <name>Hint</name>
     <message>
         <source>inconsistent: %1</source>
@@ -322,6 +393,109 @@ Ctrl++ 或 Ctrl+=、Ctrl+-、Ctrl+0：放大、缩小、实际大小</translatio
     <message>
         <source>No default printer is set up, so nothing was printed.</source>
         <translation>未设置默认打印机，因此没有打印任何内容。</translation>
+    </message>
+    <message>
+        <source>There is no puzzle on the clipboard: %1</source>
+        <translation>剪贴板上没有谜题：%1</translation>
+    </message>
+    <message>
+        <source>there is no printer</source>
+        <translation>没有打印机</translation>
+    </message>
+</context>
+<context>
+    <name>Puzzle text</name>
+    <message>
+        <source>byte %1</source>
+        <translation>字节 %1</translation>
+    </message>
+    <message>
+        <source>a puzzle line is a single line, and this is a second one</source>
+        <translation>单行格式的谜题只有一行，而这是第二行</translation>
+    </message>
+    <message>
+        <source>%1 is neither a digit 1-9 nor one of . 0 - * _</source>
+        <translation>%1 既不是数字 1-9，也不是 . 0 - * _ 之一</translation>
+    </message>
+    <message>
+        <source>an 82nd cell; a puzzle line holds 81</source>
+        <translation>第 82 格；单行格式的谜题只有 81 格</translation>
+    </message>
+    <message>
+        <source>the line ends after %1 cells; a puzzle line holds 81</source>
+        <translation>这一行只有 %1 格就结束了；单行格式的谜题有 81 格</translation>
+    </message>
+    <message>
+        <source>a tenth row; a grid has 9</source>
+        <translation>第十行；网格只有 9 行</translation>
+    </message>
+    <message>
+        <source>%1 is neither a digit 1-9, one of . 0 - * _ nor a border</source>
+        <translation>%1 既不是数字 1-9，也不是 . 0 - * _ 之一，也不是边框</translation>
+    </message>
+    <message>
+        <source>a tenth cell; a grid row holds 9</source>
+        <translation>第十格；网格的一行只有 9 格</translation>
+    </message>
+    <message>
+        <source>the row ends after %1 cells; a grid row holds 9</source>
+        <translation>这一行只有 %1 格就结束了；网格的一行有 9 格</translation>
+    </message>
+    <message>
+        <source>the grid ends after %1 rows; it needs 9</source>
+        <translation>网格只有 %1 行就结束了；需要 9 行</translation>
+    </message>
+    <message>
+        <source>a 730th character; a candidate string holds 729</source>
+        <translation>第 730 个字符；候选数字符串只有 729 个字符</translation>
+    </message>
+    <message>
+        <source>%1 is neither a digit nor &apos;.&apos;</source>
+        <translation>%1 既不是数字，也不是“.”</translation>
+    </message>
+    <message>
+        <source>%1 stands in place %2 of %3, which holds %2 or a blank</source>
+        <translation>%1 位于 %3 的第 %2 位，该位置只能是 %2 或空白</translation>
+    </message>
+    <message>
+        <source>the text ends after %1 characters; a candidate string holds 729</source>
+        <translation>文本只有 %1 个字符就结束了；候选数字符串有 729 个字符</translation>
+    </message>
+    <message>
+        <source>an 82nd cell; a pencil-mark grid holds 81</source>
+        <translation>第 82 格；候选数网格只有 81 格</translation>
+    </message>
+    <message>
+        <source>&apos;0&apos; stands alone, for a cell without candidates</source>
+        <translation>“0”须单独出现，表示没有候选数的格子</translation>
+    </message>
+    <message>
+        <source>%1 is neither a digit nor a border</source>
+        <translation>%1 既不是数字，也不是边框</translation>
+    </message>
+    <message>
+        <source>digit %1 twice in the group of %2</source>
+        <translation>数字 %1 在 %2 的组中出现了两次</translation>
+    </message>
+    <message>
+        <source>the grid ends after %1 cells; a pencil-mark grid holds 81</source>
+        <translation>网格只有 %1 格就结束了；候选数网格有 81 格</translation>
+    </message>
+    <message>
+        <source>not a puzzle in any format; as a %1: %2</source>
+        <translation>不是任何格式的谜题；按“%1”格式：%2</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>第 %1 行，第 %2 列：%3</translation>
+    </message>
+    <message>
+        <source>a puzzle runs past %1 KiB, more than any format takes</source>
+        <translation>谜题超过了 %1 KiB，比任何格式所需的都长</translation>
+    </message>
+    <message>
+        <source>there is no puzzle here</source>
+        <translation>这里没有谜题</translation>
     </message>
 </context>
 <context>

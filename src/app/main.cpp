@@ -48,13 +48,14 @@ QString qText(const std::string& utf8) { return QString::fromStdString(utf8); }
 // draws it. Nothing asks: a file that cannot be read is reported and nothing is written.
 int render(const QString& in, const QString& out, bool marks) {
     gw::BoardState read;
-    if (std::string error = gw::readBoardFile(in.toStdString(), read); !error.empty()) return fail(qText(error));
+    if (gw::Words error = gw::readBoardFile(in.toStdString(), read); !error.empty()) return fail(qText(error.english()));
     gw::Board board = gw::startingBoard();
     board.restore(read);
     if (!marks) board.setMarkColours(gw::kWhite);  // the marks' white on the white squares
     const gw::Overlay overlay;
     const BoardPainter painter(board, overlay, QApplication::palette());
-    if (std::string error = writeBoardImage(painter, out.toStdString()); !error.empty()) return fail(qText(error));
+    if (gw::Words error = writeBoardImage(painter, out.toStdString()); !error.empty())
+        return fail(qText(error.english()));
     return 0;
 }
 

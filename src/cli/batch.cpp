@@ -50,7 +50,7 @@ int runBatch(Invocation& invocation) {
     ReplacementStream outBuffer(outFile);
     std::ostream boards(&outBuffer);
     if (options.out) {
-        if (std::string error = outFile.open(*options.out); !error.empty()) throw BadInput(error);
+        if (Words error = outFile.open(*options.out); !error.empty()) throw BadInput(error.english());
         batchOptions.boards = &boards;
     }
     for (auto file = invocation.args.begin() + 1; file != invocation.args.end(); ++file) {
@@ -59,8 +59,8 @@ int runBatch(Invocation& invocation) {
             source = standardInput(invocation.in);
         } else {
             auto opened = std::make_unique<FileSource>();
-            if (std::string error = opened->open(*file); !error.empty()) {
-                complain(error);
+            if (Words error = opened->open(*file); !error.empty()) {
+                complain(error.english());
                 continue;
             }
             source = std::move(opened);
@@ -68,7 +68,7 @@ int runBatch(Invocation& invocation) {
         const std::string name = *file == "-" ? "standard input" : *file;
         const BatchSummary sum = runCollection(name, *source, out, batchOptions);
         if (!source->error().empty())
-            complain(source->error() + "; the rest is not read");
+            complain(source->error().english() + "; the rest is not read");
         else if (sum.tooLong)
             complain((*file == "-" ? name : quotedPath(name)) + ", " + sum.tooLong->describe() +
                      "; the rest is not read");
@@ -77,7 +77,7 @@ int runBatch(Invocation& invocation) {
     if (options.out && status == 0) {
         boards.flush();
         std::string error = outBuffer.error();
-        if (error.empty()) error = outFile.commit();
+        if (error.empty()) error = outFile.commit().english();
         if (!error.empty()) complain(error);
     }
     return status;

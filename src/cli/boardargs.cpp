@@ -14,7 +14,7 @@ namespace gw {
 BoardState readBoard(const std::string& path) {
     if (path == "-") return boardOfPuzzle(Puzzle{});  // the starting board
     BoardState board;
-    if (std::string error = readBoardFile(path, board); !error.empty()) throw BadInput(error);
+    if (Words error = readBoardFile(path, board); !error.empty()) throw BadInput(error.english());
     return board;
 }
 
@@ -25,7 +25,7 @@ void openBoard(Game& game, const std::string& path) {
 }
 
 void saveBoard(const Board& board, const std::string& path) {
-    if (std::string error = replaceFile(path, encodeSnapshot(board)); !error.empty()) throw BadInput(error);
+    if (Words error = replaceFile(path, encodeSnapshot(board)); !error.empty()) throw BadInput(error.english());
 }
 
 }  // namespace gw

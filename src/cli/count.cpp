@@ -160,7 +160,7 @@ int runCount(Invocation& invocation) {
             source = standardInput(invocation.in);
         } else {
             auto opened = std::make_unique<FileSource>();
-            if (std::string error = opened->open(*file); !error.empty()) {
+            if (const std::string error = opened->open(*file).english(); !error.empty()) {
                 complain(error);
                 continue;
             }
@@ -169,7 +169,7 @@ int runCount(Invocation& invocation) {
         const std::string name = *file == "-" ? "standard input" : *file;
         const CountSummary sum = countCollection(name, *source, invocation.out, jobs);
         if (!source->error().empty())
-            complain(source->error() + "; the rest is not read");
+            complain(source->error().english() + "; the rest is not read");
         else if (sum.tooLong)
             complain((*file == "-" ? name : quotedPath(name)) + ", " + sum.tooLong->describe() +
                      "; the rest is not read");

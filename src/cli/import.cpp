@@ -35,16 +35,16 @@ Puzzle readPuzzle(const std::string& arg, std::optional<Format> format, std::ist
     if (arg == "-") {
         const auto source = standardInput(in);
         if (parseFirstPuzzle(*source, format, parsed, why)) return parsed.puzzle;
-        if (!source->error().empty()) throw BadInput(source->error());
+        if (!source->error().empty()) throw BadInput(source->error().english());
         throw BadInput("malformed puzzle on standard input, " + why.describe());
     }
     if (!format && parsePuzzleString(arg, parsed.puzzle)) return parsed.puzzle;
     std::error_code ec;
     if (std::filesystem::exists(pathFromUtf8(arg), ec)) {
         FileSource file;
-        if (std::string error = file.open(arg); !error.empty()) throw BadInput(error);
+        if (Words error = file.open(arg); !error.empty()) throw BadInput(error.english());
         if (parseFirstPuzzle(file, format, parsed, why)) return parsed.puzzle;
-        if (!file.error().empty()) throw BadInput(file.error());
+        if (!file.error().empty()) throw BadInput(file.error().english());
         throw BadInput("malformed puzzle in " + quotedPath(arg) + ", " + why.describe());
     }
     if (parseFirstPuzzle(arg, format, parsed, why)) return parsed.puzzle;

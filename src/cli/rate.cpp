@@ -111,7 +111,7 @@ int runRate(Invocation& invocation) {
             source = standardInput(invocation.in);
         } else {
             auto opened = std::make_unique<FileSource>();
-            if (std::string error = opened->open(file); !error.empty()) {
+            if (const std::string error = opened->open(file).english(); !error.empty()) {
                 complain(error);
                 continue;
             }
@@ -150,7 +150,7 @@ int runRate(Invocation& invocation) {
         const std::string name = file == "-" ? "standard input" : file;
         out << summaryLine(name, sum);
         if (!source->error().empty())
-            complain(source->error() + "; the rest is not read");
+            complain(source->error().english() + "; the rest is not read");
         else if (reader.tooLong())
             complain((file == "-" ? name : quotedPath(name)) + ", " + reader.tooLong()->describe() + "; the rest is not read");
     }

@@ -14,7 +14,7 @@ ReplacementStream::int_type ReplacementStream::overflow(int_type c) {
 }
 
 int ReplacementStream::sync() {
-    if (error_.empty() && pptr() > pbase()) error_ = file_.write(std::string_view(pbase(), std::size_t(pptr() - pbase())));
+    if (error_.empty() && pptr() > pbase()) error_ = file_.write(std::string_view(pbase(), std::size_t(pptr() - pbase()))).english();
     setp(buffer_, buffer_ + sizeof buffer_);
     return error_.empty() ? 0 : -1;
 }

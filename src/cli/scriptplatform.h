@@ -18,7 +18,7 @@ public:
     std::optional<std::string> told;
 
     Answer ask(std::string_view, std::string_view, Buttons) override { return answer; }
-    void tell(std::string_view, std::string_view text) override { told = std::string(text); }
+    void tell(std::string_view, const Words& text) override { told = text.english(); }
     FileChoice chooseFile(FileDialogMode) override { return {FileChoice::Outcome::Chosen, path}; }
 };
 

@@ -19,15 +19,18 @@ bool isGiven(char c) { return c >= '1' && c <= '9'; }
 bool isBlankCell(char c) { return c == '.' || c == '0' || c == '-' || c == '*' || c == '_'; }
 bool isCell(char c) { return isGiven(c) || isBlankCell(c); }
 
+// A character as a complaint names it: printable in quotes, else by its byte.
 std::string shown(char c) {
     const auto u = static_cast<unsigned char>(c);
     if (u >= 0x21 && u < 0x7F) return "'" + std::string(1, c) + "'";
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "byte 0x%02X", u);
-    return buf;
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "0x%02X", u);
+    return Words{GW_WORDS("Puzzle text", "byte %1"), {buf}}.english();
 }
 
-bool fail(ParseError& error, std::int64_t line, int column, std::string what) {
+Words said(Sentence sentence) { return {sentence, {}}; }
+
+bool fail(ParseError& error, std::int64_t line, int column, Words what) {
     error = {line, column, std::move(what)};
     return false;
 }
@@ -43,20 +46,20 @@ std::size_t nonSpaceCount(std::string_view text) {
 
 bool parseLineFormat(const std::vector<TextLine>& lines, Puzzle& out, ParseError& error) {
     if (lines.size() > 1)
-        return fail(error, lines[1].number, 1, "a puzzle line is a single line, and this is a second one");
+        return fail(error, lines[1].number, 1, said(GW_WORDS("Puzzle text", "a puzzle line is a single line, and this is a second one")));
     const TextLine& line = lines.front();
     int n = 0;
     for (std::size_t col = 0; col < line.text.size(); ++col) {
         const char c = line.text[col];
         if (isSpace(c)) continue;
         if (!isCell(c))
-            return fail(error, line.number, int(col) + 1, shown(c) + " is neither a digit 1-9 nor one of . 0 - * _");
-        if (n == kCells) return fail(error, line.number, int(col) + 1, "an 82nd cell; a puzzle line holds 81");
+            return fail(error, line.number, int(col) + 1, Words{GW_WORDS("Puzzle text", "%1 is neither a digit 1-9 nor one of . 0 - * _"), {shown(c)}});
+        if (n == kCells) return fail(error, line.number, int(col) + 1, said(GW_WORDS("Puzzle text", "an 82nd cell; a puzzle line holds 81")));
         out.digit[n++] = isGiven(c) ? std::uint8_t(c - '0') : 0;
     }
     if (n != kCells)
         return fail(error, line.number, endColumn(line),
-                    "the line ends after " + std::to_string(n) + " cells; a puzzle line holds 81");
+                    Words{GW_WORDS("Puzzle text", "the line ends after %1 cells; a puzzle line holds 81"), {std::to_string(n)}});
     return true;
 }
 
@@ -77,25 +80,25 @@ bool parseGrid(const std::vector<TextLine>& lines, Puzzle& out, ParseError& erro
     int rows = 0;
     for (const TextLine& line : lines) {
         if (isGridBorder(line.text)) continue;
-        if (rows == 9) return fail(error, line.number, 1, "a tenth row; a grid has 9");
+        if (rows == 9) return fail(error, line.number, 1, said(GW_WORDS("Puzzle text", "a tenth row; a grid has 9")));
         int n = 0;
         for (std::size_t col = 0; col < line.text.size(); ++col) {
             const char c = line.text[col];
             if (isSpace(c) || c == '|') continue;
             if (!isCell(c))
                 return fail(error, line.number, int(col) + 1,
-                            shown(c) + " is neither a digit 1-9, one of . 0 - * _ nor a border");
-            if (n == 9) return fail(error, line.number, int(col) + 1, "a tenth cell; a grid row holds 9");
+                            Words{GW_WORDS("Puzzle text", "%1 is neither a digit 1-9, one of . 0 - * _ nor a border"), {shown(c)}});
+            if (n == 9) return fail(error, line.number, int(col) + 1, said(GW_WORDS("Puzzle text", "a tenth cell; a grid row holds 9")));
             out.digit[std::size_t(9 * rows + n++)] = isGiven(c) ? std::uint8_t(c - '0') : 0;
         }
         if (n != 9)
             return fail(error, line.number, endColumn(line),
-                        "the row ends after " + std::to_string(n) + " cells; a grid row holds 9");
+                        Words{GW_WORDS("Puzzle text", "the row ends after %1 cells; a grid row holds 9"), {std::to_string(n)}});
         ++rows;
     }
     if (rows != 9)
         return fail(error, lines.back().number, endColumn(lines.back()),
-                    "the grid ends after " + std::to_string(rows) + " rows; it needs 9");
+                    Words{GW_WORDS("Puzzle text", "the grid ends after %1 rows; it needs 9"), {std::to_string(rows)}});
     return true;
 }
 
@@ -128,24 +131,25 @@ bool parseSukaku(const std::vector<TextLine>& lines, Puzzle& out, ParseError& er
             if (isSpace(c)) continue;
             const int place = n % 9 + 1;
             if (n == 9 * kCells)
-                return fail(error, line.number, int(col) + 1, "a 730th character; a candidate string holds 729");
+                return fail(error, line.number, int(col) + 1, said(GW_WORDS("Puzzle text", "a 730th character; a candidate string holds 729")));
             if (c == '0' || c == '.') {
                 ++n;
                 continue;
             }
             if (!isGiven(c))
-                return fail(error, line.number, int(col) + 1, shown(c) + " is neither a digit nor '.'");
+                return fail(error, line.number, int(col) + 1, Words{GW_WORDS("Puzzle text", "%1 is neither a digit nor '.'"), {shown(c)}});
             if (c - '0' != place)
                 return fail(error, line.number, int(col) + 1,
-                            shown(c) + " stands in place " + std::to_string(place) + " of " + cellName(cellOfReading(n / 9)) +
-                                ", which holds " + std::to_string(place) + " or a blank");
+                            Words{GW_WORDS("Puzzle text", "%1 stands in place %2 of %3, which holds %2 or a blank"),
+                                  {shown(c), std::to_string(place), cellName(cellOfReading(n / 9))}});
             masks[std::size_t(n / 9)] |= std::uint16_t(1 << (place - 1));
             ++n;
         }
     }
     if (n != 9 * kCells)
         return fail(error, lines.back().number, endColumn(lines.back()),
-                    "the text ends after " + std::to_string(n) + " characters; a candidate string holds 729");
+                    Words{GW_WORDS("Puzzle text", "the text ends after %1 characters; a candidate string holds 729"),
+                          {std::to_string(n)}});
     resolveLoneDigits(masks, out);
     return true;
 }
@@ -165,7 +169,7 @@ bool parseMarks(const std::vector<TextLine>& lines, Puzzle& out, ParseError& err
             }
             const std::size_t start = col;
             if (n == kCells)
-                return fail(error, line.number, int(start) + 1, "an 82nd cell; a pencil-mark grid holds 81");
+                return fail(error, line.number, int(start) + 1, said(GW_WORDS("Puzzle text", "an 82nd cell; a pencil-mark grid holds 81")));
             std::uint16_t mask = 0;
             bool zero = false;
             for (; col < t.size() && !isSpace(t[col]) && kBorderChars.find(t[col]) == std::string_view::npos; ++col) {
@@ -173,16 +177,17 @@ bool parseMarks(const std::vector<TextLine>& lines, Puzzle& out, ParseError& err
                 const int at = int(col) + 1;
                 if (c == '0') {
                     if (col != start || (col + 1 < t.size() && isGiven(t[col + 1])))
-                        return fail(error, line.number, at, "'0' stands alone, for a cell without candidates");
+                        return fail(error, line.number, at, said(GW_WORDS("Puzzle text", "'0' stands alone, for a cell without candidates")));
                     zero = true;
                     continue;
                 }
                 if (!isGiven(c))
-                    return fail(error, line.number, at, shown(c) + " is neither a digit nor a border");
-                if (zero) return fail(error, line.number, at, "'0' stands alone, for a cell without candidates");
+                    return fail(error, line.number, at, Words{GW_WORDS("Puzzle text", "%1 is neither a digit nor a border"), {shown(c)}});
+                if (zero) return fail(error, line.number, at, said(GW_WORDS("Puzzle text", "'0' stands alone, for a cell without candidates")));
                 const auto bit = std::uint16_t(1 << (c - '1'));
                 if (mask & bit)
-                    return fail(error, line.number, at, "digit " + std::string(1, c) + " twice in the group of " + cellName(cellOfReading(n)));
+                    return fail(error, line.number, at, Words{GW_WORDS("Puzzle text", "digit %1 twice in the group of %2"),
+                                                            {std::string(1, c), cellName(cellOfReading(n))}});
                 mask |= bit;
             }
             masks[std::size_t(n++)] = mask;
@@ -190,7 +195,7 @@ bool parseMarks(const std::vector<TextLine>& lines, Puzzle& out, ParseError& err
     }
     if (n != kCells)
         return fail(error, lines.back().number, endColumn(lines.back()),
-                    "the grid ends after " + std::to_string(n) + " cells; a pencil-mark grid holds 81");
+                    Words{GW_WORDS("Puzzle text", "the grid ends after %1 cells; a pencil-mark grid holds 81"), {std::to_string(n)}});
     resolveLoneDigits(masks, out);
     return true;
 }
@@ -273,7 +278,8 @@ bool recognise(const std::vector<TextLine>& lines, Parsed& out, ParseError& erro
     if (lines.size() > 1 && attempt(Format::Grid)) return true;
     out.format = likelyFormat(lines);
     parseAs(out.format, lines, out.puzzle, error);
-    error.what = "not a puzzle in any format; as a " + std::string(formatName(out.format)) + ": " + error.what;
+    error.what = {GW_WORDS("Puzzle text", "not a puzzle in any format; as a %1: %2"),
+                  {std::string(formatName(out.format)), error.what.english()}};
     return false;
 }
 
@@ -300,8 +306,8 @@ std::string_view formatName(Format format) {
     return "line";
 }
 
-std::string ParseError::describe() const {
-    return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + what;
+Words ParseError::words() const {
+    return {GW_WORDS("Puzzle text", "line %1, column %2: %3"), {std::to_string(line), std::to_string(column), what.english()}};
 }
 
 namespace {
@@ -417,8 +423,9 @@ const std::vector<TextLine>* CollectionReader::flush() {
 }
 
 ParseError CollectionReader::runsPast(std::int64_t line) const {
-    return {line, 1, "a puzzle runs past " + std::to_string(kPuzzleTextLimit / 1024) +
-                         " KiB, more than any format takes"};
+    return {line, 1,
+            {GW_WORDS("Puzzle text", "a puzzle runs past %1 KiB, more than any format takes"),
+             {std::to_string(kPuzzleTextLimit / 1024)}}};
 }
 
 bool CollectionReader::parse(std::optional<Format> format, Parsed& out, ParseError& error) const {
@@ -495,7 +502,7 @@ bool parsePuzzle(const std::vector<TextLine>& given, std::optional<Format> forma
     std::vector<TextLine> lines;
     for (const TextLine& line : given)
         if (nonSpaceCount(line.text) > 0) lines.push_back(line);
-    if (lines.empty()) return fail(error, given.empty() ? 1 : given.front().number, 1, "there is no puzzle here");
+    if (lines.empty()) return fail(error, given.empty() ? 1 : given.front().number, 1, said(GW_WORDS("Puzzle text", "there is no puzzle here")));
     if (!format) return recognise(lines, out, error);
     out.format = *format;
     return parseAs(*format, lines, out.puzzle, error);
@@ -521,7 +528,7 @@ bool parseFirstPuzzle(ByteSource& source, std::optional<Format> format, Parsed& 
         error = *reader.tooLong();
         return false;
     }
-    if (!lines) return fail(error, 1, 1, "there is no puzzle here");
+    if (!lines) return fail(error, 1, 1, said(GW_WORDS("Puzzle text", "there is no puzzle here")));
     return reader.parse(format, out, error);
 }
 

@@ -4,6 +4,7 @@
 // collections of them. Every complaint names the line and column where it arose.
 #pragma once
 
+#include "board/words.h"
 #include "formats/puzzle.h"
 #include "snapshot/lines.h"
 
@@ -38,9 +39,10 @@ struct TextLine {
 struct ParseError {
     std::int64_t line = 0;
     int column = 0;
-    std::string what;
+    Words what;
 
-    std::string describe() const;  // "line 3, column 7: what"
+    Words words() const;  // "line 3, column 7: what"
+    std::string describe() const { return words().english(); }
 };
 
 struct Parsed {

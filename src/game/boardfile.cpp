@@ -22,13 +22,13 @@ bool looksLikeSnapshot(std::string_view bytes) {
 
 }  // namespace
 
-std::string readBoardFile(const std::string& path, BoardState& out) {
+Words readBoardFile(const std::string& path, BoardState& out) {
     // The file is read once, as it comes: it may be a pipe.
     FileSource file;
-    if (std::string error = file.open(path); !error.empty()) return error;
+    if (Words error = file.open(path); !error.empty()) return error;
     std::string bytes;
     bool whole = false;
-    if (std::string error = readPrefix(file, kSnapshotLimit, bytes, whole); !error.empty()) return error;
+    if (Words error = readPrefix(file, kSnapshotLimit, bytes, whole); !error.empty()) return error;
     if (looksLikeSnapshot(bytes)) return decodeSnapshot(bytes, whole, path, out);
 
     ReplaySource text(bytes, file);
@@ -41,24 +41,24 @@ std::string readBoardFile(const std::string& path, BoardState& out) {
     if (!text.error().empty()) return text.error();
     // A snapshot can carry long mark texts; one that reads as a snapshot is one.
     BoardState snapshot;
-    std::string error = decodeSnapshot(bytes, whole, path, snapshot);
+    Words error = decodeSnapshot(bytes, whole, path, snapshot);
     if (error.empty()) {
         out = snapshot;
         return error;
     }
-    return error + " (nor a puzzle: " + why.describe() + ")";
+    return {GW_WORDS("Error", "%1 (nor a puzzle: %2)"), {error.english(), why.words().english()}};
 }
 
-std::string readPastedBoard(std::string_view text, BoardState& out) {
+Words readPastedBoard(std::string_view text, BoardState& out) {
     // A snapshot is told by its first bytes, as Open tells one.
     const std::string_view prefix = text.substr(0, kSnapshotLimit);
     if (looksLikeSnapshot(prefix) && decodeSnapshot(prefix, prefix.size() == text.size(), {}, out).empty()) return {};
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos)
-        return "There is no puzzle on the clipboard: its text is blank.";
+        return {GW_WORDS("Message", "There is no puzzle on the clipboard: its text is blank."), {}};
     Parsed parsed;
     ParseError why;
     if (!parseFirstPuzzle(text, std::nullopt, parsed, why))
-        return "There is no puzzle on the clipboard: " + why.describe();
+        return {GW_WORDS("Message", "There is no puzzle on the clipboard: %1"), {why.words().english()}};
     out = boardOfPuzzle(parsed.puzzle);
     return {};
 }

@@ -19,11 +19,11 @@ Outcome Game::copyCommand() {
 Outcome Game::pasteCommand() {
     const std::optional<std::string> text = platform_.clipboardText();
     if (!text) {
-        platform_.tell("Gridwinkle", "There is no puzzle on the clipboard: it holds no text.");
+        platform_.tell("Gridwinkle", {GW_WORDS("Message", "There is no puzzle on the clipboard: it holds no text."), {}});
         return {};
     }
     const BoardState before = board.state();
-    if (std::string error = paste(*text); !error.empty()) {
+    if (Words error = paste(*text); !error.empty()) {
         platform_.tell("Gridwinkle", error);
         return {};
     }
@@ -33,9 +33,9 @@ Outcome Game::pasteCommand() {
     return outcome;
 }
 
-std::string Game::paste(std::string_view text) {
+Words Game::paste(std::string_view text) {
     BoardState pasted;
-    if (std::string error = readPastedBoard(text, pasted); !error.empty()) return error;
+    if (Words error = readPastedBoard(text, pasted); !error.empty()) return error;
     autosave(-1);
     undoEnabled = true;
     board.restore(pasted);
@@ -52,7 +52,7 @@ Outcome Game::exportCommand() {
         return {};
     }
     if (answer == Answer::No) colourMarks(kWhite);
-    const std::string error = platform_.exportImage(choice.path);
+    const Words error = platform_.exportImage(choice.path);
     if (answer == Answer::No) colourMarks(kGreyTextColour);
     if (!error.empty()) {
         platform_.tell("Gridwinkle", error);

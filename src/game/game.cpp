@@ -54,16 +54,16 @@ void Game::autosave(Index forcedMark) {
 }
 
 // The user's own files are replaced whole or not at all.
-std::string Game::saveSnapshot(const std::string& path, Index forcedMark) {
+Words Game::saveSnapshot(const std::string& path, Index forcedMark) {
     if (forcedMark >= 0) board.giveMarkItsDigit(forcedMark);
-    std::string error = replaceFile(path, encodeSnapshot(board));
+    Words error = replaceFile(path, encodeSnapshot(board));
     if (forcedMark >= 0) board.clearMark(forcedMark);
     return error;
 }
 
-std::string Game::loadSnapshot(const std::string& path) {
+Words Game::loadSnapshot(const std::string& path) {
     BoardState loaded;
-    std::string error = readSnapshotFile(path, loaded);
+    Words error = readSnapshotFile(path, loaded);
     if (error.empty()) board.restore(loaded);
     return error;
 }
@@ -146,7 +146,7 @@ Outcome Game::thinkCommand() {
     autosave(-1);
     undoEnabled = true;
     const std::string_view verdict = solver_.think();
-    if (verdict == kInvalid) platform_.tell("Gridwinkle", "Something has gone horribly wrong");
+    if (verdict == kInvalid) platform_.tell("Gridwinkle", {GW_WORDS("Message", "Something has gone horribly wrong"), {}});
     const Solver::Tally& tally = solver_.tally();
     Outcome outcome = said(thinkRunWords(tally, board.solvedCount(), verdict),
                            tally.digitsPlaced > 0 || tally.marksRemoved > 0);
@@ -186,7 +186,7 @@ Outcome Game::openFile(const std::string& path) {
     // A puzzle in one of the text formats opens too, as if it had been imported. No
     // autosave: a failed read leaves the board untouched.
     BoardState read;
-    if (std::string error = readBoardFile(path, read); !error.empty()) {
+    if (Words error = readBoardFile(path, read); !error.empty()) {
         platform_.tell("Gridwinkle", error);
         return {};
     }
@@ -202,7 +202,7 @@ Outcome Game::saveCommand() {
         platform_.quit();
         return {};
     }
-    if (std::string error = saveSnapshot(choice.path, -1); !error.empty()) {
+    if (Words error = saveSnapshot(choice.path, -1); !error.empty()) {
         platform_.tell("Gridwinkle", error);
         return {};
     }
@@ -213,7 +213,7 @@ Outcome Game::printCommand() {
     const Answer answer = platform_.ask("Print Gridwinkle", "Print small numbers?", Buttons::YesNoCancel);
     if (answer == Answer::Cancel) return {};
     if (answer == Answer::No) colourMarks(kWhite);
-    const std::string error = platform_.print();
+    const Words error = platform_.print();
     // Grey again even when printing failed, so the marks never stay invisible.
     if (answer == Answer::No) colourMarks(kGreyTextColour);
     if (!error.empty()) {

@@ -80,8 +80,8 @@ public:
     // Replaces the board with the one in `text`, read as Open reads a file: a snapshot,
     // or a puzzle in any text format, built as import builds it. Like Reset, it writes
     // the undo snapshot first and enables Undo, so one Undo brings the old board back.
-    // Returns an empty string, or what is wrong with the text; the board is then untouched.
-    std::string paste(std::string_view text);
+    // Returns empty words, or what is wrong with the text; the board is then untouched.
+    Words paste(std::string_view text);
     // Gives every mark, 0 to 728, this colour: white takes the marks off a print or an
     // export (their background is white too), the grey-text colour brings them back.
     void colourMarks(Colour colour);
@@ -104,10 +104,10 @@ public:
         Game& game_;
     };
 
-    // Snapshot files. Both return an empty string on success, else a message naming the
+    // Snapshot files. Both return empty words on success, else a message naming the
     // file and what is wrong; a failed load leaves the board untouched.
-    std::string saveSnapshot(const std::string& path, Index forcedMark);
-    std::string loadSnapshot(const std::string& path);
+    Words saveSnapshot(const std::string& path, Index forcedMark);
+    Words loadSnapshot(const std::string& path);
 
     Platform& platform() { return platform_; }
     Solver& solver() { return solver_; }

@@ -5,6 +5,8 @@
 // ask with NullPlatform.
 #pragma once
 
+#include "board/words.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,14 +30,14 @@ public:
 
     // A modal question without icon, Yes the default button.
     virtual Answer ask(std::string_view title, std::string_view prompt, Buttons buttons) = 0;
-    // A modal message with an OK button only.
-    virtual void tell(std::string_view title, std::string_view text) = 0;
+    // A modal message with an OK button only; the window says `text` in its language.
+    virtual void tell(std::string_view title, const Words& text) = 0;
     virtual FileChoice chooseFile(FileDialogMode mode) = 0;
     // Paint the window now, without returning to the event loop.
     virtual void repaint() = 0;
     // Send an image of the client area, as it shows now, to the default printer.
-    // Returns an empty string on success, else what went wrong.
-    virtual std::string print() = 0;
+    // Returns empty words on success, else what went wrong.
+    virtual Words print() = 0;
     // End the program at once, without further events.
     virtual void quit() = 0;
 
@@ -51,10 +53,10 @@ public:
         (void)line;
     }
     // Draws the client area, as it shows now, into an image or document file chosen by
-    // its extension, replacing the file whole. Returns an empty string, or what went wrong.
-    virtual std::string exportImage(const std::string& path) {
+    // its extension, replacing the file whole. Returns empty words, or what went wrong.
+    virtual Words exportImage(const std::string& path) {
         (void)path;
-        return "Export is not available here.";
+        return {GW_WORDS("Message", "Export is not available here."), {}};
     }
 };
 
@@ -66,10 +68,10 @@ public:
     Answer ask(std::string_view, std::string_view, Buttons buttons) override {
         return buttons == Buttons::YesNoCancel ? Answer::Cancel : Answer::No;
     }
-    void tell(std::string_view, std::string_view) override {}
+    void tell(std::string_view, const Words&) override {}
     FileChoice chooseFile(FileDialogMode) override { return {}; }
     void repaint() override {}
-    std::string print() override { return "there is no printer"; }
+    Words print() override { return {GW_WORDS("Message", "there is no printer"), {}}; }
     void quit() override {}
 };
 

@@ -29,6 +29,14 @@ namespace {
 
 std::string reason(int err) { return std::generic_category().message(err); }
 
+Words cannotOpen(const std::string& name, const std::string& why) {
+    return {GW_WORDS("Error", "cannot open %1: %2"), {name, why}};
+}
+
+Words cannotRead(const std::string& name, const std::string& why) {
+    return {GW_WORDS("Error", "cannot read %1: %2"), {name, why}};
+}
+
 }  // namespace
 
 std::size_t TextSource::read(char* buffer, std::size_t size) {
@@ -42,7 +50,7 @@ std::size_t StreamSource::read(char* buffer, std::size_t size) {
     if (!in_.good()) return 0;
     in_.read(buffer, std::streamsize(size));
     const auto n = std::size_t(in_.gcount());
-    if (in_.bad()) error_ = "cannot read " + name_;
+    if (in_.bad()) error_ = {GW_WORDS("Error", "cannot read %1"), {name_}};
     return n;
 }
 
@@ -64,22 +72,22 @@ FileSource::~FileSource() {
     if (file_ && owned_) std::fclose(file_);
 }
 
-std::string FileSource::open(const std::string& path) {
+Words FileSource::open(const std::string& path) {
     name_ = quotedPath(path);
     const std::filesystem::path p = pathFromUtf8(path);
     std::error_code ec;
-    if (std::filesystem::is_directory(p, ec)) return "cannot open " + name_ + ": it is a folder";
+    if (std::filesystem::is_directory(p, ec)) return cannotOpen(name_, itIsAFolder().english());
     SetLastError(ERROR_SUCCESS);
     errno = 0;
     file_ = _wfopen(p.c_str(), L"rb");
     if (!file_) {
-        if (std::string why = windowsOpenFailure(GetLastError()); !why.empty()) return "cannot open " + name_ + ": " + why;
-        return "cannot open " + name_ + ": " + reason(errno ? errno : ENOENT);
+        if (Words why = windowsOpenFailure(GetLastError()); !why.empty()) return cannotOpen(name_, why.english());
+        return cannotOpen(name_, reason(errno ? errno : ENOENT));
     }
     owned_ = true;
     // A console (CON) would wait for someone to type.
     if (GetFileType(HANDLE(_get_osfhandle(_fileno(file_)))) == FILE_TYPE_CHAR)
-        return "cannot open " + name_ + ": it is a device, not a file";
+        return cannotOpen(name_, Words{GW_WORDS("Error", "it is a device, not a file"), {}}.english());
     return {};
 }
 
@@ -94,7 +102,7 @@ std::size_t FileSource::read(char* buffer, std::size_t size) {
     if (!file_ || !error_.empty()) return 0;
     errno = 0;
     const std::size_t n = std::fread(buffer, 1, size, file_);
-    if (n == 0 && std::ferror(file_)) error_ = "cannot read " + name_ + ": " + reason(errno ? errno : EIO);
+    if (n == 0 && std::ferror(file_)) error_ = cannotRead(name_, reason(errno ? errno : EIO));
     return n;
 }
 
@@ -104,21 +112,22 @@ FileSource::~FileSource() {
     if (fd_ >= 0 && owned_) ::close(fd_);
 }
 
-std::string FileSource::open(const std::string& path) {
+Words FileSource::open(const std::string& path) {
     name_ = quotedPath(path);
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0) {
-        if (S_ISDIR(st.st_mode)) return "cannot open " + name_ + ": it is a folder";
-        if (S_ISSOCK(st.st_mode)) return "cannot open " + name_ + ": it is a socket, not a file";
+        if (S_ISDIR(st.st_mode)) return cannotOpen(name_, itIsAFolder().english());
+        if (S_ISSOCK(st.st_mode))
+            return cannotOpen(name_, Words{GW_WORDS("Error", "it is a socket, not a file"), {}}.english());
     }
     // Without O_NONBLOCK, opening a pipe waits for a writer and opening some devices
     // waits for them to be ready.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return "cannot open " + name_ + ": " + reason(errno);
+    if (fd < 0) return cannotOpen(name_, reason(errno));
     fd_ = fd;
     owned_ = true;
-    if (::fstat(fd, &st) != 0) return "cannot open " + name_ + ": " + reason(errno);
-    if (S_ISDIR(st.st_mode)) return "cannot open " + name_ + ": it is a folder";
+    if (::fstat(fd, &st) != 0) return cannotOpen(name_, reason(errno));
+    if (S_ISDIR(st.st_mode)) return cannotOpen(name_, itIsAFolder().english());
     device_ = !S_ISREG(st.st_mode) && !S_ISFIFO(st.st_mode);
     // A file, or a pipe that has a writer, is read to its end as it comes.
     if (!device_) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
@@ -138,14 +147,14 @@ std::size_t FileSource::read(char* buffer, std::size_t size) {
         if (n >= 0) return std::size_t(n);
         if (errno == EINTR) continue;
         if (device_ && (errno == EAGAIN || errno == EWOULDBLOCK)) return 0;
-        error_ = "cannot read " + name_ + ": " + reason(errno);
+        error_ = cannotRead(name_, reason(errno));
         return 0;
     }
 }
 
 #endif
 
-std::string readPrefix(ByteSource& source, std::size_t limit, std::string& bytes, bool& whole) {
+Words readPrefix(ByteSource& source, std::size_t limit, std::string& bytes, bool& whole) {
     bytes.clear();
     // One byte past the limit tells a text of exactly `limit` bytes from a longer one.
     const std::size_t want = limit + 1;
@@ -165,9 +174,9 @@ std::string readPrefix(ByteSource& source, std::size_t limit, std::string& bytes
     return {};
 }
 
-std::string readFilePrefix(const std::string& path, std::size_t limit, std::string& bytes, bool& whole) {
+Words readFilePrefix(const std::string& path, std::size_t limit, std::string& bytes, bool& whole) {
     FileSource file;
-    if (std::string error = file.open(path); !error.empty()) return error;
+    if (Words error = file.open(path); !error.empty()) return error;
     return readPrefix(file, limit, bytes, whole);
 }
 

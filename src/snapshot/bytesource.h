@@ -4,6 +4,8 @@
 // is not a file, such as a pipe that nobody writes to or a terminal.
 #pragma once
 
+#include "board/words.h"
+
 #include <cstddef>
 #include <cstdio>
 #include <iosfwd>
@@ -18,10 +20,10 @@ public:
     // Reads up to `size` bytes into `buffer`. Returns 0 at the end, and on a read error,
     // which error() then describes.
     virtual std::size_t read(char* buffer, std::size_t size) = 0;
-    const std::string& error() const { return error_; }
+    const Words& error() const { return error_; }
 
 protected:
-    std::string error_;
+    Words error_;
 };
 
 class TextSource final : public ByteSource {
@@ -65,9 +67,9 @@ public:
 
     // Opens the file at `path` (UTF-8). A folder or a socket is refused; a pipe opens
     // whether or not anyone writes to it (without a writer it reads as empty), and a
-    // device is read for what it holds at the moment. Returns an empty string, or
+    // device is read for what it holds at the moment. Returns nothing (empty words), or
     // "cannot open "PATH": why".
-    std::string open(const std::string& path);
+    Words open(const std::string& path);
     // The process's standard input, read as it comes.
     void openStandardInput();
     std::size_t read(char* buffer, std::size_t size) override;
@@ -85,13 +87,13 @@ private:
 };
 
 // Reads at most `limit` bytes from the start of `source` into `bytes`, which grows with
-// what is read; `whole` tells whether that was all there is. Returns an empty string,
-// or the source's read error.
-std::string readPrefix(ByteSource& source, std::size_t limit, std::string& bytes, bool& whole);
+// what is read; `whole` tells whether that was all there is. Returns empty words, or
+// the source's read error.
+Words readPrefix(ByteSource& source, std::size_t limit, std::string& bytes, bool& whole);
 
 // Reads at most `limit` bytes from the start of the file into `bytes`, which grows with
-// what is read; `whole` tells whether that was the whole file. Returns an empty string,
-// or what went wrong. Never waits on a pipe without a writer or on a device.
-std::string readFilePrefix(const std::string& path, std::size_t limit, std::string& bytes, bool& whole);
+// what is read; `whole` tells whether that was the whole file. Returns empty words, or
+// what went wrong. Never waits on a pipe without a writer or on a device.
+Words readFilePrefix(const std::string& path, std::size_t limit, std::string& bytes, bool& whole);
 
 }  // namespace gw

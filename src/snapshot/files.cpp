@@ -50,7 +50,7 @@ File openFile(const fs::path& path, const char* mode) {
 // calls that plain "Permission denied": say what it is.
 std::string openFailure(int fallback) {
 #ifdef _WIN32
-    if (std::string why = windowsOpenFailure(GetLastError()); !why.empty()) return why;
+    if (Words why = windowsOpenFailure(GetLastError()); !why.empty()) return why.english();
 #endif
     return reason(errno ? errno : fallback);
 }
@@ -77,24 +77,24 @@ fs::path pathFromUtf8(std::string_view utf8) {
 }
 
 #ifdef _WIN32
-std::string windowsOpenFailure(unsigned long error) {
+Words windowsOpenFailure(unsigned long error) {
     switch (error) {
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION:
-        return "it is open in another program";
+        return {GW_WORDS("Error", "it is open in another program"), {}};
     case ERROR_INVALID_NAME:
     case ERROR_BAD_PATHNAME:
-        return "Windows does not allow this name (none of < > : \" / \\ | ? * in a file's name)";
+        return {GW_WORDS("Error", "Windows does not allow this name (none of < > : \" / \\ | ? * in a file's name)"), {}};
     default:
         return {};
     }
 }
 #endif
 
-std::string replaceFile(const std::string& path, std::string_view bytes) {
+Words replaceFile(const std::string& path, std::string_view bytes) {
     FileReplacement file;
-    if (std::string error = file.open(path); !error.empty()) return error;
-    if (std::string error = file.write(bytes); !error.empty()) return error;
+    if (Words error = file.open(path); !error.empty()) return error;
+    if (Words error = file.write(bytes); !error.empty()) return error;
     return file.commit();
 }
 
@@ -104,12 +104,12 @@ FileReplacement::~FileReplacement() {
     if (!temp_.empty()) fs::remove(temp_, ec);
 }
 
-std::string FileReplacement::fail(const std::string& why) {
+Words FileReplacement::fail(const std::string& why) {
     close();
     std::error_code ec;
     if (!temp_.empty()) fs::remove(temp_, ec);
     temp_.clear();
-    return "cannot write " + quotedPath(path_) + ": " + why;
+    return {GW_WORDS("Error", "cannot write %1: %2"), {quotedPath(path_), why}};
 }
 
 std::string FileReplacement::close() {
@@ -121,12 +121,12 @@ std::string FileReplacement::close() {
     return error;
 }
 
-std::string FileReplacement::open(const std::string& path) {
+Words FileReplacement::open(const std::string& path) {
     path_ = path;
     target_ = pathFromUtf8(path);
     std::error_code ec;
     const auto status = fs::status(target_, ec);
-    if (fs::is_directory(status)) return fail("it is a folder");
+    if (fs::is_directory(status)) return fail(itIsAFolder().english());
     exists_ = fs::exists(status);
     perms_ = status.permissions();
     if (exists_ && !fs::is_regular_file(status)) {
@@ -135,14 +135,14 @@ std::string FileReplacement::open(const std::string& path) {
         inPlace_ = true;
         errno = 0;
         file_ = openFile(target_, "wb").release();
-        return file_ ? std::string() : fail(reason(errno ? errno : EACCES));
+        return file_ ? Words() : fail(reason(errno ? errno : EACCES));
     }
     if (exists_) {
 #ifdef _WIN32
         // Windows refuses to replace it, but an administrator could write it in place.
         if (const DWORD attributes = GetFileAttributesW(target_.c_str());
             attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
-            return fail("it is read-only");
+            return fail(Words{GW_WORDS("Error", "it is read-only"), {}}.english());
 #endif
         // The rename at commit would replace a file that the user may not write to;
         // refuse as writing to it in place would.
@@ -157,17 +157,17 @@ std::string FileReplacement::open(const std::string& path) {
     return {};
 }
 
-std::string FileReplacement::write(std::string_view bytes) {
+Words FileReplacement::write(std::string_view bytes) {
     if (!file_) return fail(reason(EBADF));
     errno = 0;
     if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) return fail(reason(errno ? errno : EIO));
     return {};
 }
 
-std::string FileReplacement::commit() {
+Words FileReplacement::commit() {
     if (!file_) return fail(reason(EBADF));
     std::string error = close();
-    if (inPlace_ || !error.empty()) return error.empty() ? error : fail(error);
+    if (inPlace_ || !error.empty()) return error.empty() ? Words() : fail(error);
     std::error_code ec;
     if (exists_) fs::permissions(temp_, perms_, ec);
 #ifdef _WIN32
@@ -177,7 +177,7 @@ std::string FileReplacement::commit() {
         const DWORD err = GetLastError();
         error = std::system_category().message(int(err));
         if (exists_ && (err == ERROR_ACCESS_DENIED || err == ERROR_SHARING_VIOLATION))
-            error = "it is open in another program, or may not be replaced (" + error + ")";
+            error = Words{GW_WORDS("Error", "it is open in another program, or may not be replaced (%1)"), {error}}.english();
     }
 #else
     fs::rename(temp_, target_, ec);

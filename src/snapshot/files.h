@@ -3,6 +3,8 @@
 // UTF-8 names, and writes that never leave a half-written file in place of a good one.
 #pragma once
 
+#include "board/words.h"
+
 #include <cstddef>
 #include <cstdio>
 #include <filesystem>
@@ -29,17 +31,20 @@ std::string openFailure(int fallback);
 #ifdef _WIN32
 // What Windows' error code means for a file that could not be opened, said plainly where
 // the C library's words would mislead (a lock, a forbidden name); else empty.
-std::string windowsOpenFailure(unsigned long error);
+Words windowsOpenFailure(unsigned long error);
 #endif
+
+// Why a name cannot be read or written as a file, said alike by both.
+inline Words itIsAFolder() { return {GW_WORDS("Error", "it is a folder"), {}}; }
 
 // Writes a new file beside the target and renames it over the target, so that a full
 // disk or a crash mid-write leaves the old file as it was.
-std::string replaceFile(const std::string& path, std::string_view bytes);
+Words replaceFile(const std::string& path, std::string_view bytes);
 
 // replaceFile in pieces, for output of any length: the new file grows beside the target
 // and takes its place at commit(); until then, and for good when writing fails or the
 // writer is dropped uncommitted, the target keeps its old bytes. A device or a pipe is
-// written where it is. Each call returns an empty string or "cannot write "PATH": why".
+// written where it is. Each call returns empty words or "cannot write "PATH": why".
 class FileReplacement {
 public:
     FileReplacement() = default;
@@ -47,12 +52,12 @@ public:
     FileReplacement(const FileReplacement&) = delete;
     FileReplacement& operator=(const FileReplacement&) = delete;
 
-    std::string open(const std::string& path);
-    std::string write(std::string_view bytes);
-    std::string commit();
+    Words open(const std::string& path);
+    Words write(std::string_view bytes);
+    Words commit();
 
 private:
-    std::string fail(const std::string& why);
+    Words fail(const std::string& why);
     std::string close();  // what went wrong on the way, if anything
 
     std::string path_;
@@ -67,6 +72,6 @@ private:
 // file, for the scratch files that the program rewrites constantly. A file that is not
 // there yet is created as replaceFile creates one. RewrittenFile does the same,
 // keeping the file open between writes.
-std::string overwriteFile(const std::string& path, std::string_view bytes);
+Words overwriteFile(const std::string& path, std::string_view bytes);
 
 }  // namespace gw

@@ -18,13 +18,13 @@
 namespace gw {
 namespace {
 
-std::string cannotWrite(const std::string& path, const std::string& why) {
-    return "cannot write " + quotedPath(path) + ": " + why;
+Words cannotWrite(const std::string& path, const std::string& why) {
+    return {GW_WORDS("Error", "cannot write %1: %2"), {quotedPath(path), why}};
 }
 
 }  // namespace
 
-std::string overwriteFile(const std::string& path, std::string_view bytes) {
+Words overwriteFile(const std::string& path, std::string_view bytes) {
     RewrittenFile file(path);
     return file.write(bytes);
 }
@@ -32,7 +32,7 @@ std::string overwriteFile(const std::string& path, std::string_view bytes) {
 #ifdef _WIN32
 
 // Windows keeps no handle: each write opens the name afresh.
-std::string RewrittenFile::write(std::string_view bytes) {
+Words RewrittenFile::write(std::string_view bytes) {
     namespace fs = std::filesystem;
     const fs::path target = pathFromUtf8(path_);
     errno = 0;
@@ -51,14 +51,14 @@ std::string RewrittenFile::write(std::string_view bytes) {
         fs::resize_file(target, bytes.size(), ec);
         if (ec) error = ec.message();
     }
-    return error.empty() ? error : cannotWrite(path_, error);
+    return error.empty() ? Words() : cannotWrite(path_, error);
 }
 
 void RewrittenFile::close() {}
 
 #else
 
-std::string RewrittenFile::write(std::string_view bytes) {
+Words RewrittenFile::write(std::string_view bytes) {
     const auto fail = [&](int err) {
         close();
         return cannotWrite(path_, std::generic_category().message(err));

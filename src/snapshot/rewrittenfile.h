@@ -2,6 +2,8 @@
 // A file that one program rewrites in place over and over, such as Think's trial snapshot.
 #pragma once
 
+#include "board/words.h"
+
 #include <string>
 #include <string_view>
 #include <utility>
@@ -20,8 +22,8 @@ public:
     RewrittenFile(const RewrittenFile&) = delete;
     RewrittenFile& operator=(const RewrittenFile&) = delete;
 
-    // Returns an empty string, or what went wrong, as overwriteFile does.
-    std::string write(std::string_view bytes);
+    // Returns empty words, or what went wrong, as overwriteFile does.
+    Words write(std::string_view bytes);
     // Lets go of the handle; the next write opens the file again.
     void close();
 

@@ -78,15 +78,15 @@ void encodeSnapshot(const Board& board, std::string& out) {
     }
 }
 
-std::string decodeSnapshot(std::string_view bytes, bool complete, std::string_view name, BoardState& out) {
+Words decodeSnapshot(std::string_view bytes, bool complete, std::string_view name, BoardState& out) {
     // Build into a scratch board so that a bad file leaves the caller's board alone.
     Board board;
     LineReader lines(bytes);
     for (int line = 0; line < kSnapshotLines; ++line) {
         if (!lines.more()) {
             if (!complete) break;
-            return quotedPath(name) + " is not a board: it ends after line " + std::to_string(line) +
-                   " of 810";
+            return {GW_WORDS("Error", "%1 is not a board: it ends after line %2 of 810"),
+                    {quotedPath(name), std::to_string(line)}};
         }
         bool ended = false;
         const std::string_view text = lines.next(ended);
@@ -104,13 +104,13 @@ std::string decodeSnapshot(std::string_view bytes, bool complete, std::string_vi
             return {};
         }
     }
-    return quotedPath(name) + " is not a board: its first 810 lines exceed 64 KiB";
+    return {GW_WORDS("Error", "%1 is not a board: its first 810 lines exceed 64 KiB"), {quotedPath(name)}};
 }
 
-std::string readSnapshotFile(const std::string& path, BoardState& out) {
+Words readSnapshotFile(const std::string& path, BoardState& out) {
     std::string bytes;
     bool whole = false;
-    if (std::string error = readFilePrefix(path, kSnapshotLimit, bytes, whole); !error.empty()) return error;
+    if (Words error = readFilePrefix(path, kSnapshotLimit, bytes, whole); !error.empty()) return error;
     return decodeSnapshot(bytes, whole, path, out);
 }
 

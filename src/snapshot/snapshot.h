@@ -23,11 +23,11 @@ void encodeSnapshot(const Board& board, std::string& out);
 
 // Parses the first 810 lines of `bytes` (lines end at CR LF, a lone CR or a lone LF;
 // later lines are ignored). `complete` says whether `bytes` is the whole file. On
-// success fills `out` and returns an empty string; otherwise says what is wrong,
+// success fills `out` and returns empty words; otherwise says what is wrong,
 // naming `name`.
-std::string decodeSnapshot(std::string_view bytes, bool complete, std::string_view name, BoardState& out);
+Words decodeSnapshot(std::string_view bytes, bool complete, std::string_view name, BoardState& out);
 
 // Reads a snapshot file whole before anything is applied.
-std::string readSnapshotFile(const std::string& path, BoardState& out);
+Words readSnapshotFile(const std::string& path, BoardState& out);
 
 }  // namespace gw

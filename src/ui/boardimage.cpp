@@ -26,30 +26,29 @@ constexpr int kScreenDpi = 96;
 
 // A build without Qt SVG (the Windows one) exports PNG and PDF only.
 #if GW_SVG_EXPORT
-constexpr std::string_view kImageTypes = ".png, .svg or .pdf";
+constexpr gw::Sentence kNotAnImageName = GW_WORDS("Error", "cannot export to %1: the name must end in .png, .svg or .pdf");
 #else
-constexpr std::string_view kImageTypes = ".png or .pdf";
+constexpr gw::Sentence kNotAnImageName = GW_WORDS("Error", "cannot export to %1: the name must end in .png or .pdf");
 #endif
 
 QString title() { return QStringLiteral("Gridwinkle board"); }
 
 }  // namespace
 
-std::string writeBoardImage(const BoardPainter& painter, const std::string& path) {
+gw::Words writeBoardImage(const BoardPainter& painter, const std::string& path) {
     const QString suffix = QFileInfo(QString::fromStdString(path)).suffix().toLower();
     const QSize size = BoardPainter::layoutSize();  // the same at any zoom
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    std::string failed;
+    bool failed = false;
     if (suffix == QLatin1String("png")) {
         QImage image(size * kPngScale, QImage::Format_RGB32);
         image.fill(Qt::white);
         const int dotsPerMetre = qRound(kPngScale * kScreenDpi / 0.0254);
         image.setDotsPerMeterX(dotsPerMetre);
         image.setDotsPerMeterY(dotsPerMetre);
-        failed = painter.print(image);
-        if (failed.empty() && !image.save(&buffer, "PNG")) failed = "no PNG";
+        failed = !painter.print(image).empty() || !image.save(&buffer, "PNG");
 #if GW_SVG_EXPORT
     } else if (suffix == QLatin1String("svg")) {
         QSvgGenerator svg;
@@ -58,7 +57,7 @@ std::string writeBoardImage(const BoardPainter& painter, const std::string& path
         svg.setViewBox(QRect(QPoint(0, 0), size));
         svg.setResolution(kScreenDpi);
         svg.setTitle(title());
-        failed = painter.print(svg);
+        failed = !painter.print(svg).empty();
 #endif
     } else if (suffix == QLatin1String("pdf")) {
         QPdfWriter pdf(&buffer);
@@ -67,10 +66,11 @@ std::string writeBoardImage(const BoardPainter& painter, const std::string& path
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         pdf.setTitle(title());
         pdf.setCreator(QStringLiteral("Gridwinkle %1").arg(QString::fromUtf8(gw::kVersion.data(), gw::kVersion.size())));
-        failed = painter.print(pdf);
+        failed = !painter.print(pdf).empty();
     } else {
-        return "cannot export to " + gw::quotedPath(path) + ": the name must end in " + std::string(kImageTypes);
+        return {kNotAnImageName, {gw::quotedPath(path)}};
     }
-    if (!failed.empty()) return "cannot export to " + gw::quotedPath(path) + ": the board could not be drawn";
+    if (failed)
+        return {GW_WORDS("Error", "cannot export to %1: the board could not be drawn"), {gw::quotedPath(path)}};
     return gw::replaceFile(path, std::string_view(bytes.constData(), std::size_t(bytes.size())));
 }

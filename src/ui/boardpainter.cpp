@@ -154,15 +154,16 @@ QImage BoardPainter::image(double scale) const {
     return image;
 }
 
-std::string BoardPainter::print(QPaintDevice& page) const {
+gw::Words BoardPainter::print(QPaintDevice& page) const {
     QPainter painter;
-    if (!painter.begin(&page)) return QT_TRANSLATE_NOOP("Message", "Printing failed: the printer could not be started.");
+    if (!painter.begin(&page)) return {GW_WORDS("Message", "Printing failed: the printer could not be started."), {}};
     // Painted afresh at the page's resolution rather than copied from the screen's
     // pixels, so that the digits and lines stay sharp however far the page scales them.
     painter.setViewport(printedRect(layoutSize(), painter.viewport()));
     painter.setWindow(QRect(QPoint(0, 0), layoutSize()));
     paint(painter);
     const auto* printer = dynamic_cast<const QPrinter*>(&page);
-    if (!painter.end() || (printer && printer->printerState() == QPrinter::Error)) return QT_TRANSLATE_NOOP("Message", "Printing failed.");
+    if (!painter.end() || (printer && printer->printerState() == QPrinter::Error))
+        return {GW_WORDS("Message", "Printing failed."), {}};
     return {};
 }

@@ -5,6 +5,7 @@
 
 #include "board/board.h"
 #include "board/layout.h"
+#include "board/words.h"
 #include "ui/boardink.h"
 
 #include <QImage>
@@ -56,7 +57,7 @@ public:
     // Paints the client area onto a page (a printer, or any paint device), scaled to fill
     // the printable width or height with its proportions kept, at the top of the page and
     // centred across it. Returns an empty string, or what went wrong.
-    std::string print(QPaintDevice& page) const;
+    gw::Words print(QPaintDevice& page) const;
 
 private:
     const gw::Board& board_;

@@ -37,7 +37,7 @@ public:
     // The screen's picture at `scale` device pixels per layout pixel.
     QImage render(double scale) const { return screenPainter().image(scale); }
     // Prints the client area as it shows now onto a page; see BoardPainter::print.
-    std::string print(QPaintDevice& page) const { return printPainter().print(page); }
+    gw::Words print(QPaintDevice& page) const { return printPainter().print(page); }
 
     // The element under a point of the widget, in its (logical) pixels: the element drawn
     // at the device pixel under the point, at any zoom and device scale.

@@ -153,7 +153,10 @@ void MainWindow::buildHelpMenu(QMenu* menu) {
     addCommand(menu, "HintMenu", tr("&Hint", "show the next logical step"), Qt::CTRL | Qt::Key_H, [this] { return game_.hintCommand(); });
     addCommand(menu, "CheckMenu", tr("&Check", "look for mistakes on the board"), {}, [this] { return game_.checkCommand(); });
     menu->addSeparator();
-    addViewCommand(menu, "KeysMenu", tr("&Keys"), {}, [this] { game_.platform().tell(tr(kKeysTitle).toStdString(), tr(kKeysText).toStdString()); });
+    addViewCommand(menu, "KeysMenu", tr("&Keys"), {}, [this] {
+        // The table is said in the window's language like any message the core tells.
+        game_.platform().tell(tr(kKeysTitle).toStdString(), gw::Words{gw::Sentence{"MainWindow", kKeysText}, {}});
+    });
     menu->addSeparator();
     addViewCommand(menu, "AboutMenu", tr("&About Gridwinkle"), {}, [this] { showAbout(); });
     addViewCommand(menu, "AboutQtMenu", tr("About &Qt"), {}, [this] { QApplication::aboutQt(); });

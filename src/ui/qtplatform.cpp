@@ -5,6 +5,7 @@
 
 #include "ui/boardimage.h"
 #include "ui/boardview.h"
+#include "ui/language.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -20,9 +21,9 @@ namespace {
 
 QString qText(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
 
-// The core asks and tells in English. Its questions and messages that have no varying
-// part are named here for the translators, and shown in the window's language; any
-// other text (one naming a file, say) is shown as the core wrote it.
+// The core asks in English: its titles and questions are named here for the
+// translators, and shown in the window's language. Its messages come as words, which
+// name their sentences themselves.
 [[maybe_unused]] const char* const kCoreTexts[] = {
     QT_TRANSLATE_NOOP("Message", "Gridwinkle"),
     QT_TRANSLATE_NOOP("Message", "Are you sure?"),
@@ -32,10 +33,6 @@ QString qText(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsi
     QT_TRANSLATE_NOOP("Message", "Print small numbers?"),
     QT_TRANSLATE_NOOP("Message", "Export Gridwinkle"),
     QT_TRANSLATE_NOOP("Message", "Export small numbers?"),
-    QT_TRANSLATE_NOOP("Message", "Something has gone horribly wrong"),
-    QT_TRANSLATE_NOOP("Message", "There is no puzzle on the clipboard: it holds no text."),
-    QT_TRANSLATE_NOOP("Message", "There is no puzzle on the clipboard: its text is blank."),
-    QT_TRANSLATE_NOOP("Message", "Export is not available here."),
 };
 
 QString shown(std::string_view english) {
@@ -64,9 +61,9 @@ gw::Answer QtPlatform::ask(std::string_view title, std::string_view prompt, gw::
     }
 }
 
-void QtPlatform::tell(std::string_view title, std::string_view text) {
+void QtPlatform::tell(std::string_view title, const gw::Words& text) {
     if (view_) view_->update();
-    QMessageBox box(QMessageBox::NoIcon, shown(title), shown(text), QMessageBox::Ok, window_);
+    QMessageBox box(QMessageBox::NoIcon, shown(title), language::words(text), QMessageBox::Ok, window_);
     box.exec();
 }
 
@@ -132,10 +129,10 @@ void QtPlatform::repaint() {
     if (view_) view_->repaint();
 }
 
-std::string QtPlatform::print() {
+gw::Words QtPlatform::print() {
     if (printTarget_) return view_->print(*printTarget_);
     const QPrinterInfo printerInfo = QPrinterInfo::defaultPrinter();
-    if (printerInfo.isNull()) return QT_TRANSLATE_NOOP("Message", "No default printer is set up, so nothing was printed.");
+    if (printerInfo.isNull()) return {GW_WORDS("Message", "No default printer is set up, so nothing was printed."), {}};
     QPrinter printer(printerInfo, QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Gridwinkle 3000"));
     return view_->print(printer);
@@ -156,7 +153,7 @@ void QtPlatform::setClipboard(std::string_view text, std::string_view line) {
     QGuiApplication::clipboard()->setMimeData(data);  // which takes it over
 }
 
-std::string QtPlatform::exportImage(const std::string& path) {
-    if (!view_) return QT_TRANSLATE_NOOP("Message", "Export is not available here.");
+gw::Words QtPlatform::exportImage(const std::string& path) {
+    if (!view_) return {GW_WORDS("Message", "Export is not available here."), {}};
     return writeBoardImage(view_->printPainter(), path);
 }

@@ -31,16 +31,16 @@ public:
     void setPrintTarget(QPaintDevice* page) { printTarget_ = page; }
 
     gw::Answer ask(std::string_view title, std::string_view prompt, gw::Buttons buttons) override;
-    void tell(std::string_view title, std::string_view text) override;
+    void tell(std::string_view title, const gw::Words& text) override;
     // Qt's dialogs report no failure besides cancelling, so this never says Failed.
     gw::FileChoice chooseFile(gw::FileDialogMode mode) override;
     void repaint() override;
-    std::string print() override;
+    gw::Words print() override;
     // Stops the event loop, so that no further event is handled.
     void quit() override;
     std::optional<std::string> clipboardText() override;
     void setClipboard(std::string_view text, std::string_view line) override;
-    std::string exportImage(const std::string& path) override;
+    gw::Words exportImage(const std::string& path) override;
 
 private:
     gw::FileChoice chooseExportFile();

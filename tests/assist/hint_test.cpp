@@ -322,8 +322,8 @@ TEST_F(HintInFolder, ChangesNothing) {
     for (const Board& start : {boardOf(kTop95First), trialFirst()}) {
         test::writeBytes("start.qzl", encodeSnapshot(start));
         Game game(platform), twin(platform);
-        ASSERT_EQ(game.loadSnapshot("start.qzl"), "");
-        ASSERT_EQ(twin.loadSnapshot("start.qzl"), "");
+        ASSERT_EQ(game.loadSnapshot("start.qzl").english(), "");
+        ASSERT_EQ(twin.loadSnapshot("start.qzl").english(), "");
         const BoardState loaded = game.board.state();
         game.toggleMark(markAt(8, 8, 9));  // a gesture: the undo snapshot is written, Undo enabled
         twin.toggleMark(markAt(8, 8, 9));

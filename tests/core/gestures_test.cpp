@@ -67,7 +67,7 @@ TEST_F(Gestures, TakingBackShowsTheMarksAsTheyNowAre) {
     EXPECT_TRUE(game.board.markVisible(0));
     EXPECT_EQ(game.board.markText(4), "5");
     EXPECT_EQ(game.board.markText(markOf(1, 5)), "");  // the peers stay as they are
-    ASSERT_EQ(game.saveSnapshot("now.qzl", -1), "");
+    ASSERT_EQ(game.saveSnapshot("now.qzl", -1).english(), "");
     EXPECT_EQ(readBytes("autosave.qzl").substr(2187 + 0, 4), "51\r\n");  // cell 0 before the take-back
 
     game.toggleMark(4);

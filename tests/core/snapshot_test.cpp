@@ -17,7 +17,7 @@ protected:
 };
 
 TEST_F(Snapshot, StartingBoardIsTheKnown2511Bytes) {
-    ASSERT_EQ(game.saveSnapshot("start.qzl", -1), "");
+    ASSERT_EQ(game.saveSnapshot("start.qzl", -1).english(), "");
     const std::string bytes = readBytes("start.qzl");
     EXPECT_EQ(bytes.size(), 2511u);
     EXPECT_EQ(bytes, test::startingSnapshot());
@@ -25,10 +25,10 @@ TEST_F(Snapshot, StartingBoardIsTheKnown2511Bytes) {
 
 TEST_F(Snapshot, ForcedMarkIsWrittenPresentAndLeftEmpty) {
     game.board.clearMark(40);
-    ASSERT_EQ(game.saveSnapshot("a.qzl", 40), "");
+    ASSERT_EQ(game.saveSnapshot("a.qzl", 40).english(), "");
     EXPECT_EQ(game.board.markText(40), "");
     game.board.giveMarkItsDigit(40);
-    ASSERT_EQ(game.saveSnapshot("b.qzl", 40), "");
+    ASSERT_EQ(game.saveSnapshot("b.qzl", 40).english(), "");
     EXPECT_EQ(game.board.markText(40), "");
     EXPECT_EQ(readBytes("a.qzl"), test::startingSnapshot());
     EXPECT_EQ(readBytes("b.qzl"), test::startingSnapshot());
@@ -44,13 +44,13 @@ TEST_F(Snapshot, UnusualTextsAndTakenBackDigitsSurviveSaveAndLoad) {
     game.board.setBigText(6, "7");
     game.board.setBigVisible(6, true);
     const BoardState before = game.board.state();
-    ASSERT_EQ(game.saveSnapshot("odd.qzl", -1), "");
+    ASSERT_EQ(game.saveSnapshot("odd.qzl", -1).english(), "");
     const std::string bytes = readBytes("odd.qzl");
     EXPECT_EQ(bytes.substr(0, 22), std::string("  \r\nx\r\n12\r\n\xE9\x00\xFF\r\n \r\n6\r\n", 22));
     EXPECT_NE(bytes.find("\r\n50\r\n71\r\n"), std::string::npos);
 
     game.resetBoard();
-    ASSERT_EQ(game.loadSnapshot("odd.qzl"), "");
+    ASSERT_EQ(game.loadSnapshot("odd.qzl").english(), "");
     EXPECT_EQ(game.board.state(), before);
     EXPECT_FALSE(game.board.markVisible(6 * 9));
     EXPECT_TRUE(game.board.markVisible(5 * 9));
@@ -67,7 +67,7 @@ TEST_F(Snapshot, ReaderTakesEveryLineEndAndIgnoresWhatFollowsLine810) {
     for (int i = 0; i < kSnapshotLines; ++i) mixed += lines[i] + (i + 1 < kSnapshotLines ? ends[i % 3] : "");
     mixed += "\r\nextra line\r\nmore";
     writeBytes("mixed.qzl", mixed);
-    ASSERT_EQ(game.loadSnapshot("mixed.qzl"), "");
+    ASSERT_EQ(game.loadSnapshot("mixed.qzl").english(), "");
     EXPECT_EQ(game.board.markText(0), "1");
     EXPECT_EQ(game.board.markText(1), "");
     EXPECT_EQ(game.board.markText(9), "");
@@ -90,7 +90,7 @@ TEST_F(Snapshot, ReaderTakesEveryLineEndAndIgnoresWhatFollowsLine810) {
     const BoardState loaded = game.board.state();
     for (const char* file : {"short-end.qzl", "lf-only.qzl"}) {
         game.resetBoard();
-        ASSERT_EQ(game.loadSnapshot(file), "") << file;
+        ASSERT_EQ(game.loadSnapshot(file).english(), "") << file;
         EXPECT_EQ(game.board.state(), loaded) << file;
     }
 }
@@ -120,7 +120,7 @@ TEST_F(Snapshot, BadFilesChangeNothingAndSayWhy) {
         {"folder.qzl", "cannot open \"folder.qzl\": it is a folder"},
     };
     for (const Case& c : cases) {
-        const std::string error = game.loadSnapshot(c.file);
+        const std::string error = game.loadSnapshot(c.file).english();
         EXPECT_EQ(error.substr(0, std::string(c.says).size()), c.says) << error;
         EXPECT_EQ(game.board.state(), before) << c.file;
     }
@@ -128,12 +128,12 @@ TEST_F(Snapshot, BadFilesChangeNothingAndSayWhy) {
 
 TEST_F(Snapshot, SaveReplacesWholeOrNotAtAll) {
     writeBytes("keep.qzl", "precious");
-    ASSERT_EQ(game.saveSnapshot("keep.qzl", -1), "");
+    ASSERT_EQ(game.saveSnapshot("keep.qzl", -1).english(), "");
     EXPECT_EQ(readBytes("keep.qzl"), test::startingSnapshot());
 
     std::filesystem::create_directory("dir.qzl");
-    EXPECT_EQ(game.saveSnapshot("dir.qzl", -1), "cannot write \"dir.qzl\": it is a folder");
-    EXPECT_NE(game.saveSnapshot("no/such/folder/x.qzl", -1), "");
+    EXPECT_EQ(game.saveSnapshot("dir.qzl", -1).english(), "cannot write \"dir.qzl\": it is a folder");
+    EXPECT_NE(game.saveSnapshot("no/such/folder/x.qzl", -1).english(), "");
     // Nothing but the saved file is left behind: no temporary files.
     int files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(".")) files += entry.is_regular_file();
@@ -143,19 +143,19 @@ TEST_F(Snapshot, SaveReplacesWholeOrNotAtAll) {
 TEST_F(Snapshot, NamesWithSpacesAndNonAsciiCharacters) {
     const std::string name = "board \xC3\xA9t\xC3\xA9 \xE2\x9C\x93.qzl";  // "board été ✓.qzl"
     game.board.clearMark(100);
-    ASSERT_EQ(game.saveSnapshot(name, -1), "");
+    ASSERT_EQ(game.saveSnapshot(name, -1).english(), "");
     EXPECT_TRUE(std::filesystem::exists(pathFromUtf8(name)));
     const BoardState saved = game.board.state();
     game.board.giveMarkItsDigit(100);
-    ASSERT_EQ(game.loadSnapshot(name), "");
+    ASSERT_EQ(game.loadSnapshot(name).english(), "");
     EXPECT_EQ(game.board.state(), saved);
 }
 
 TEST_F(Snapshot, OverwriteInPlaceTrimsALongerOldFile) {
     writeBytes("scratch.qzl", std::string(5000, 'q'));
-    ASSERT_EQ(overwriteFile("scratch.qzl", "abc"), "");
+    ASSERT_EQ(overwriteFile("scratch.qzl", "abc").english(), "");
     EXPECT_EQ(readBytes("scratch.qzl"), "abc");
-    ASSERT_EQ(overwriteFile("new.qzl", "xyz"), "");
+    ASSERT_EQ(overwriteFile("new.qzl", "xyz").english(), "");
     EXPECT_EQ(readBytes("new.qzl"), "xyz");
 }
 

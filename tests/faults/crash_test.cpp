@@ -45,7 +45,7 @@ TEST(KilledMidSave, TheFileHoldsTheOldOrTheNewBoardWhole) {
     enterPuzzle(first, kHardPuzzles[0]);
     enterPuzzle(second, kHardPuzzles[1]);
     const std::string firstBytes = encodeSnapshot(first.board), secondBytes = encodeSnapshot(second.board);
-    ASSERT_EQ(first.saveSnapshot(target, -1), "");
+    ASSERT_EQ(first.saveSnapshot(target, -1).english(), "");
 
     std::mt19937 random(20240611);
     // Most kills land outside the short stretch between creating the temporary file and
@@ -130,7 +130,7 @@ TEST(KilledMidSave, TheUndoSnapshotOfAKilledRunStillReads) {
         // filled: no undo snapshot yet, as when there is no file at all.
         BoardState board;
         if (fs::exists(scratch / "autosave.qzl") && fs::file_size(scratch / "autosave.qzl") > 0) {
-            ASSERT_EQ(readSnapshotFile((scratch / "autosave.qzl").string(), board), "") << "round " << round;
+            ASSERT_EQ(readSnapshotFile((scratch / "autosave.qzl").string(), board).english(), "") << "round " << round;
             const int clicks = clicksBefore(board);
             EXPECT_GE(clicks, 0) << "round " << round << ": the undo snapshot holds a board the run never had";
             if (clicks > 0 && clicks < kClicks) caughtAt.push_back(clicks);

@@ -33,7 +33,7 @@ TEST(TwoInstances, NeitherSeesTheOthersBoard) {
         Game game(platform);
         enterPuzzle(game, kHardPuzzles[i]);
         inputs[i] = (alone / ("in" + std::to_string(i) + ".qzl")).string();
-        ASSERT_EQ(game.saveSnapshot(inputs[i], -1), "");
+        ASSERT_EQ(game.saveSnapshot(inputs[i], -1).english(), "");
     }
 
     // Each alone, in a folder of its own, gives what is expected.

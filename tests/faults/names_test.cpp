@@ -63,7 +63,7 @@ TEST_P(AwkwardName, SavesOpensAndServesAsCurrentFolder) {
     const CliResult run = CliRun::run({"think", path, out}, scratch.path() / folder);
     EXPECT_EQ(run.status, 0) << run.err;
     BoardState solved;
-    EXPECT_EQ(readSnapshotFile(out, solved), "");
+    EXPECT_EQ(readSnapshotFile(out, solved).english(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, AwkwardName, ::testing::ValuesIn(kNames), [](const auto& test) {

@@ -104,7 +104,7 @@ TEST(SaveTarget, DeviceThatTakesAnythingIsWrittenInPlace) {
     if (mknod(sink.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0) GW_FAULT_UNAVAILABLE("cannot make a device node here");
     ScriptedPlatform platform;
     Game game(platform);
-    EXPECT_EQ(game.saveSnapshot(sink.string(), -1), "");
+    EXPECT_EQ(game.saveSnapshot(sink.string(), -1).english(), "");
     EXPECT_TRUE(fs::is_character_file(sink));
     EXPECT_EQ(scratch.listing(), "sink");
 }
@@ -118,7 +118,7 @@ TEST(SaveTarget, FileWithoutWritePermissionAsAnOrdinaryUser) {
     Game game(platform);
     enterPuzzle(game, kHardPuzzles[2]);
     const fs::path in = scratch / "in.qzl", out = scratch / "out.qzl";
-    ASSERT_EQ(game.saveSnapshot(in.string(), -1), "");
+    ASSERT_EQ(game.saveSnapshot(in.string(), -1).english(), "");
     write(out, kOldBytes);
     fs::permissions(out, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 

@@ -83,7 +83,7 @@ TEST_P(UnwritableFolder, UndoAndThinkComeOutAsInAWritableFolder) {
     const Session expected = play(writable.path());
     ASSERT_GT(expected.restores, 0) << "the puzzles should make Think try digits";
     BoardState lastUndo;
-    ASSERT_EQ(readSnapshotFile((writable / "autosave.qzl").string(), lastUndo), "");
+    ASSERT_EQ(readSnapshotFile((writable / "autosave.qzl").string(), lastUndo).english(), "");
     EXPECT_EQ(lastUndo, expected.lastStart) << "where it can be written, the undo snapshot is on disk";
 
     Mount tmpfs = Mount::tmpfs(scratch.path(), 64 * 1024);
@@ -115,7 +115,7 @@ TEST_P(UnwritableFolder, SaveRefusesAndOpenStillReads) {
     const std::string target = (scratch / "board.qzl").string();
     ScriptedPlatform platform;
     Game game(platform);
-    ASSERT_EQ(game.saveSnapshot(target, -1), "");
+    ASSERT_EQ(game.saveSnapshot(target, -1).english(), "");
     const std::string oldBytes = encodeSnapshot(game.board);
     if (GetParam() == Fault::ReadOnly)
         ASSERT_TRUE(tmpfs.makeReadOnly());
@@ -137,7 +137,7 @@ TEST_P(UnwritableFolder, SaveRefusesAndOpenStillReads) {
     EXPECT_TRUE(game.undoEnabled);
     std::string bytes;
     bool whole = false;
-    ASSERT_EQ(readFilePrefix(target, 1 << 20, bytes, whole), "");
+    ASSERT_EQ(readFilePrefix(target, 1 << 20, bytes, whole).english(), "");
     EXPECT_EQ(bytes, oldBytes) << "the old file must stay as it was";
     EXPECT_EQ(scratch.listing(), listing) << "no temporary file may be left behind";
 

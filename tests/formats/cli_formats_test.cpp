@@ -223,7 +223,7 @@ TEST_F(CliFormats, OpenReadsPuzzlesAndStillRefusesDamagedSnapshots) {
 TEST_F(CliFormats, OpenInTheWindowReplacesTheBoardWithoutAnUndoSnapshot) {
     ASSERT_EQ(run({"import", kTop95First, "reference.qzl"}), 0);
     BoardState reference;
-    ASSERT_EQ(readSnapshotFile("reference.qzl", reference), "");
+    ASSERT_EQ(readSnapshotFile("reference.qzl", reference).english(), "");
     std::string grid;
     for (int r = 0; r < 9; ++r) grid += kTop95First.substr(std::size_t(9 * r), 9) + "\n";
     writeBytes("puzzle.sdk", grid);

@@ -22,6 +22,7 @@
 
 #include <map>
 #include <memory>
+#include <system_error>
 
 namespace {
 
@@ -129,6 +130,7 @@ private slots:
     void longStatusElides();
     void statusWordsTranslated_data() { menus_data(); }
     void statusWordsTranslated();
+    void openFailureTranslated();
 };
 
 void TestWindowLanguages::initTestCase() {
@@ -328,6 +330,26 @@ void TestWindowLanguages::statusWordsTranslated() {
                                   .replace(QLatin1String("%1"), QLatin1String("5"))
                                   .replace(QLatin1String("%2"), QLatin1String("0"))
                                   .replace(QLatin1String("%3"), QLatin1String("81")));
+}
+
+// A file that Open cannot read is told in the language, its name in the sentence as
+// written; only what the system says of it stays the system's.
+void TestWindowLanguages::openFailureTranslated() {
+    useLanguage(QStringLiteral("de"));
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QString gone = scratch_.path(QStringLiteral("verschwunden.qzl"));
+    const auto seen = watch<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Ok)->click(); });
+    window.openFile(gone);
+    QVERIFY(seen->up);
+    QCOMPARE(seen->title, translated(QStringLiteral("Message"), QStringLiteral("Gridwinkle")));
+    const QString said = translated(QStringLiteral("Error"), QStringLiteral("cannot open %1: %2"));
+    QVERIFY(said.startsWith(QLatin1String("%1 kann nicht")));
+    QCOMPARE(seen->text, QString(said)
+                             .replace(QLatin1String("%1"), QLatin1Char('"') + QDir::toNativeSeparators(gone) + QLatin1Char('"'))
+                             .replace(QLatin1String("%2"), QString::fromStdString(std::generic_category().message(ENOENT))));
+    QVERIFY(seen->faults.isEmpty());
 }
 
 QTEST_MAIN(TestWindowLanguages)

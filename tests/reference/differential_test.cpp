@@ -288,7 +288,7 @@ protected:
         writeBytes(start, board.encode());
         return compareThink(
             what,
-            [&](gw::Game& game) { ASSERT_EQ(game.loadSnapshot(start), ""); },
+            [&](gw::Game& game) { ASSERT_EQ(game.loadSnapshot(start).english(), ""); },
             [&](gwref::ReferenceForm& form) { form.loadSnapshot(start); });
     }
 

@@ -61,7 +61,7 @@ TEST_P(RewrittenFileTest, EndsAsAFreshOpenForEveryWriteDoes) {
     for (const char* side : {"kept", "fresh"}) {
         fs::current_path(root_ / side);
         const auto write = [&](const std::string& bytes) {
-            const std::string error = side[0] == 'k' ? kept.write(bytes) : gw::overwriteFile("trial.qzl", bytes);
+            const std::string error = (side[0] == 'k' ? kept.write(bytes) : gw::overwriteFile("trial.qzl", bytes)).english();
             (side[0] == 'k' ? keptErrors : freshErrors) += error.empty() ? "ok " : "failed ";
         };
         write(first);

@@ -58,8 +58,9 @@ public:
         answers.pop_front();
         return answer;
     }
-    void tell(std::string_view title, std::string_view text) override {
-        messages.push_back({std::string(title), std::string(text)});
+    // Messages are kept as the command-line tool would print them.
+    void tell(std::string_view title, const Words& text) override {
+        messages.push_back({std::string(title), text.english()});
     }
     FileChoice chooseFile(FileDialogMode mode) override {
         dialogs.push_back(mode);
@@ -75,10 +76,10 @@ public:
         ++repaints;
         if (onRepaint) onRepaint();
     }
-    std::string print() override {
+    Words print() override {
         ++prints;
         if (onPrint) onPrint();
-        return printError;
+        return asIs(printError);
     }
     void quit() override {
         ++quits;
@@ -89,11 +90,15 @@ public:
         clipboard = std::string(text);
         clipboardLine = line;
     }
-    std::string exportImage(const std::string& path) override {
+    Words exportImage(const std::string& path) override {
         exports.push_back(path);
         if (onExport) onExport();
-        return exportError;
+        return asIs(exportError);
     }
+
+private:
+    // A failure the script makes up, told as it stands.
+    static Words asIs(const std::string& text) { return text.empty() ? Words() : Words{Sentence{"", "%1"}, {text}}; }
 };
 
 }  // namespace gw::test

@@ -108,7 +108,7 @@ class TestAppearance : public QObject {
     QImage printed() const {
         QImage page(BoardView::layoutSize(), QImage::Format_RGB32);
         page.fill(Qt::white);
-        const std::string error = view_->print(page);
+        const std::string error = view_->print(page).english();
         return error.empty() ? page : QImage();
     }
 

@@ -237,10 +237,10 @@ void TestAssist::printShowsNoHighlight() {
     keepMarks(1, 1, "12");
     keepMarks(1, 2, "12");
     QImage plain(1200, 1600, QImage::Format_RGB32), highlighted(1200, 1600, QImage::Format_RGB32);
-    QCOMPARE(view()->print(plain), std::string());
+    QCOMPARE(view()->print(plain).english(), std::string());
     hint();
     QVERIFY(view()->hasTints());
-    QCOMPARE(view()->print(highlighted), std::string());
+    QCOMPARE(view()->print(highlighted).english(), std::string());
     QVERIFY(highlighted == plain);
 }
 

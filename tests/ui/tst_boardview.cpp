@@ -266,7 +266,7 @@ void TestBoardView::printsToAPrinter() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(scratch_.path("board.pdf"));
-    QCOMPARE(view_->print(printer), std::string());
+    QCOMPARE(view_->print(printer).english(), std::string());
     QFile pdf(scratch_.path("board.pdf"));
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     QVERIFY(pdf.read(5) == "%PDF-");
@@ -288,7 +288,7 @@ void TestBoardView::printScalesToFitThePage() {
     const QColor paper(255, 0, 255);  // a colour the board never shows
     QImage image(page, QImage::Format_RGB32);
     image.fill(paper);
-    QCOMPARE(view_->print(image), std::string());
+    QCOMPARE(view_->print(image).english(), std::string());
 
     QRect covered;
     for (int y = 0; y < image.height(); ++y)

@@ -201,7 +201,7 @@ void TestEditMenu::imageFiles() {
     uitest::enterPuzzle(game(), kPuzzle.substr(0, 40) + std::string(41, '.'));
     if (!marks) game().colourMarks(gw::kWhite);
     const QString path = scratch_.path(name);
-    QCOMPARE(writeBoardImage(window_->boardView()->printPainter(), path.toStdString()), std::string());
+    QCOMPARE(writeBoardImage(window_->boardView()->printPainter(), path.toStdString()).english(), std::string());
     const QByteArray bytes = readAll(path);
     const QString suffix = name.section('.', -1).toLower();
     const QString grey = markGrey().name();
@@ -249,7 +249,7 @@ void TestEditMenu::imageFileRefused() {
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.png")));
     const QString path = dir.filePath(name);
-    const std::string error = writeBoardImage(window_->boardView()->printPainter(), path.toStdString());
+    const std::string error = writeBoardImage(window_->boardView()->printPainter(), path.toStdString()).english();
     QVERIFY2(QString::fromStdString(error).contains(why), error.c_str());
     QVERIFY(QString::fromStdString(error).contains(path));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());

@@ -179,7 +179,7 @@ void TestQtPlatform::askShowsAQuestionAndReturnsTheAnswer() {
 void TestQtPlatform::tellShowsAMessageWithOkOnly() {
     BoxSeen seen;
     answerBox(seen, QMessageBox::Ok);
-    platform_->tell("Gridwinkle", "Something has gone horribly wrong");
+    platform_->tell("Gridwinkle", {GW_WORDS("Message", "Something has gone horribly wrong"), {}});
     QCOMPARE(seen.title, QString("Gridwinkle"));
     QCOMPARE(seen.text, QString("Something has gone horribly wrong"));
     QCOMPARE(seen.icon, QMessageBox::NoIcon);

@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(Sharing, SaveOverHeldFile,
 // leaves the board and Undo alone.
 TEST_F(WindowsFiles, OpenOfLockedFileChangesNothing) {
     Game game(platform);
-    ASSERT_EQ(game.saveSnapshot("locked.qzl", -1), "");
+    ASSERT_EQ(game.saveSnapshot("locked.qzl", -1).english(), "");
     game.toggleMark(7);
     const BoardState board = game.board.state();
     Holder other(dir_ / "locked.qzl", 0);
