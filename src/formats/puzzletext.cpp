@@ -20,12 +20,12 @@ bool isBlankCell(char c) { return c == '.' || c == '0' || c == '-' || c == '*' |
 bool isCell(char c) { return isGiven(c) || isBlankCell(c); }
 
 // A character as a complaint names it: printable in quotes, else by its byte.
-std::string shown(char c) {
+Words shown(char c) {
     const auto u = static_cast<unsigned char>(c);
     if (u >= 0x21 && u < 0x7F) return "'" + std::string(1, c) + "'";
     char buf[8];
     std::snprintf(buf, sizeof buf, "0x%02X", u);
-    return Words{GW_WORDS("Puzzle text", "byte %1"), {buf}}.english();
+    return {GW_WORDS("Puzzle text", "byte %1"), {std::string(buf)}};
 }
 
 Words said(Sentence sentence) { return {sentence, {}}; }
@@ -279,7 +279,7 @@ bool recognise(const std::vector<TextLine>& lines, Parsed& out, ParseError& erro
     out.format = likelyFormat(lines);
     parseAs(out.format, lines, out.puzzle, error);
     error.what = {GW_WORDS("Puzzle text", "not a puzzle in any format; as a %1: %2"),
-                  {std::string(formatName(out.format)), error.what.english()}};
+                  {std::string(formatName(out.format)), error.what}};
     return false;
 }
 
@@ -307,7 +307,7 @@ std::string_view formatName(Format format) {
 }
 
 Words ParseError::words() const {
-    return {GW_WORDS("Puzzle text", "line %1, column %2: %3"), {std::to_string(line), std::to_string(column), what.english()}};
+    return {GW_WORDS("Puzzle text", "line %1, column %2: %3"), {std::to_string(line), std::to_string(column), what}};
 }
 
 namespace {

@@ -46,7 +46,7 @@ Words readBoardFile(const std::string& path, BoardState& out) {
         out = snapshot;
         return error;
     }
-    return {GW_WORDS("Error", "%1 (nor a puzzle: %2)"), {error.english(), why.words().english()}};
+    return {GW_WORDS("Error", "%1 (nor a puzzle: %2)"), {error, why.words()}};
 }
 
 Words readPastedBoard(std::string_view text, BoardState& out) {
@@ -58,7 +58,7 @@ Words readPastedBoard(std::string_view text, BoardState& out) {
     Parsed parsed;
     ParseError why;
     if (!parseFirstPuzzle(text, std::nullopt, parsed, why))
-        return {GW_WORDS("Message", "There is no puzzle on the clipboard: %1"), {why.words().english()}};
+        return {GW_WORDS("Message", "There is no puzzle on the clipboard: %1"), {why.words()}};
     out = boardOfPuzzle(parsed.puzzle);
     return {};
 }

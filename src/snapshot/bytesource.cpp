@@ -29,11 +29,11 @@ namespace {
 
 std::string reason(int err) { return std::generic_category().message(err); }
 
-Words cannotOpen(const std::string& name, const std::string& why) {
+Words cannotOpen(const std::string& name, Words why) {
     return {GW_WORDS("Error", "cannot open %1: %2"), {name, why}};
 }
 
-Words cannotRead(const std::string& name, const std::string& why) {
+Words cannotRead(const std::string& name, Words why) {
     return {GW_WORDS("Error", "cannot read %1: %2"), {name, why}};
 }
 
@@ -76,18 +76,18 @@ Words FileSource::open(const std::string& path) {
     name_ = quotedPath(path);
     const std::filesystem::path p = pathFromUtf8(path);
     std::error_code ec;
-    if (std::filesystem::is_directory(p, ec)) return cannotOpen(name_, itIsAFolder().english());
+    if (std::filesystem::is_directory(p, ec)) return cannotOpen(name_, itIsAFolder());
     SetLastError(ERROR_SUCCESS);
     errno = 0;
     file_ = _wfopen(p.c_str(), L"rb");
     if (!file_) {
-        if (Words why = windowsOpenFailure(GetLastError()); !why.empty()) return cannotOpen(name_, why.english());
+        if (Words why = windowsOpenFailure(GetLastError()); !why.empty()) return cannotOpen(name_, why);
         return cannotOpen(name_, reason(errno ? errno : ENOENT));
     }
     owned_ = true;
     // A console (CON) would wait for someone to type.
     if (GetFileType(HANDLE(_get_osfhandle(_fileno(file_)))) == FILE_TYPE_CHAR)
-        return cannotOpen(name_, Words{GW_WORDS("Error", "it is a device, not a file"), {}}.english());
+        return cannotOpen(name_, Words{GW_WORDS("Error", "it is a device, not a file")});
     return {};
 }
 
@@ -116,9 +116,9 @@ Words FileSource::open(const std::string& path) {
     name_ = quotedPath(path);
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0) {
-        if (S_ISDIR(st.st_mode)) return cannotOpen(name_, itIsAFolder().english());
+        if (S_ISDIR(st.st_mode)) return cannotOpen(name_, itIsAFolder());
         if (S_ISSOCK(st.st_mode))
-            return cannotOpen(name_, Words{GW_WORDS("Error", "it is a socket, not a file"), {}}.english());
+            return cannotOpen(name_, Words{GW_WORDS("Error", "it is a socket, not a file")});
     }
     // Without O_NONBLOCK, opening a pipe waits for a writer and opening some devices
     // waits for them to be ready.
@@ -127,7 +127,7 @@ Words FileSource::open(const std::string& path) {
     fd_ = fd;
     owned_ = true;
     if (::fstat(fd, &st) != 0) return cannotOpen(name_, reason(errno));
-    if (S_ISDIR(st.st_mode)) return cannotOpen(name_, itIsAFolder().english());
+    if (S_ISDIR(st.st_mode)) return cannotOpen(name_, itIsAFolder());
     device_ = !S_ISREG(st.st_mode) && !S_ISFIFO(st.st_mode);
     // A file, or a pipe that has a writer, is read to its end as it comes.
     if (!device_) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);

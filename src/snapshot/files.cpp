@@ -48,9 +48,9 @@ File openFile(const fs::path& path, const char* mode) {
 
 // Windows lets a program lock others out of a file it holds open, and the C library
 // calls that plain "Permission denied": say what it is.
-std::string openFailure(int fallback) {
+Words openFailure(int fallback) {
 #ifdef _WIN32
-    if (Words why = windowsOpenFailure(GetLastError()); !why.empty()) return why.english();
+    if (Words why = windowsOpenFailure(GetLastError()); !why.empty()) return why;
 #endif
     return reason(errno ? errno : fallback);
 }
@@ -104,7 +104,7 @@ FileReplacement::~FileReplacement() {
     if (!temp_.empty()) fs::remove(temp_, ec);
 }
 
-Words FileReplacement::fail(const std::string& why) {
+Words FileReplacement::fail(Words why) {
     close();
     std::error_code ec;
     if (!temp_.empty()) fs::remove(temp_, ec);
@@ -126,7 +126,7 @@ Words FileReplacement::open(const std::string& path) {
     target_ = pathFromUtf8(path);
     std::error_code ec;
     const auto status = fs::status(target_, ec);
-    if (fs::is_directory(status)) return fail(itIsAFolder().english());
+    if (fs::is_directory(status)) return fail(itIsAFolder());
     exists_ = fs::exists(status);
     perms_ = status.permissions();
     if (exists_ && !fs::is_regular_file(status)) {
@@ -142,7 +142,7 @@ Words FileReplacement::open(const std::string& path) {
         // Windows refuses to replace it, but an administrator could write it in place.
         if (const DWORD attributes = GetFileAttributesW(target_.c_str());
             attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
-            return fail(Words{GW_WORDS("Error", "it is read-only"), {}}.english());
+            return fail(Words{GW_WORDS("Error", "it is read-only")});
 #endif
         // The rename at commit would replace a file that the user may not write to;
         // refuse as writing to it in place would.
@@ -166,7 +166,7 @@ Words FileReplacement::write(std::string_view bytes) {
 
 Words FileReplacement::commit() {
     if (!file_) return fail(reason(EBADF));
-    std::string error = close();
+    Words error = close();
     if (inPlace_ || !error.empty()) return error.empty() ? Words() : fail(error);
     std::error_code ec;
     if (exists_) fs::permissions(temp_, perms_, ec);
@@ -177,7 +177,7 @@ Words FileReplacement::commit() {
         const DWORD err = GetLastError();
         error = std::system_category().message(int(err));
         if (exists_ && (err == ERROR_ACCESS_DENIED || err == ERROR_SHARING_VIOLATION))
-            error = Words{GW_WORDS("Error", "it is open in another program, or may not be replaced (%1)"), {error}}.english();
+            error = Words{GW_WORDS("Error", "it is open in another program, or may not be replaced (%1)"), {error}};
     }
 #else
     fs::rename(temp_, target_, ec);

@@ -26,7 +26,7 @@ using File = std::unique_ptr<std::FILE, FileCloser>;
 // Opens the file in a C library mode, binary always meant. On failure errno, and on
 // Windows the system's last error, say why, and openFailure() puts that in words.
 File openFile(const std::filesystem::path& path, const char* mode);
-std::string openFailure(int fallback);
+Words openFailure(int fallback);
 
 #ifdef _WIN32
 // What Windows' error code means for a file that could not be opened, said plainly where
@@ -57,7 +57,7 @@ public:
     Words commit();
 
 private:
-    Words fail(const std::string& why);
+    Words fail(Words why);
     std::string close();  // what went wrong on the way, if anything
 
     std::string path_;

@@ -18,7 +18,7 @@
 namespace gw {
 namespace {
 
-Words cannotWrite(const std::string& path, const std::string& why) {
+Words cannotWrite(const std::string& path, Words why) {
     return {GW_WORDS("Error", "cannot write %1: %2"), {quotedPath(path), why}};
 }
 

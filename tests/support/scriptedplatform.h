@@ -98,7 +98,7 @@ public:
 
 private:
     // A failure the script makes up, told as it stands.
-    static Words asIs(const std::string& text) { return text.empty() ? Words() : Words{Sentence{"", "%1"}, {text}}; }
+    static Words asIs(const std::string& text) { return text.empty() ? Words() : Words(text); }
 };
 
 }  // namespace gw::test
