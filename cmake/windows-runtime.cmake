@@ -39,6 +39,12 @@ if(CMAKE_CROSSCOMPILING AND CMAKE_CROSSCOMPILING_EMULATOR)
 # of its DLLs on its PATH.
 WINEPATH='@gw_winepath@'${WINEPATH:+";$WINEPATH"}
 export WINEPATH
+# Wine keeps every QT_ variable from Windows programs (they would be this machine's Qt
+# settings) unless it comes as WINEQT_: the ones set here, such as a test's platform and
+# scale, are meant for the program started.
+for gw_variable in $(env | sed -n 's/^\(QT_[A-Za-z0-9_]*\)=.*/\1/p'); do
+  eval "export WINE$gw_variable=\"\${$gw_variable}\""
+done
 exec '@gw_wine@' "$@"
 ]] @ONLY)
   file(COPY ${CMAKE_BINARY_DIR}/wine-run.in DESTINATION ${CMAKE_BINARY_DIR}/wine-run.tmp
