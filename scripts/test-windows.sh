@@ -10,8 +10,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 # Wine draws with the fonts of this machine: DejaVu is the sans-serif face the board falls
-# back to where Windows' own are missing.
-scripts/deps.sh g++-mingw-w64-x86-64-posix wine wine64 xvfb xauth xdotool xclip imagemagick fonts-dejavu-core
+# back to where Windows' own are missing; the window's tests in Chinese and Japanese need
+# the CJK one.
+scripts/deps.sh g++-mingw-w64-x86-64-posix wine wine64 xvfb xauth xdotool xclip imagemagick fonts-dejavu-core fonts-noto-cjk
 
 build=$root/build-windows
 linux_cli=$root/build/src/gridwinkle-cli
