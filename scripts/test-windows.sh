@@ -62,12 +62,7 @@ cmake --build --preset windows
 t2=$(seconds)
 echo "== windows: built in $((t2 - t1b)) s"
 
-# Window suites that do not yet pass under Wine, where QTest::qWaitForWindowActive() never
-# sees the window active on the offscreen platform, and those that failed under Wine once
-# merged with the Puzzle menu, the translations and the launcher's folder (the command
-# line's window test, the language window tests, the real window): built, and run by hand
-# with ctest --preset windows -R '^(ui|app|languages|windows)\.'.
-ctest --preset windows -E '^(ui\.tst_(mainwindow|qtplatform|keys|accessibility|assist|editmenu|puzzlemenu)|app\.tst_commandline|languages\.(window|window\.scale2|desktop)|windows\.real_window)$'
+ctest --preset windows
 t3=$(seconds)
 echo "== windows: tests under Wine took $((t3 - t2)) s"
 
