@@ -133,6 +133,10 @@ open_board() {
   echo "$state" >"$work/state-folder"
 }
 export work
+# Wine gives every window the display of the program that opened its desktop, which the
+# runs above, without a display, leave open a moment: this prefix's Wine stops first, so
+# that the program started on Xvfb opens one there.
+wineserver -w
 if xvfb-run -a -s "-screen 0 1024x768x24" bash -c "$(declare -f open_board); open_board"; then
   opened=yes
   echo "== windows package: a .qzl file opened through its file type shows its board" >&2

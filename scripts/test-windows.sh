@@ -10,8 +10,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 # Wine draws with the fonts of this machine: DejaVu is the sans-serif face the board falls
-# back to where Windows' own are missing.
-scripts/deps.sh g++-mingw-w64-x86-64-posix wine wine64 xvfb xauth xdotool xclip imagemagick fonts-dejavu-core
+# back to where Windows' own are missing; the window's tests in Chinese and Japanese need
+# the CJK one.
+scripts/deps.sh g++-mingw-w64-x86-64-posix wine wine64 xvfb xauth xdotool xclip imagemagick fonts-dejavu-core fonts-noto-cjk
 
 build=$root/build-windows
 linux_cli=$root/build/src/gridwinkle-cli
@@ -61,12 +62,7 @@ cmake --build --preset windows
 t2=$(seconds)
 echo "== windows: built in $((t2 - t1b)) s"
 
-# Window suites that do not yet pass under Wine, where QTest::qWaitForWindowActive() never
-# sees the window active on the offscreen platform, and those that failed under Wine once
-# merged with the Puzzle menu, the translations and the launcher's folder (the command
-# line's window test, the language window tests, the real window): built, and run by hand
-# with ctest --preset windows -R '^(ui|app|languages|windows)\.'.
-ctest --preset windows -E '^(ui\.tst_(mainwindow|qtplatform|keys|accessibility|assist|editmenu|puzzlemenu)|app\.tst_commandline|languages\.(window|window\.scale2|desktop)|windows\.real_window)$'
+ctest --preset windows
 t3=$(seconds)
 echo "== windows: tests under Wine took $((t3 - t2)) s"
 

@@ -12,8 +12,7 @@ cmake --preset default
 cmake --build --preset default -j"$(nproc)"
 ctest --preset default -j"$(nproc)"
 
-# The Windows packages are built and tested by hand for now (scripts/test-windows-package.sh).
-for suite in asan fuzz windows; do
+for suite in asan fuzz windows windows-package; do
   if [ -f "scripts/test-$suite.sh" ]; then
     echo "== $suite =="
     bash "scripts/test-$suite.sh"

@@ -156,8 +156,13 @@ void TestCommandLine::wrongCommandLines() {
 
 void TestCommandLine::launcherFolder_data() {
     QTest::addColumn<QStringList>("settings");
-    QTest::addColumn<QString>("folder");  // relative to the test's folder; empty: none made
+    QTest::addColumn<QString>("folder");  // relative to the test's folder, or absolute; empty: none made
     QTest::addColumn<QString>("says");
+#ifdef Q_OS_WIN
+    // Windows' own folder for the user's local data, which the test cannot move elsewhere
+    // nor make unwritable without touching the user's: only the folder made there.
+    QTest::newRow("LOCALAPPDATA") << QStringList{} << qEnvironmentVariable("LOCALAPPDATA") + "/Gridwinkle" << "";
+#else
     QTest::newRow("XDG_STATE_HOME, made with its parents")
         << QStringList{"XDG_STATE_HOME=" + path("state/deeper")} << "state/deeper/gridwinkle" << "";
     QTest::newRow("unset: under the home folder")
@@ -166,6 +171,7 @@ void TestCommandLine::launcherFolder_data() {
                                        << "home2/.local/state/gridwinkle" << "";
     QTest::newRow("cannot be made: stays here")
         << QStringList{"XDG_STATE_HOME=" + path("puzzle.txt")} << "" << "cannot create the folder";
+#endif
 }
 
 // The file names of the command line are found in the folder the program was started in,
@@ -174,6 +180,8 @@ void TestCommandLine::launcherFolder() {
     QFETCH(QStringList, settings);
     QFETCH(QString, folder);
     QFETCH(QString, says);
+    const QString made = folder.isEmpty() ? QString() : QDir(dir_.path()).filePath(folder);
+    if (!made.isEmpty()) QDir().rmdir(made);  // made by an earlier run, and empty
     const Run r = run({"--launcher", "--render", "puzzle.txt", "launched.png"}, settings);
     QCOMPARE(r.status, 0);
     QCOMPARE(r.out, QByteArray());
@@ -182,7 +190,7 @@ void TestCommandLine::launcherFolder() {
              r.err.constData());
     QVERIFY(read(QStringLiteral("launched.png")).startsWith("\x89PNG"));
     QFile::remove(path(QStringLiteral("launched.png")));
-    if (!folder.isEmpty()) QVERIFY(QFileInfo(path(folder)).isDir());
+    if (!made.isEmpty()) QVERIFY(QFileInfo(made).isDir());
 }
 
 // The window that the desktop entry starts works in the folder of the user's own, where

@@ -176,6 +176,11 @@ void TestWindowLanguages::choose() {
 // should choose (the suite's own runs set them).
 void TestWindowLanguages::desktopLanguage() {
     if (!qEnvironmentVariableIsSet("GW_EXPECT_LANGUAGE")) QSKIP("no desktop language given");
+#ifdef Q_OS_WIN
+    // Windows keeps the user's list of languages in its own settings; LANG stands for them
+    // under Wine, as the locale it starts with, while LANGUAGE means nothing there.
+    if (!qEnvironmentVariable("LANGUAGE").isEmpty()) QSKIP("LANGUAGE is a Linux desktop's list");
+#endif
     QCOMPARE(language::choose(QLocale::system().uiLanguages()), qEnvironmentVariable("GW_EXPECT_LANGUAGE"));
 }
 
