@@ -7,6 +7,10 @@
 #include <bit>
 #include <cstdint>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace gw {
 namespace {
 
@@ -94,16 +98,20 @@ namespace portable {
 #define GW_EXACT_WIDE 1
 #pragma GCC push_options
 #pragma GCC target("popcnt,lzcnt,bmi,bmi2,avx,avx2")
+#define GW_EXACT_AVX2 1
 namespace wide {
 #include "solver/exactsearch.inc"
 }  // namespace wide
+#undef GW_EXACT_AVX2
 #pragma GCC pop_options
 #elif defined(__x86_64__) && defined(__clang__)
 #define GW_EXACT_WIDE 1
 #pragma clang attribute push(__attribute__((target("popcnt,lzcnt,bmi,bmi2,avx,avx2"))), apply_to = function)
+#define GW_EXACT_AVX2 1
 namespace wide {
 #include "solver/exactsearch.inc"
 }  // namespace wide
+#undef GW_EXACT_AVX2
 #pragma clang attribute pop
 #endif
 
