@@ -9,6 +9,6 @@ cd "$(dirname "$0")/.."
 lupdate=$(command -v lupdate-qt6 || command -v /usr/lib/qt6/bin/lupdate || command -v lupdate)
 files=("$@")
 [ ${#files[@]} -gt 0 ] || files=(translations/gridwinkle_*.ts)
-# GW_WORDS marks the core's sentences, which the window translates.
-"$lupdate" -silent -locations none -no-obsolete -tr-function-alias QT_TRANSLATE_NOOP+=GW_WORDS \
+# GW_WORDS and GW_COUNTED mark the core's sentences, which the window translates.
+"$lupdate" -silent -locations none -no-obsolete -tr-function-alias QT_TRANSLATE_NOOP+=GW_WORDS,QT_TRANSLATE_N_NOOP3+=GW_COUNTED \
   -extensions cpp,h src -ts "${files[@]}"

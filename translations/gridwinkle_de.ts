@@ -74,6 +74,45 @@
         <source>mistake</source>
         <translation>Fehler</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>one</source>
+        <translation>eine</translation>
+    </message>
+    <message>
+        <source>several</source>
+        <translation>mehrere</translation>
+    </message>
+</context>
+<context>
+    <name>Grade</name>
+    <message>
+        <source>singles</source>
+        <translation>Einer</translation>
+    </message>
+    <message>
+        <source>subsets</source>
+        <translation>Teilmengen</translation>
+    </message>
+    <message>
+        <source>trials</source>
+        <translation>Versuche</translation>
+    </message>
+    <message>
+        <source>beyond</source>
+        <translation>zu schwer</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>several</source>
+        <translation>mehrere</translation>
+    </message>
 </context>
 <context>
     <name>Hint</name>
@@ -340,6 +379,41 @@ Strg++ oder Strg+=, Strg+-, Strg+0: vergrößern, verkleinern, Originalgröße</
     </message>
 </context>
 <context>
+    <name>Rate</name>
+    <message numerus="yes">
+        <source>%n hidden singles</source>
+        <comment>%n hidden single</comment>
+        <translation>
+            <numerusform>%n versteckter Einer</numerusform>
+            <numerusform>%n versteckte Einer</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n naked singles</source>
+        <comment>%n naked single</comment>
+        <translation>
+            <numerusform>%n nackter Einer</numerusform>
+            <numerusform>%n nackte Einer</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n subsets</source>
+        <comment>%n subset</comment>
+        <translation>
+            <numerusform>%n Teilmenge</numerusform>
+            <numerusform>%n Teilmengen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trials</source>
+        <comment>%n trial</comment>
+        <translation>
+            <numerusform>%n Versuch</numerusform>
+            <numerusform>%n Versuche</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Status</name>
     <message>
         <source>%1; %2</source>
@@ -408,15 +482,15 @@ Strg++ oder Strg+=, Strg+-, Strg+0: vergrößern, verkleinern, Originalgröße</
     </message>
     <message>
         <source>Think placed %1, removed %2 and made %3; the board is inconsistent.</source>
-        <translation>Denken: gesetzt %1, entfernt %2, Versuche %3; das Spielfeld ist widersprüchlich.</translation>
+        <translation>Denken hat %1 gesetzt, %2 entfernt und %3 gemacht; das Spielfeld ist widersprüchlich.</translation>
     </message>
     <message>
         <source>Think placed %1, removed %2 and made %3; the board is solved.</source>
-        <translation>Denken: gesetzt %1, entfernt %2, Versuche %3; das Spielfeld ist gelöst.</translation>
+        <translation>Denken hat %1 gesetzt, %2 entfernt und %3 gemacht; das Spielfeld ist gelöst.</translation>
     </message>
     <message>
         <source>Think placed %1, removed %2 and made %3; Think is stuck with %4 of 81 cells solved.</source>
-        <translation>Denken: gesetzt %1, entfernt %2, Versuche %3; Denken kommt nicht weiter, %4 von 81 Zellen gelöst.</translation>
+        <translation>Denken hat %1 gesetzt, %2 entfernt und %3 gemacht; Denken kommt nicht weiter, %4 von 81 Zellen gelöst.</translation>
     </message>
     <message>
         <source>New easy puzzle: grade singles, %1 givens</source>
@@ -439,16 +513,36 @@ Strg++ oder Strg+=, Strg+-, Strg+0: vergrößern, verkleinern, Originalgröße</
         <translation>Stufe several: Die gesetzten Ziffern haben mehr als eine Lösung</translation>
     </message>
     <message>
-        <source>Grade %1: %2 hidden singles, %3 naked singles, %4 subsets, %5 trials</source>
-        <translation>Stufe %1: %2 versteckte Einer, %3 nackte Einer, %4 Teilmengen, %5 Versuche</translation>
+        <source>Grade %1: %2, %3, %4, %5</source>
+        <translation>Stufe %1: %2, %3, %4, %5</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n digits</source>
+        <comment>%n digit</comment>
+        <translation>
+            <numerusform>%n Ziffer</numerusform>
+            <numerusform>%n Ziffern</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n marks</source>
+        <comment>%n mark</comment>
+        <translation>
+            <numerusform>%n Kandidat</numerusform>
+            <numerusform>%n Kandidaten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trials</source>
+        <comment>%n trial</comment>
+        <translation>
+            <numerusform>%n Versuch</numerusform>
+            <numerusform>%n Versuche</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>Think</name>
-    <message>
-        <source>naked %1 %2 holds %3 in %4: removes %5</source>
-        <translation>nackte Gruppe (%1) %2 hält %3 in %4: entfernt %5</translation>
-    </message>
     <message>
         <source>%1: %2 shows nothing, not a digit</source>
         <translation>%1: %2 zeigt nichts, keine Ziffer</translation>
@@ -484,6 +578,58 @@ Strg++ oder Strg+=, Strg+-, Strg+0: vergrößern, verkleinern, Originalgröße</
     <message>
         <source>trial %1 = %2 (candidates %3): contradiction, %4</source>
         <translation>Versuch %1 = %2 (Kandidaten %3): Widerspruch, %4</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1 (solved)</source>
+        <translation>%1 (gelöst)</translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <translation>%1 aus %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>naked pair %1 holds %2 in %3: removes %4</source>
+        <translation>nacktes Paar %1 hält %2 in %3: entfernt %4</translation>
+    </message>
+    <message>
+        <source>naked triple %1 holds %2 in %3: removes %4</source>
+        <translation>nacktes Tripel %1 hält %2 in %3: entfernt %4</translation>
+    </message>
+    <message>
+        <source>naked quadruple %1 holds %2 in %3: removes %4</source>
+        <translation>nacktes Quadrupel %1 hält %2 in %3: entfernt %4</translation>
+    </message>
+    <message>
+        <source>naked quintuple %1 holds %2 in %3: removes %4</source>
+        <translation>nacktes Quintupel %1 hält %2 in %3: entfernt %4</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>box %1</source>
+        <translation>Block %1</translation>
+    </message>
+    <message>
+        <source>the consistency check failed</source>
+        <translation>die Konsistenzprüfung ist fehlgeschlagen</translation>
     </message>
 </context>
 </TS>

@@ -74,6 +74,45 @@
         <source>mistake</source>
         <translation>error</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>one</source>
+        <translation>una</translation>
+    </message>
+    <message>
+        <source>several</source>
+        <translation>varias</translation>
+    </message>
+</context>
+<context>
+    <name>Grade</name>
+    <message>
+        <source>singles</source>
+        <translation>simples</translation>
+    </message>
+    <message>
+        <source>subsets</source>
+        <translation>subconjuntos</translation>
+    </message>
+    <message>
+        <source>trials</source>
+        <translation>pruebas</translation>
+    </message>
+    <message>
+        <source>beyond</source>
+        <translation>más allá</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>several</source>
+        <translation>varias</translation>
+    </message>
 </context>
 <context>
     <name>Hint</name>
@@ -340,6 +379,41 @@ Ctrl++ o Ctrl+=, Ctrl+-, Ctrl+0: ampliar, reducir, tamaño real</translation>
     </message>
 </context>
 <context>
+    <name>Rate</name>
+    <message numerus="yes">
+        <source>%n hidden singles</source>
+        <comment>%n hidden single</comment>
+        <translation>
+            <numerusform>%n único oculto</numerusform>
+            <numerusform>%n únicos ocultos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n naked singles</source>
+        <comment>%n naked single</comment>
+        <translation>
+            <numerusform>%n único desnudo</numerusform>
+            <numerusform>%n únicos desnudos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n subsets</source>
+        <comment>%n subset</comment>
+        <translation>
+            <numerusform>%n subconjunto</numerusform>
+            <numerusform>%n subconjuntos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trials</source>
+        <comment>%n trial</comment>
+        <translation>
+            <numerusform>%n prueba</numerusform>
+            <numerusform>%n pruebas</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Status</name>
     <message>
         <source>%1; %2</source>
@@ -408,15 +482,15 @@ Ctrl++ o Ctrl+=, Ctrl+-, Ctrl+0: ampliar, reducir, tamaño real</translation>
     </message>
     <message>
         <source>Think placed %1, removed %2 and made %3; the board is inconsistent.</source>
-        <translation>Pensar: colocado %1, quitado %2, pruebas %3; el tablero es inconsistente.</translation>
+        <translation>Pensar colocó %1, quitó %2 e hizo %3; el tablero es inconsistente.</translation>
     </message>
     <message>
         <source>Think placed %1, removed %2 and made %3; the board is solved.</source>
-        <translation>Pensar: colocado %1, quitado %2, pruebas %3; el tablero está resuelto.</translation>
+        <translation>Pensar colocó %1, quitó %2 e hizo %3; el tablero está resuelto.</translation>
     </message>
     <message>
         <source>Think placed %1, removed %2 and made %3; Think is stuck with %4 of 81 cells solved.</source>
-        <translation>Pensar: colocado %1, quitado %2, pruebas %3; atascado con %4 de 81 celdas resueltas.</translation>
+        <translation>Pensar colocó %1, quitó %2 e hizo %3; Pensar se atascó con %4 de 81 celdas resueltas.</translation>
     </message>
     <message>
         <source>New easy puzzle: grade singles, %1 givens</source>
@@ -439,16 +513,36 @@ Ctrl++ o Ctrl+=, Ctrl+-, Ctrl+0: ampliar, reducir, tamaño real</translation>
         <translation>Grado several: los dígitos colocados tienen más de una solución</translation>
     </message>
     <message>
-        <source>Grade %1: %2 hidden singles, %3 naked singles, %4 subsets, %5 trials</source>
-        <translation>Grado %1: %2 simples ocultos, %3 simples desnudos, %4 subconjuntos, %5 pruebas</translation>
+        <source>Grade %1: %2, %3, %4, %5</source>
+        <translation>Grado %1: %2, %3, %4, %5</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n digits</source>
+        <comment>%n digit</comment>
+        <translation>
+            <numerusform>%n dígito</numerusform>
+            <numerusform>%n dígitos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n marks</source>
+        <comment>%n mark</comment>
+        <translation>
+            <numerusform>%n candidato</numerusform>
+            <numerusform>%n candidatos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trials</source>
+        <comment>%n trial</comment>
+        <translation>
+            <numerusform>%n prueba</numerusform>
+            <numerusform>%n pruebas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>Think</name>
-    <message>
-        <source>naked %1 %2 holds %3 in %4: removes %5</source>
-        <translation>grupo desnudo (%1) %2 contiene %3 en %4: quita %5</translation>
-    </message>
     <message>
         <source>%1: %2 shows nothing, not a digit</source>
         <translation>%1: %2 no muestra nada, ninguna cifra</translation>
@@ -484,6 +578,58 @@ Ctrl++ o Ctrl+=, Ctrl+-, Ctrl+0: ampliar, reducir, tamaño real</translation>
     <message>
         <source>trial %1 = %2 (candidates %3): contradiction, %4</source>
         <translation>prueba %1 = %2 (candidatos %3): contradicción, %4</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>%1 (solved)</source>
+        <translation>%1 (resuelta)</translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>naked pair %1 holds %2 in %3: removes %4</source>
+        <translation>pareja desnuda %1 contiene %2 en %3: quita %4</translation>
+    </message>
+    <message>
+        <source>naked triple %1 holds %2 in %3: removes %4</source>
+        <translation>trío desnudo %1 contiene %2 en %3: quita %4</translation>
+    </message>
+    <message>
+        <source>naked quadruple %1 holds %2 in %3: removes %4</source>
+        <translation>cuarteto desnudo %1 contiene %2 en %3: quita %4</translation>
+    </message>
+    <message>
+        <source>naked quintuple %1 holds %2 in %3: removes %4</source>
+        <translation>quinteto desnudo %1 contiene %2 en %3: quita %4</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>la fila %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>la columna %1</translation>
+    </message>
+    <message>
+        <source>box %1</source>
+        <translation>la caja %1</translation>
+    </message>
+    <message>
+        <source>the consistency check failed</source>
+        <translation>falló la comprobación de consistencia</translation>
     </message>
 </context>
 </TS>

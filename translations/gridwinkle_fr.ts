@@ -74,6 +74,45 @@
         <source>mistake</source>
         <translation>erreur</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>one</source>
+        <translation>une</translation>
+    </message>
+    <message>
+        <source>several</source>
+        <translation>plusieurs</translation>
+    </message>
+</context>
+<context>
+    <name>Grade</name>
+    <message>
+        <source>singles</source>
+        <translation>singletons</translation>
+    </message>
+    <message>
+        <source>subsets</source>
+        <translation>sous-ensembles</translation>
+    </message>
+    <message>
+        <source>trials</source>
+        <translation>essais</translation>
+    </message>
+    <message>
+        <source>beyond</source>
+        <translation>au-delà</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>several</source>
+        <translation>plusieurs</translation>
+    </message>
 </context>
 <context>
     <name>Hint</name>
@@ -340,6 +379,41 @@ Ctrl++ ou Ctrl+=, Ctrl+-, Ctrl+0 : zoom avant, zoom arrière, taille réelle</tr
     </message>
 </context>
 <context>
+    <name>Rate</name>
+    <message numerus="yes">
+        <source>%n hidden singles</source>
+        <comment>%n hidden single</comment>
+        <translation>
+            <numerusform>%n singleton caché</numerusform>
+            <numerusform>%n singletons cachés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n naked singles</source>
+        <comment>%n naked single</comment>
+        <translation>
+            <numerusform>%n singleton nu</numerusform>
+            <numerusform>%n singletons nus</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n subsets</source>
+        <comment>%n subset</comment>
+        <translation>
+            <numerusform>%n sous-ensemble</numerusform>
+            <numerusform>%n sous-ensembles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trials</source>
+        <comment>%n trial</comment>
+        <translation>
+            <numerusform>%n essai</numerusform>
+            <numerusform>%n essais</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Status</name>
     <message>
         <source>%1; %2</source>
@@ -408,15 +482,15 @@ Ctrl++ ou Ctrl+=, Ctrl+-, Ctrl+0 : zoom avant, zoom arrière, taille réelle</tr
     </message>
     <message>
         <source>Think placed %1, removed %2 and made %3; the board is inconsistent.</source>
-        <translation>Réflexion : placé %1, retiré %2, essais %3 ; la grille est incohérente.</translation>
+        <translation>Réflexion a placé %1, retiré %2 et fait %3 ; la grille est incohérente.</translation>
     </message>
     <message>
         <source>Think placed %1, removed %2 and made %3; the board is solved.</source>
-        <translation>Réflexion : placé %1, retiré %2, essais %3 ; la grille est résolue.</translation>
+        <translation>Réflexion a placé %1, retiré %2 et fait %3 ; la grille est résolue.</translation>
     </message>
     <message>
         <source>Think placed %1, removed %2 and made %3; Think is stuck with %4 of 81 cells solved.</source>
-        <translation>Réflexion : placé %1, retiré %2, essais %3 ; bloqué avec %4 cases sur 81 résolues.</translation>
+        <translation>Réflexion a placé %1, retiré %2 et fait %3 ; Réflexion est bloquée avec %4 cases sur 81 résolues.</translation>
     </message>
     <message>
         <source>New easy puzzle: grade singles, %1 givens</source>
@@ -439,16 +513,36 @@ Ctrl++ ou Ctrl+=, Ctrl+-, Ctrl+0 : zoom avant, zoom arrière, taille réelle</tr
         <translation>Niveau several : les chiffres placés ont plusieurs solutions</translation>
     </message>
     <message>
-        <source>Grade %1: %2 hidden singles, %3 naked singles, %4 subsets, %5 trials</source>
-        <translation>Niveau %1 : %2 singletons cachés, %3 singletons nus, %4 sous-ensembles, %5 essais</translation>
+        <source>Grade %1: %2, %3, %4, %5</source>
+        <translation>Niveau %1 : %2, %3, %4, %5</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n digits</source>
+        <comment>%n digit</comment>
+        <translation>
+            <numerusform>%n chiffre</numerusform>
+            <numerusform>%n chiffres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n marks</source>
+        <comment>%n mark</comment>
+        <translation>
+            <numerusform>%n candidat</numerusform>
+            <numerusform>%n candidats</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trials</source>
+        <comment>%n trial</comment>
+        <translation>
+            <numerusform>%n essai</numerusform>
+            <numerusform>%n essais</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>Think</name>
-    <message>
-        <source>naked %1 %2 holds %3 in %4: removes %5</source>
-        <translation>groupe nu (%1) %2 tient %3 dans %4 : retire %5</translation>
-    </message>
     <message>
         <source>%1: %2 shows nothing, not a digit</source>
         <translation>%1 : %2 n&apos;affiche rien, pas un chiffre</translation>
@@ -484,6 +578,58 @@ Ctrl++ ou Ctrl+=, Ctrl+-, Ctrl+0 : zoom avant, zoom arrière, taille réelle</tr
     <message>
         <source>trial %1 = %2 (candidates %3): contradiction, %4</source>
         <translation>essai %1 = %2 (candidats %3) : contradiction, %4</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1 (solved)</source>
+        <translation>%1 (résolue)</translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1 ; %2</translation>
+    </message>
+    <message>
+        <source>naked pair %1 holds %2 in %3: removes %4</source>
+        <translation>paire nue %1 tient %2 dans %3 : retire %4</translation>
+    </message>
+    <message>
+        <source>naked triple %1 holds %2 in %3: removes %4</source>
+        <translation>triplet nu %1 tient %2 dans %3 : retire %4</translation>
+    </message>
+    <message>
+        <source>naked quadruple %1 holds %2 in %3: removes %4</source>
+        <translation>quadruplet nu %1 tient %2 dans %3 : retire %4</translation>
+    </message>
+    <message>
+        <source>naked quintuple %1 holds %2 in %3: removes %4</source>
+        <translation>quintuplet nu %1 tient %2 dans %3 : retire %4</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>la ligne %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>la colonne %1</translation>
+    </message>
+    <message>
+        <source>box %1</source>
+        <translation>le bloc %1</translation>
+    </message>
+    <message>
+        <source>the consistency check failed</source>
+        <translation>la vérification de cohérence a échoué</translation>
     </message>
 </context>
 </TS>

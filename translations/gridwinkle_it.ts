@@ -74,6 +74,45 @@
         <source>mistake</source>
         <translation>errore</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>nessuna</translation>
+    </message>
+    <message>
+        <source>one</source>
+        <translation>una</translation>
+    </message>
+    <message>
+        <source>several</source>
+        <translation>diverse</translation>
+    </message>
+</context>
+<context>
+    <name>Grade</name>
+    <message>
+        <source>singles</source>
+        <translation>singoli</translation>
+    </message>
+    <message>
+        <source>subsets</source>
+        <translation>sottoinsiemi</translation>
+    </message>
+    <message>
+        <source>trials</source>
+        <translation>tentativi</translation>
+    </message>
+    <message>
+        <source>beyond</source>
+        <translation>oltre</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nessuna</translation>
+    </message>
+    <message>
+        <source>several</source>
+        <translation>diverse</translation>
+    </message>
 </context>
 <context>
     <name>Hint</name>
@@ -340,6 +379,41 @@ Ctrl++ o Ctrl+=, Ctrl+-, Ctrl+0: ingrandisci, riduci, dimensione reale</translat
     </message>
 </context>
 <context>
+    <name>Rate</name>
+    <message numerus="yes">
+        <source>%n hidden singles</source>
+        <comment>%n hidden single</comment>
+        <translation>
+            <numerusform>%n singolo nascosto</numerusform>
+            <numerusform>%n singoli nascosti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n naked singles</source>
+        <comment>%n naked single</comment>
+        <translation>
+            <numerusform>%n singolo nudo</numerusform>
+            <numerusform>%n singoli nudi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n subsets</source>
+        <comment>%n subset</comment>
+        <translation>
+            <numerusform>%n sottoinsieme</numerusform>
+            <numerusform>%n sottoinsiemi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trials</source>
+        <comment>%n trial</comment>
+        <translation>
+            <numerusform>%n tentativo</numerusform>
+            <numerusform>%n tentativi</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Status</name>
     <message>
         <source>%1; %2</source>
@@ -408,15 +482,15 @@ Ctrl++ o Ctrl+=, Ctrl+-, Ctrl+0: ingrandisci, riduci, dimensione reale</translat
     </message>
     <message>
         <source>Think placed %1, removed %2 and made %3; the board is inconsistent.</source>
-        <translation>Ragiona: inserito %1, tolto %2, tentativi %3; la griglia è incoerente.</translation>
+        <translation>Ragiona ha inserito %1, tolto %2 e fatto %3; la griglia è incoerente.</translation>
     </message>
     <message>
         <source>Think placed %1, removed %2 and made %3; the board is solved.</source>
-        <translation>Ragiona: inserito %1, tolto %2, tentativi %3; la griglia è risolta.</translation>
+        <translation>Ragiona ha inserito %1, tolto %2 e fatto %3; la griglia è risolta.</translation>
     </message>
     <message>
         <source>Think placed %1, removed %2 and made %3; Think is stuck with %4 of 81 cells solved.</source>
-        <translation>Ragiona: inserito %1, tolto %2, tentativi %3; bloccato con %4 celle su 81 risolte.</translation>
+        <translation>Ragiona ha inserito %1, tolto %2 e fatto %3; Ragiona si è bloccato con %4 celle su 81 risolte.</translation>
     </message>
     <message>
         <source>New easy puzzle: grade singles, %1 givens</source>
@@ -439,16 +513,36 @@ Ctrl++ o Ctrl+=, Ctrl+-, Ctrl+0: ingrandisci, riduci, dimensione reale</translat
         <translation>Livello several: le cifre inserite hanno più di una soluzione</translation>
     </message>
     <message>
-        <source>Grade %1: %2 hidden singles, %3 naked singles, %4 subsets, %5 trials</source>
-        <translation>Livello %1: %2 singoli nascosti, %3 singoli nudi, %4 sottoinsiemi, %5 tentativi</translation>
+        <source>Grade %1: %2, %3, %4, %5</source>
+        <translation>Livello %1: %2, %3, %4, %5</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n digits</source>
+        <comment>%n digit</comment>
+        <translation>
+            <numerusform>%n cifra</numerusform>
+            <numerusform>%n cifre</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n marks</source>
+        <comment>%n mark</comment>
+        <translation>
+            <numerusform>%n candidato</numerusform>
+            <numerusform>%n candidati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trials</source>
+        <comment>%n trial</comment>
+        <translation>
+            <numerusform>%n tentativo</numerusform>
+            <numerusform>%n tentativi</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>Think</name>
-    <message>
-        <source>naked %1 %2 holds %3 in %4: removes %5</source>
-        <translation>gruppo nudo (%1) %2 contiene %3 in %4: toglie %5</translation>
-    </message>
     <message>
         <source>%1: %2 shows nothing, not a digit</source>
         <translation>%1: %2 non mostra nulla, nessuna cifra</translation>
@@ -484,6 +578,58 @@ Ctrl++ o Ctrl+=, Ctrl+-, Ctrl+0: ingrandisci, riduci, dimensione reale</translat
     <message>
         <source>trial %1 = %2 (candidates %3): contradiction, %4</source>
         <translation>tentativo %1 = %2 (candidati %3): contraddizione, %4</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>%1 (solved)</source>
+        <translation>%1 (risolta)</translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <translation>%1 da %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>naked pair %1 holds %2 in %3: removes %4</source>
+        <translation>coppia nuda %1 contiene %2 in %3: toglie %4</translation>
+    </message>
+    <message>
+        <source>naked triple %1 holds %2 in %3: removes %4</source>
+        <translation>tripla nuda %1 contiene %2 in %3: toglie %4</translation>
+    </message>
+    <message>
+        <source>naked quadruple %1 holds %2 in %3: removes %4</source>
+        <translation>quadrupla nuda %1 contiene %2 in %3: toglie %4</translation>
+    </message>
+    <message>
+        <source>naked quintuple %1 holds %2 in %3: removes %4</source>
+        <translation>quintupla nuda %1 contiene %2 in %3: toglie %4</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>riga %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>colonna %1</translation>
+    </message>
+    <message>
+        <source>box %1</source>
+        <translation>riquadro %1</translation>
+    </message>
+    <message>
+        <source>the consistency check failed</source>
+        <translation>il controllo di coerenza è fallito</translation>
     </message>
 </context>
 </TS>

@@ -74,6 +74,45 @@
         <source>mistake</source>
         <translation>誤り</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>one</source>
+        <translation>1 つ</translation>
+    </message>
+    <message>
+        <source>several</source>
+        <translation>複数</translation>
+    </message>
+</context>
+<context>
+    <name>Grade</name>
+    <message>
+        <source>singles</source>
+        <translation>シングル</translation>
+    </message>
+    <message>
+        <source>subsets</source>
+        <translation>サブセット</translation>
+    </message>
+    <message>
+        <source>trials</source>
+        <translation>仮定</translation>
+    </message>
+    <message>
+        <source>beyond</source>
+        <translation>範囲外</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>解なし</translation>
+    </message>
+    <message>
+        <source>several</source>
+        <translation>複数解</translation>
+    </message>
 </context>
 <context>
     <name>Hint</name>
@@ -340,6 +379,37 @@ Ctrl++ または Ctrl+=, Ctrl+-, Ctrl+0: 拡大、縮小、実際のサイズ</t
     </message>
 </context>
 <context>
+    <name>Rate</name>
+    <message numerus="yes">
+        <source>%n hidden singles</source>
+        <comment>%n hidden single</comment>
+        <translation>
+            <numerusform>隠れたシングル %n 個</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n naked singles</source>
+        <comment>%n naked single</comment>
+        <translation>
+            <numerusform>裸のシングル %n 個</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n subsets</source>
+        <comment>%n subset</comment>
+        <translation>
+            <numerusform>サブセット %n 個</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trials</source>
+        <comment>%n trial</comment>
+        <translation>
+            <numerusform>仮定 %n 回</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Status</name>
     <message>
         <source>%1; %2</source>
@@ -408,15 +478,15 @@ Ctrl++ または Ctrl+=, Ctrl+-, Ctrl+0: 拡大、縮小、実際のサイズ</t
     </message>
     <message>
         <source>Think placed %1, removed %2 and made %3; the board is inconsistent.</source>
-        <translation>思考: 確定 %1、消去 %2、仮置き %3。盤面が矛盾しています。</translation>
+        <translation>思考: %1 を確定、%2 を消去、%3 を実行。盤面が矛盾しています。</translation>
     </message>
     <message>
         <source>Think placed %1, removed %2 and made %3; the board is solved.</source>
-        <translation>思考: 確定 %1、消去 %2、仮置き %3。盤面が解けました。</translation>
+        <translation>思考: %1 を確定、%2 を消去、%3 を実行。盤面が解けました。</translation>
     </message>
     <message>
         <source>Think placed %1, removed %2 and made %3; Think is stuck with %4 of 81 cells solved.</source>
-        <translation>思考: 確定 %1、消去 %2、仮置き %3。81 マス中 %4 マスで行き詰まりました。</translation>
+        <translation>思考: %1 を確定、%2 を消去、%3 を実行。81 マス中 %4 マスで行き詰まりました。</translation>
     </message>
     <message>
         <source>New easy puzzle: grade singles, %1 givens</source>
@@ -439,16 +509,33 @@ Ctrl++ または Ctrl+=, Ctrl+-, Ctrl+0: 拡大、縮小、実際のサイズ</t
         <translation>難易度 several：置かれた数字には複数の解があります</translation>
     </message>
     <message>
-        <source>Grade %1: %2 hidden singles, %3 naked singles, %4 subsets, %5 trials</source>
-        <translation>難易度 %1：隠れたシングル %2、裸のシングル %3、サブセット %4、仮定 %5</translation>
+        <source>Grade %1: %2, %3, %4, %5</source>
+        <translation>難易度 %1：%2、%3、%4、%5</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n digits</source>
+        <comment>%n digit</comment>
+        <translation>
+            <numerusform>数字 %n 個</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n marks</source>
+        <comment>%n mark</comment>
+        <translation>
+            <numerusform>候補 %n 個</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trials</source>
+        <comment>%n trial</comment>
+        <translation>
+            <numerusform>仮置き %n 回</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>Think</name>
-    <message>
-        <source>naked %1 %2 holds %3 in %4: removes %5</source>
-        <translation>ネイキッド (%1) %2 が %4 で %3 を占有: %5 を消去</translation>
-    </message>
     <message>
         <source>%1: %2 shows nothing, not a digit</source>
         <translation>%1: %2 に何も表示されていません (数字ではありません)</translation>
@@ -484,6 +571,58 @@ Ctrl++ または Ctrl+=, Ctrl+-, Ctrl+0: 拡大、縮小、実際のサイズ</t
     <message>
         <source>trial %1 = %2 (candidates %3): contradiction, %4</source>
         <translation>仮置き %1 = %2 (候補 %3): 矛盾、%4</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 と %2</translation>
+    </message>
+    <message>
+        <source>%1 (solved)</source>
+        <translation>%1 (確定済み)</translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <translation>%2 の %1</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1；%2</translation>
+    </message>
+    <message>
+        <source>naked pair %1 holds %2 in %3: removes %4</source>
+        <translation>ネイキッドペア %1 が %3 で %2 を占有: %4 を消去</translation>
+    </message>
+    <message>
+        <source>naked triple %1 holds %2 in %3: removes %4</source>
+        <translation>ネイキッドトリプル %1 が %3 で %2 を占有: %4 を消去</translation>
+    </message>
+    <message>
+        <source>naked quadruple %1 holds %2 in %3: removes %4</source>
+        <translation>ネイキッドクアッド %1 が %3 で %2 を占有: %4 を消去</translation>
+    </message>
+    <message>
+        <source>naked quintuple %1 holds %2 in %3: removes %4</source>
+        <translation>ネイキッドクインタプル %1 が %3 で %2 を占有: %4 を消去</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>行 %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>列 %1</translation>
+    </message>
+    <message>
+        <source>box %1</source>
+        <translation>ブロック %1</translation>
+    </message>
+    <message>
+        <source>the consistency check failed</source>
+        <translation>整合性チェックに失敗</translation>
     </message>
 </context>
 </TS>

@@ -74,6 +74,45 @@
         <source>mistake</source>
         <translation>fout</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>geen</translation>
+    </message>
+    <message>
+        <source>one</source>
+        <translation>één</translation>
+    </message>
+    <message>
+        <source>several</source>
+        <translation>meerdere</translation>
+    </message>
+</context>
+<context>
+    <name>Grade</name>
+    <message>
+        <source>singles</source>
+        <translation>singles</translation>
+    </message>
+    <message>
+        <source>subsets</source>
+        <translation>deelverzamelingen</translation>
+    </message>
+    <message>
+        <source>trials</source>
+        <translation>proberen</translation>
+    </message>
+    <message>
+        <source>beyond</source>
+        <translation>voorbij</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>geen</translation>
+    </message>
+    <message>
+        <source>several</source>
+        <translation>meerdere</translation>
+    </message>
 </context>
 <context>
     <name>Hint</name>
@@ -340,6 +379,41 @@ Ctrl++ of Ctrl+=, Ctrl+-, Ctrl+0: inzoomen, uitzoomen, ware grootte</translation
     </message>
 </context>
 <context>
+    <name>Rate</name>
+    <message numerus="yes">
+        <source>%n hidden singles</source>
+        <comment>%n hidden single</comment>
+        <translation>
+            <numerusform>%n verborgen single</numerusform>
+            <numerusform>%n verborgen singles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n naked singles</source>
+        <comment>%n naked single</comment>
+        <translation>
+            <numerusform>%n naakte single</numerusform>
+            <numerusform>%n naakte singles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n subsets</source>
+        <comment>%n subset</comment>
+        <translation>
+            <numerusform>%n deelverzameling</numerusform>
+            <numerusform>%n deelverzamelingen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trials</source>
+        <comment>%n trial</comment>
+        <translation>
+            <numerusform>%n proef</numerusform>
+            <numerusform>%n proeven</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Status</name>
     <message>
         <source>%1; %2</source>
@@ -408,15 +482,15 @@ Ctrl++ of Ctrl+=, Ctrl+-, Ctrl+0: inzoomen, uitzoomen, ware grootte</translation
     </message>
     <message>
         <source>Think placed %1, removed %2 and made %3; the board is inconsistent.</source>
-        <translation>Denken: geplaatst %1, weggehaald %2, proeven %3; het speelveld is tegenstrijdig.</translation>
+        <translation>Denken plaatste %1, haalde %2 weg en deed %3; het speelveld is tegenstrijdig.</translation>
     </message>
     <message>
         <source>Think placed %1, removed %2 and made %3; the board is solved.</source>
-        <translation>Denken: geplaatst %1, weggehaald %2, proeven %3; het speelveld is opgelost.</translation>
+        <translation>Denken plaatste %1, haalde %2 weg en deed %3; het speelveld is opgelost.</translation>
     </message>
     <message>
         <source>Think placed %1, removed %2 and made %3; Think is stuck with %4 of 81 cells solved.</source>
-        <translation>Denken: geplaatst %1, weggehaald %2, proeven %3; vastgelopen met %4 van 81 cellen opgelost.</translation>
+        <translation>Denken plaatste %1, haalde %2 weg en deed %3; Denken zit vast met %4 van 81 cellen opgelost.</translation>
     </message>
     <message>
         <source>New easy puzzle: grade singles, %1 givens</source>
@@ -439,16 +513,36 @@ Ctrl++ of Ctrl+=, Ctrl+-, Ctrl+0: inzoomen, uitzoomen, ware grootte</translation
         <translation>Niveau several: de geplaatste cijfers hebben meer dan één oplossing</translation>
     </message>
     <message>
-        <source>Grade %1: %2 hidden singles, %3 naked singles, %4 subsets, %5 trials</source>
-        <translation>Niveau %1: %2 verborgen singles, %3 naakte singles, %4 deelverzamelingen, %5 keer proberen</translation>
+        <source>Grade %1: %2, %3, %4, %5</source>
+        <translation>Niveau %1: %2, %3, %4, %5</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n digits</source>
+        <comment>%n digit</comment>
+        <translation>
+            <numerusform>%n cijfer</numerusform>
+            <numerusform>%n cijfers</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n marks</source>
+        <comment>%n mark</comment>
+        <translation>
+            <numerusform>%n kandidaat</numerusform>
+            <numerusform>%n kandidaten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trials</source>
+        <comment>%n trial</comment>
+        <translation>
+            <numerusform>%n proef</numerusform>
+            <numerusform>%n proeven</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>Think</name>
-    <message>
-        <source>naked %1 %2 holds %3 in %4: removes %5</source>
-        <translation>naakte groep (%1) %2 bevat %3 in %4: haalt weg %5</translation>
-    </message>
     <message>
         <source>%1: %2 shows nothing, not a digit</source>
         <translation>%1: %2 toont niets, geen cijfer</translation>
@@ -484,6 +578,58 @@ Ctrl++ of Ctrl+=, Ctrl+-, Ctrl+0: inzoomen, uitzoomen, ware grootte</translation
     <message>
         <source>trial %1 = %2 (candidates %3): contradiction, %4</source>
         <translation>proef %1 = %2 (kandidaten %3): tegenspraak, %4</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>%1 (solved)</source>
+        <translation>%1 (opgelost)</translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <translation>%1 uit %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>naked pair %1 holds %2 in %3: removes %4</source>
+        <translation>naakt paar %1 bevat %2 in %3: haalt %4 weg</translation>
+    </message>
+    <message>
+        <source>naked triple %1 holds %2 in %3: removes %4</source>
+        <translation>naakt drietal %1 bevat %2 in %3: haalt %4 weg</translation>
+    </message>
+    <message>
+        <source>naked quadruple %1 holds %2 in %3: removes %4</source>
+        <translation>naakt viertal %1 bevat %2 in %3: haalt %4 weg</translation>
+    </message>
+    <message>
+        <source>naked quintuple %1 holds %2 in %3: removes %4</source>
+        <translation>naakt vijftal %1 bevat %2 in %3: haalt %4 weg</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>rij %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>kolom %1</translation>
+    </message>
+    <message>
+        <source>box %1</source>
+        <translation>blok %1</translation>
+    </message>
+    <message>
+        <source>the consistency check failed</source>
+        <translation>de controle op tegenstrijdigheid mislukte</translation>
     </message>
 </context>
 </TS>

@@ -74,6 +74,45 @@
         <source>mistake</source>
         <translation>błąd</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>brak</translation>
+    </message>
+    <message>
+        <source>one</source>
+        <translation>jedno</translation>
+    </message>
+    <message>
+        <source>several</source>
+        <translation>kilka</translation>
+    </message>
+</context>
+<context>
+    <name>Grade</name>
+    <message>
+        <source>singles</source>
+        <translation>pojedyncze</translation>
+    </message>
+    <message>
+        <source>subsets</source>
+        <translation>podzbiory</translation>
+    </message>
+    <message>
+        <source>trials</source>
+        <translation>próby</translation>
+    </message>
+    <message>
+        <source>beyond</source>
+        <translation>poza zasięgiem</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>brak</translation>
+    </message>
+    <message>
+        <source>several</source>
+        <translation>kilka</translation>
+    </message>
 </context>
 <context>
     <name>Hint</name>
@@ -340,6 +379,45 @@ Ctrl++ lub Ctrl+=, Ctrl+-, Ctrl+0: powiększ, pomniejsz, rozmiar rzeczywisty</tr
     </message>
 </context>
 <context>
+    <name>Rate</name>
+    <message numerus="yes">
+        <source>%n hidden singles</source>
+        <comment>%n hidden single</comment>
+        <translation>
+            <numerusform>%n ukryta pojedyncza</numerusform>
+            <numerusform>%n ukryte pojedyncze</numerusform>
+            <numerusform>%n ukrytych pojedynczych</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n naked singles</source>
+        <comment>%n naked single</comment>
+        <translation>
+            <numerusform>%n naga pojedyncza</numerusform>
+            <numerusform>%n nagie pojedyncze</numerusform>
+            <numerusform>%n nagich pojedynczych</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n subsets</source>
+        <comment>%n subset</comment>
+        <translation>
+            <numerusform>%n podzbiór</numerusform>
+            <numerusform>%n podzbiory</numerusform>
+            <numerusform>%n podzbiorów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trials</source>
+        <comment>%n trial</comment>
+        <translation>
+            <numerusform>%n próba</numerusform>
+            <numerusform>%n próby</numerusform>
+            <numerusform>%n prób</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Status</name>
     <message>
         <source>%1; %2</source>
@@ -408,15 +486,15 @@ Ctrl++ lub Ctrl+=, Ctrl+-, Ctrl+0: powiększ, pomniejsz, rozmiar rzeczywisty</tr
     </message>
     <message>
         <source>Think placed %1, removed %2 and made %3; the board is inconsistent.</source>
-        <translation>Myśl: wpisano %1, usunięto %2, próby: %3; plansza jest sprzeczna.</translation>
+        <translation>Myśl: wpisano %1, usunięto %2, wykonano %3; plansza jest sprzeczna.</translation>
     </message>
     <message>
         <source>Think placed %1, removed %2 and made %3; the board is solved.</source>
-        <translation>Myśl: wpisano %1, usunięto %2, próby: %3; plansza jest rozwiązana.</translation>
+        <translation>Myśl: wpisano %1, usunięto %2, wykonano %3; plansza jest rozwiązana.</translation>
     </message>
     <message>
         <source>Think placed %1, removed %2 and made %3; Think is stuck with %4 of 81 cells solved.</source>
-        <translation>Myśl: wpisano %1, usunięto %2, próby: %3; utknięto, rozwiązane komórki: %4 z 81.</translation>
+        <translation>Myśl: wpisano %1, usunięto %2, wykonano %3; utknięto, rozwiązane komórki: %4 z 81.</translation>
     </message>
     <message>
         <source>New easy puzzle: grade singles, %1 givens</source>
@@ -439,16 +517,39 @@ Ctrl++ lub Ctrl+=, Ctrl+-, Ctrl+0: powiększ, pomniejsz, rozmiar rzeczywisty</tr
         <translation>Poziom several: wpisane cyfry mają więcej niż jedno rozwiązanie</translation>
     </message>
     <message>
-        <source>Grade %1: %2 hidden singles, %3 naked singles, %4 subsets, %5 trials</source>
-        <translation>Poziom %1: ukryte pojedyncze %2, nagie pojedyncze %3, podzbiory %4, próby %5</translation>
+        <source>Grade %1: %2, %3, %4, %5</source>
+        <translation>Poziom %1: %2, %3, %4, %5</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n digits</source>
+        <comment>%n digit</comment>
+        <translation>
+            <numerusform>%n cyfrę</numerusform>
+            <numerusform>%n cyfry</numerusform>
+            <numerusform>%n cyfr</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n marks</source>
+        <comment>%n mark</comment>
+        <translation>
+            <numerusform>%n kandydata</numerusform>
+            <numerusform>%n kandydatów</numerusform>
+            <numerusform>%n kandydatów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trials</source>
+        <comment>%n trial</comment>
+        <translation>
+            <numerusform>%n próbę</numerusform>
+            <numerusform>%n próby</numerusform>
+            <numerusform>%n prób</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>Think</name>
-    <message>
-        <source>naked %1 %2 holds %3 in %4: removes %5</source>
-        <translation>naga grupa (%1) %2 zawiera %3 w %4: usuwa %5</translation>
-    </message>
     <message>
         <source>%1: %2 shows nothing, not a digit</source>
         <translation>%1: %2 nie pokazuje nic, żadnej cyfry</translation>
@@ -467,7 +568,7 @@ Ctrl++ lub Ctrl+=, Ctrl+-, Ctrl+0: powiększ, pomniejsz, rozmiar rzeczywisty</tr
     </message>
     <message>
         <source>%1 = %2: hidden single, the only place for %2 in %3</source>
-        <translation>%1 = %2: ukryta pojedyncza, jedyne miejsce na %2 w %3</translation>
+        <translation>%1 = %2: ukryta pojedyncza, jedyne miejsce na %2 (%3)</translation>
     </message>
     <message>
         <source>%1 = %2: naked single, the last candidate of %1</source>
@@ -484,6 +585,58 @@ Ctrl++ lub Ctrl+=, Ctrl+-, Ctrl+0: powiększ, pomniejsz, rozmiar rzeczywisty</tr
     <message>
         <source>trial %1 = %2 (candidates %3): contradiction, %4</source>
         <translation>próba %1 = %2 (kandydaci %3): sprzeczność, %4</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 i %2</translation>
+    </message>
+    <message>
+        <source>%1 (solved)</source>
+        <translation>%1 (rozwiązana)</translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <translation>%1 z %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>naked pair %1 holds %2 in %3: removes %4</source>
+        <translation>naga para %1 (%3) zawiera %2: usuwa %4</translation>
+    </message>
+    <message>
+        <source>naked triple %1 holds %2 in %3: removes %4</source>
+        <translation>naga trójka %1 (%3) zawiera %2: usuwa %4</translation>
+    </message>
+    <message>
+        <source>naked quadruple %1 holds %2 in %3: removes %4</source>
+        <translation>naga czwórka %1 (%3) zawiera %2: usuwa %4</translation>
+    </message>
+    <message>
+        <source>naked quintuple %1 holds %2 in %3: removes %4</source>
+        <translation>naga piątka %1 (%3) zawiera %2: usuwa %4</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>wiersz %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>kolumna %1</translation>
+    </message>
+    <message>
+        <source>box %1</source>
+        <translation>blok %1</translation>
+    </message>
+    <message>
+        <source>the consistency check failed</source>
+        <translation>sprawdzenie spójności nie powiodło się</translation>
     </message>
 </context>
 </TS>

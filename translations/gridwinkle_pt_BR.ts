@@ -74,6 +74,45 @@
         <source>mistake</source>
         <translation>erro</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>nenhuma</translation>
+    </message>
+    <message>
+        <source>one</source>
+        <translation>uma</translation>
+    </message>
+    <message>
+        <source>several</source>
+        <translation>várias</translation>
+    </message>
+</context>
+<context>
+    <name>Grade</name>
+    <message>
+        <source>singles</source>
+        <translation>simples</translation>
+    </message>
+    <message>
+        <source>subsets</source>
+        <translation>subconjuntos</translation>
+    </message>
+    <message>
+        <source>trials</source>
+        <translation>tentativas</translation>
+    </message>
+    <message>
+        <source>beyond</source>
+        <translation>além</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nenhuma</translation>
+    </message>
+    <message>
+        <source>several</source>
+        <translation>várias</translation>
+    </message>
 </context>
 <context>
     <name>Hint</name>
@@ -340,6 +379,41 @@ Ctrl++ ou Ctrl+=, Ctrl+-, Ctrl+0: ampliar, reduzir, tamanho real</translation>
     </message>
 </context>
 <context>
+    <name>Rate</name>
+    <message numerus="yes">
+        <source>%n hidden singles</source>
+        <comment>%n hidden single</comment>
+        <translation>
+            <numerusform>%n único oculto</numerusform>
+            <numerusform>%n únicos ocultos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n naked singles</source>
+        <comment>%n naked single</comment>
+        <translation>
+            <numerusform>%n único nu</numerusform>
+            <numerusform>%n únicos nus</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n subsets</source>
+        <comment>%n subset</comment>
+        <translation>
+            <numerusform>%n subconjunto</numerusform>
+            <numerusform>%n subconjuntos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trials</source>
+        <comment>%n trial</comment>
+        <translation>
+            <numerusform>%n tentativa</numerusform>
+            <numerusform>%n tentativas</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Status</name>
     <message>
         <source>%1; %2</source>
@@ -408,15 +482,15 @@ Ctrl++ ou Ctrl+=, Ctrl+-, Ctrl+0: ampliar, reduzir, tamanho real</translation>
     </message>
     <message>
         <source>Think placed %1, removed %2 and made %3; the board is inconsistent.</source>
-        <translation>Pensar: colocou %1, removeu %2, tentativas %3; o tabuleiro está inconsistente.</translation>
+        <translation>Pensar colocou %1, removeu %2 e fez %3; o tabuleiro está inconsistente.</translation>
     </message>
     <message>
         <source>Think placed %1, removed %2 and made %3; the board is solved.</source>
-        <translation>Pensar: colocou %1, removeu %2, tentativas %3; o tabuleiro está resolvido.</translation>
+        <translation>Pensar colocou %1, removeu %2 e fez %3; o tabuleiro está resolvido.</translation>
     </message>
     <message>
         <source>Think placed %1, removed %2 and made %3; Think is stuck with %4 of 81 cells solved.</source>
-        <translation>Pensar: colocou %1, removeu %2, tentativas %3; travou com %4 de 81 células resolvidas.</translation>
+        <translation>Pensar colocou %1, removeu %2 e fez %3; Pensar travou com %4 de 81 células resolvidas.</translation>
     </message>
     <message>
         <source>New easy puzzle: grade singles, %1 givens</source>
@@ -439,16 +513,36 @@ Ctrl++ ou Ctrl+=, Ctrl+-, Ctrl+0: ampliar, reduzir, tamanho real</translation>
         <translation>Nível several: os dígitos colocados têm mais de uma solução</translation>
     </message>
     <message>
-        <source>Grade %1: %2 hidden singles, %3 naked singles, %4 subsets, %5 trials</source>
-        <translation>Nível %1: %2 simples ocultos, %3 simples nus, %4 subconjuntos, %5 tentativas</translation>
+        <source>Grade %1: %2, %3, %4, %5</source>
+        <translation>Nível %1: %2, %3, %4, %5</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n digits</source>
+        <comment>%n digit</comment>
+        <translation>
+            <numerusform>%n dígito</numerusform>
+            <numerusform>%n dígitos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n marks</source>
+        <comment>%n mark</comment>
+        <translation>
+            <numerusform>%n candidato</numerusform>
+            <numerusform>%n candidatos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trials</source>
+        <comment>%n trial</comment>
+        <translation>
+            <numerusform>%n tentativa</numerusform>
+            <numerusform>%n tentativas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>Think</name>
-    <message>
-        <source>naked %1 %2 holds %3 in %4: removes %5</source>
-        <translation>grupo nu (%1) %2 contém %3 em %4: remove %5</translation>
-    </message>
     <message>
         <source>%1: %2 shows nothing, not a digit</source>
         <translation>%1: %2 não mostra nada, nenhum número</translation>
@@ -484,6 +578,58 @@ Ctrl++ ou Ctrl+=, Ctrl+-, Ctrl+0: ampliar, reduzir, tamanho real</translation>
     <message>
         <source>trial %1 = %2 (candidates %3): contradiction, %4</source>
         <translation>tentativa %1 = %2 (candidatos %3): contradição, %4</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>%1 (solved)</source>
+        <translation>%1 (resolvida)</translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>naked pair %1 holds %2 in %3: removes %4</source>
+        <translation>par nu %1 contém %2 em %3: remove %4</translation>
+    </message>
+    <message>
+        <source>naked triple %1 holds %2 in %3: removes %4</source>
+        <translation>trio nu %1 contém %2 em %3: remove %4</translation>
+    </message>
+    <message>
+        <source>naked quadruple %1 holds %2 in %3: removes %4</source>
+        <translation>quarteto nu %1 contém %2 em %3: remove %4</translation>
+    </message>
+    <message>
+        <source>naked quintuple %1 holds %2 in %3: removes %4</source>
+        <translation>quinteto nu %1 contém %2 em %3: remove %4</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>linha %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>coluna %1</translation>
+    </message>
+    <message>
+        <source>box %1</source>
+        <translation>bloco %1</translation>
+    </message>
+    <message>
+        <source>the consistency check failed</source>
+        <translation>a verificação de consistência falhou</translation>
     </message>
 </context>
 </TS>

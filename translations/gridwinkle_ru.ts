@@ -74,6 +74,45 @@
         <source>mistake</source>
         <translation>ошибка</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>one</source>
+        <translation>одно</translation>
+    </message>
+    <message>
+        <source>several</source>
+        <translation>несколько</translation>
+    </message>
+</context>
+<context>
+    <name>Grade</name>
+    <message>
+        <source>singles</source>
+        <translation>одиночки</translation>
+    </message>
+    <message>
+        <source>subsets</source>
+        <translation>подмножества</translation>
+    </message>
+    <message>
+        <source>trials</source>
+        <translation>пробы</translation>
+    </message>
+    <message>
+        <source>beyond</source>
+        <translation>за пределами</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>нет решения</translation>
+    </message>
+    <message>
+        <source>several</source>
+        <translation>несколько решений</translation>
+    </message>
 </context>
 <context>
     <name>Hint</name>
@@ -340,6 +379,45 @@ Ctrl++ или Ctrl+=, Ctrl+-, Ctrl+0: увеличить, уменьшить, и
     </message>
 </context>
 <context>
+    <name>Rate</name>
+    <message numerus="yes">
+        <source>%n hidden singles</source>
+        <comment>%n hidden single</comment>
+        <translation>
+            <numerusform>%n скрытая одиночка</numerusform>
+            <numerusform>%n скрытые одиночки</numerusform>
+            <numerusform>%n скрытых одиночек</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n naked singles</source>
+        <comment>%n naked single</comment>
+        <translation>
+            <numerusform>%n открытая одиночка</numerusform>
+            <numerusform>%n открытые одиночки</numerusform>
+            <numerusform>%n открытых одиночек</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n subsets</source>
+        <comment>%n subset</comment>
+        <translation>
+            <numerusform>%n подмножество</numerusform>
+            <numerusform>%n подмножества</numerusform>
+            <numerusform>%n подмножеств</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trials</source>
+        <comment>%n trial</comment>
+        <translation>
+            <numerusform>%n проба</numerusform>
+            <numerusform>%n пробы</numerusform>
+            <numerusform>%n проб</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Status</name>
     <message>
         <source>%1; %2</source>
@@ -408,15 +486,15 @@ Ctrl++ или Ctrl+=, Ctrl+-, Ctrl+0: увеличить, уменьшить, и
     </message>
     <message>
         <source>Think placed %1, removed %2 and made %3; the board is inconsistent.</source>
-        <translation>Думать: поставлено %1, убрано %2, проб %3; поле противоречиво.</translation>
+        <translation>Думать: поставлено %1, убрано %2, сделано %3; поле противоречиво.</translation>
     </message>
     <message>
         <source>Think placed %1, removed %2 and made %3; the board is solved.</source>
-        <translation>Думать: поставлено %1, убрано %2, проб %3; поле решено.</translation>
+        <translation>Думать: поставлено %1, убрано %2, сделано %3; поле решено.</translation>
     </message>
     <message>
         <source>Think placed %1, removed %2 and made %3; Think is stuck with %4 of 81 cells solved.</source>
-        <translation>Думать: поставлено %1, убрано %2, проб %3; дальше не продвинуться, решено клеток: %4 из 81.</translation>
+        <translation>Думать: поставлено %1, убрано %2, сделано %3; дальше не продвинуться, решено клеток: %4 из 81.</translation>
     </message>
     <message>
         <source>New easy puzzle: grade singles, %1 givens</source>
@@ -439,16 +517,39 @@ Ctrl++ или Ctrl+=, Ctrl+-, Ctrl+0: увеличить, уменьшить, и
         <translation>Уровень several: у поставленных цифр больше одного решения</translation>
     </message>
     <message>
-        <source>Grade %1: %2 hidden singles, %3 naked singles, %4 subsets, %5 trials</source>
-        <translation>Уровень %1: скрытых одиночек %2, открытых одиночек %3, подмножеств %4, проб %5</translation>
+        <source>Grade %1: %2, %3, %4, %5</source>
+        <translation>Уровень «%1»: %2, %3, %4, %5</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n digits</source>
+        <comment>%n digit</comment>
+        <translation>
+            <numerusform>%n цифра</numerusform>
+            <numerusform>%n цифры</numerusform>
+            <numerusform>%n цифр</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n marks</source>
+        <comment>%n mark</comment>
+        <translation>
+            <numerusform>%n кандидат</numerusform>
+            <numerusform>%n кандидата</numerusform>
+            <numerusform>%n кандидатов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trials</source>
+        <comment>%n trial</comment>
+        <translation>
+            <numerusform>%n проба</numerusform>
+            <numerusform>%n пробы</numerusform>
+            <numerusform>%n проб</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>Think</name>
-    <message>
-        <source>naked %1 %2 holds %3 in %4: removes %5</source>
-        <translation>открытая группа (%1) %2 содержит %3 в %4: убирает %5</translation>
-    </message>
     <message>
         <source>%1: %2 shows nothing, not a digit</source>
         <translation>%1: %2 ничего не показывает, это не цифра</translation>
@@ -467,7 +568,7 @@ Ctrl++ или Ctrl+=, Ctrl+-, Ctrl+0: увеличить, уменьшить, и
     </message>
     <message>
         <source>%1 = %2: hidden single, the only place for %2 in %3</source>
-        <translation>%1 = %2: скрытая одиночка, единственное место для %2 в %3</translation>
+        <translation>%1 = %2: скрытая одиночка, единственное место для %2 (%3)</translation>
     </message>
     <message>
         <source>%1 = %2: naked single, the last candidate of %1</source>
@@ -484,6 +585,58 @@ Ctrl++ или Ctrl+=, Ctrl+-, Ctrl+0: увеличить, уменьшить, и
     <message>
         <source>trial %1 = %2 (candidates %3): contradiction, %4</source>
         <translation>проба %1 = %2 (кандидаты %3): противоречие, %4</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 и %2</translation>
+    </message>
+    <message>
+        <source>%1 (solved)</source>
+        <translation>%1 (решена)</translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <translation>%1 из %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>naked pair %1 holds %2 in %3: removes %4</source>
+        <translation>открытая пара %1 (%3) содержит %2: убирает %4</translation>
+    </message>
+    <message>
+        <source>naked triple %1 holds %2 in %3: removes %4</source>
+        <translation>открытая тройка %1 (%3) содержит %2: убирает %4</translation>
+    </message>
+    <message>
+        <source>naked quadruple %1 holds %2 in %3: removes %4</source>
+        <translation>открытая четвёрка %1 (%3) содержит %2: убирает %4</translation>
+    </message>
+    <message>
+        <source>naked quintuple %1 holds %2 in %3: removes %4</source>
+        <translation>открытая пятёрка %1 (%3) содержит %2: убирает %4</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>строка %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>столбец %1</translation>
+    </message>
+    <message>
+        <source>box %1</source>
+        <translation>блок %1</translation>
+    </message>
+    <message>
+        <source>the consistency check failed</source>
+        <translation>проверка согласованности не прошла</translation>
     </message>
 </context>
 </TS>

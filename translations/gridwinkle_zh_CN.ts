@@ -74,6 +74,45 @@
         <source>mistake</source>
         <translation>有错误</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>one</source>
+        <translation>一个</translation>
+    </message>
+    <message>
+        <source>several</source>
+        <translation>多个</translation>
+    </message>
+</context>
+<context>
+    <name>Grade</name>
+    <message>
+        <source>singles</source>
+        <translation>唯一数</translation>
+    </message>
+    <message>
+        <source>subsets</source>
+        <translation>数组</translation>
+    </message>
+    <message>
+        <source>trials</source>
+        <translation>试探</translation>
+    </message>
+    <message>
+        <source>beyond</source>
+        <translation>超出范围</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>无解</translation>
+    </message>
+    <message>
+        <source>several</source>
+        <translation>多解</translation>
+    </message>
 </context>
 <context>
     <name>Hint</name>
@@ -340,6 +379,37 @@ Ctrl++ 或 Ctrl+=、Ctrl+-、Ctrl+0：放大、缩小、实际大小</translatio
     </message>
 </context>
 <context>
+    <name>Rate</name>
+    <message numerus="yes">
+        <source>%n hidden singles</source>
+        <comment>%n hidden single</comment>
+        <translation>
+            <numerusform>%n 个隐性唯一数</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n naked singles</source>
+        <comment>%n naked single</comment>
+        <translation>
+            <numerusform>%n 个显性唯一数</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n subsets</source>
+        <comment>%n subset</comment>
+        <translation>
+            <numerusform>%n 个数组</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trials</source>
+        <comment>%n trial</comment>
+        <translation>
+            <numerusform>%n 次试探</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Status</name>
     <message>
         <source>%1; %2</source>
@@ -408,15 +478,15 @@ Ctrl++ 或 Ctrl+=、Ctrl+-、Ctrl+0：放大、缩小、实际大小</translatio
     </message>
     <message>
         <source>Think placed %1, removed %2 and made %3; the board is inconsistent.</source>
-        <translation>推理：填入 %1，删除 %2，试填 %3；盘面出现矛盾。</translation>
+        <translation>推理：填入 %1，删除 %2，进行 %3；盘面出现矛盾。</translation>
     </message>
     <message>
         <source>Think placed %1, removed %2 and made %3; the board is solved.</source>
-        <translation>推理：填入 %1，删除 %2，试填 %3；盘面已解出。</translation>
+        <translation>推理：填入 %1，删除 %2，进行 %3；盘面已解出。</translation>
     </message>
     <message>
         <source>Think placed %1, removed %2 and made %3; Think is stuck with %4 of 81 cells solved.</source>
-        <translation>推理：填入 %1，删除 %2，试填 %3；已解 %4/81 格，无法继续。</translation>
+        <translation>推理：填入 %1，删除 %2，进行 %3；已解 %4/81 格，无法继续。</translation>
     </message>
     <message>
         <source>New easy puzzle: grade singles, %1 givens</source>
@@ -439,16 +509,33 @@ Ctrl++ 或 Ctrl+=、Ctrl+-、Ctrl+0：放大、缩小、实际大小</translatio
         <translation>等级 several：已填数字有多个解</translation>
     </message>
     <message>
-        <source>Grade %1: %2 hidden singles, %3 naked singles, %4 subsets, %5 trials</source>
-        <translation>等级 %1：隐性唯一数 %2，显性唯一数 %3，数组 %4，试探 %5</translation>
+        <source>Grade %1: %2, %3, %4, %5</source>
+        <translation>等级 %1：%2，%3，%4，%5</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n digits</source>
+        <comment>%n digit</comment>
+        <translation>
+            <numerusform>%n 个数字</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n marks</source>
+        <comment>%n mark</comment>
+        <translation>
+            <numerusform>%n 个候选数</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trials</source>
+        <comment>%n trial</comment>
+        <translation>
+            <numerusform>%n 次试填</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>Think</name>
-    <message>
-        <source>naked %1 %2 holds %3 in %4: removes %5</source>
-        <translation>显性数组（%1）%2 在 %4 中占据 %3：删除 %5</translation>
-    </message>
     <message>
         <source>%1: %2 shows nothing, not a digit</source>
         <translation>%1：%2 没有显示内容，不是数字</translation>
@@ -484,6 +571,58 @@ Ctrl++ 或 Ctrl+=、Ctrl+-、Ctrl+0：放大、缩小、实际大小</translatio
     <message>
         <source>trial %1 = %2 (candidates %3): contradiction, %4</source>
         <translation>试填 %1 = %2（候选数 %3）：矛盾，%4</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 和 %2</translation>
+    </message>
+    <message>
+        <source>%1 (solved)</source>
+        <translation>%1（已解）</translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <translation>%2 中的 %1</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1；%2</translation>
+    </message>
+    <message>
+        <source>naked pair %1 holds %2 in %3: removes %4</source>
+        <translation>显性数对 %1 在 %3 中占据 %2：删除 %4</translation>
+    </message>
+    <message>
+        <source>naked triple %1 holds %2 in %3: removes %4</source>
+        <translation>显性三数组 %1 在 %3 中占据 %2：删除 %4</translation>
+    </message>
+    <message>
+        <source>naked quadruple %1 holds %2 in %3: removes %4</source>
+        <translation>显性四数组 %1 在 %3 中占据 %2：删除 %4</translation>
+    </message>
+    <message>
+        <source>naked quintuple %1 holds %2 in %3: removes %4</source>
+        <translation>显性五数组 %1 在 %3 中占据 %2：删除 %4</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>第 %1 行</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>第 %1 列</translation>
+    </message>
+    <message>
+        <source>box %1</source>
+        <translation>第 %1 宫</translation>
+    </message>
+    <message>
+        <source>the consistency check failed</source>
+        <translation>一致性检查失败</translation>
     </message>
 </context>
 </TS>

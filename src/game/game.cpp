@@ -76,7 +76,7 @@ Outcome Game::toggleMark(Index m) {
         board.clearMark(m);
     else
         board.giveMarkItsDigit(m);
-    const std::vector<std::string> args = {std::to_string(digitOfMark(m)), cellName(cellOfMark(m))};
+    const std::vector<Words> args = {std::to_string(digitOfMark(m)), cellName(cellOfMark(m))};
     return said(takenOut ? Words{GW_WORDS("Status", "Mark %1 taken out of %2"), args}
                          : Words{GW_WORDS("Status", "Mark %1 put back in %2"), args},
                 true);

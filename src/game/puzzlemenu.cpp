@@ -16,6 +16,19 @@ Outcome said(Words words, bool changed = false) {
     return outcome;
 }
 
+// A grade's name as the command-line tool spells it, said in the reader's language.
+Words gradeWords(Grade grade) {
+    switch (grade) {
+    case Grade::Singles: return {GW_WORDS("Grade", "singles")};
+    case Grade::Subsets: return {GW_WORDS("Grade", "subsets")};
+    case Grade::Trials: return {GW_WORDS("Grade", "trials")};
+    case Grade::Beyond: return {GW_WORDS("Grade", "beyond")};
+    case Grade::None: return {GW_WORDS("Grade", "none")};
+    case Grade::Several: break;
+    }
+    return {GW_WORDS("Grade", "several")};
+}
+
 }  // namespace
 
 Grade gradeOf(Difficulty difficulty) {
@@ -63,9 +76,12 @@ Outcome rateCommand(const Game& game) {
     case Grade::Beyond:
         break;
     }
-    return said({GW_WORDS("Status", "Grade %1: %2 hidden singles, %3 naked singles, %4 subsets, %5 trials"),
-                 {std::string(gradeName(rating.grade)), std::to_string(rating.hiddenSingles),
-                  std::to_string(rating.nakedSingles), std::to_string(rating.subsets), std::to_string(rating.trials)}});
+    return said({GW_WORDS("Status", "Grade %1: %2, %3, %4, %5"),
+                 {gradeWords(rating.grade),
+                  Words::counted(GW_COUNTED("Rate", "%n hidden singles", "%n hidden single"), rating.hiddenSingles),
+                  Words::counted(GW_COUNTED("Rate", "%n naked singles", "%n naked single"), rating.nakedSingles),
+                  Words::counted(GW_COUNTED("Rate", "%n subsets", "%n subset"), rating.subsets),
+                  Words::counted(GW_COUNTED("Rate", "%n trials", "%n trial"), rating.trials)}});
 }
 
 }  // namespace gw

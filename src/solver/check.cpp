@@ -32,7 +32,13 @@ bool marksAddNothing(const CellDigits& placed, const CellDigits& withMarks) {
     return true;
 }
 
-const char* wordFor(Solutions s) { return s == Solutions::None ? "none" : s == Solutions::One ? "one" : "several"; }
+Words wordFor(Solutions s) {
+    switch (s) {
+    case Solutions::None: return {GW_WORDS("Check", "none")};
+    case Solutions::One: return {GW_WORDS("Check", "one")};
+    default: return {GW_WORDS("Check", "several")};
+    }
+}
 
 }  // namespace
 

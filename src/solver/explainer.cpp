@@ -8,65 +8,86 @@
 namespace gw {
 namespace {
 
-// "3", "3 and 7", "2, 5 and 7".
-std::string digitList(std::uint16_t digits) {
-    std::string out;
-    const int count = std::popcount(digits);
-    int n = 0;
-    for (int d = 1; d <= 9; ++d) {
-        if (!((digits >> (d - 1)) & 1)) continue;
-        if (n > 0) out += n == count - 1 ? " and " : ", ";
-        out += char('0' + d);
-        ++n;
-    }
+// Items said one after the other, each joined to the rest by `join` ("%1, %2"), the
+// last two by `last` ("%1 and %2"): "3", "3 and 7", "2, 5 and 7".
+Words joined(const std::vector<Words>& items, Sentence join, Sentence last) {
+    if (items.empty()) return {};
+    Words out = items.back();
+    for (std::size_t i = items.size() - 1; i > 0; --i)
+        out = {i == items.size() - 1 ? last : join, {items[i - 1], out}};
     return out;
 }
 
-constexpr const char* kSubsetNames[] = {"", "", "pair", "triple", "quadruple", "quintuple"};
+Words cellList(const std::vector<Words>& cells) {
+    return joined(cells, GW_WORDS("Think", "%1, %2"), GW_WORDS("Think", "%1, %2"));
+}
+
+Words digitList(std::uint16_t digits) {
+    std::vector<Words> items;
+    for (int d = 1; d <= 9; ++d)
+        if ((digits >> (d - 1)) & 1) items.emplace_back(std::to_string(d));
+    return joined(items, GW_WORDS("Think", "%1, %2"), GW_WORDS("Think", "%1 and %2"));
+}
 
 Words subsetWords(const ThinkStep& s) {
     // A solved cell's hidden marks take part like any others; say so, or the step would
     // seem to remove marks from a digit.
-    const auto name = [&s](Index k) { return cellName(k) + (s.solvedThen[std::size_t(k)] ? " (solved)" : ""); };
-    std::string cells;
-    for (std::size_t i = 0; i < s.cells.size(); ++i) cells += (i ? ", " : "") + name(s.cells[i]);
+    const auto name = [&s](Index k) {
+        return s.solvedThen[std::size_t(k)] ? Words{GW_WORDS("Think", "%1 (solved)"), {cellName(k)}} : Words{cellName(k)};
+    };
+    std::vector<Words> cells;
+    for (const Index k : s.cells) cells.push_back(name(k));
     // The removed marks come cell by cell; say each cell's digits together, and name
     // neighbouring cells that lost the same digits in one breath.
-    std::string removes;
+    std::vector<Words> removes;
+    std::vector<Words> sameCells;
     std::uint16_t last = 0;
+    const auto sayRun = [&] {
+        if (last) removes.push_back({GW_WORDS("Think", "%1 from %2"), {digitList(last), cellList(sameCells)}});
+        sameCells.clear();
+    };
     for (std::size_t i = 0; i < s.removed.size();) {
         const Index k = cellOfMark(s.removed[i]);
         std::uint16_t gone = 0;
         for (; i < s.removed.size() && cellOfMark(s.removed[i]) == k; ++i)
             gone |= std::uint16_t(1 << (digitOfMark(s.removed[i]) - 1));
-        if (gone == last)
-            removes += ", " + name(k);
-        else
-            removes += (last ? "; " : "") + digitList(gone) + " from " + name(k);
+        if (gone != last) sayRun();
         last = gone;
+        sameCells.push_back(name(k));
     }
-    return {GW_WORDS("Think", "naked %1 %2 holds %3 in %4: removes %5"),
-            {kSubsetNames[s.cells.size()], cells, digitList(s.digits), unitName(s.unit), removes}};
+    sayRun();
+    const Words removed = joined(removes, GW_WORDS("Think", "%1; %2"), GW_WORDS("Think", "%1; %2"));
+    const std::vector<Words> args = {cellList(cells), digitList(s.digits), unitWords(s.unit), removed};
+    switch (s.cells.size()) {
+    case 2: return {GW_WORDS("Think", "naked pair %1 holds %2 in %3: removes %4"), args};
+    case 3: return {GW_WORDS("Think", "naked triple %1 holds %2 in %3: removes %4"), args};
+    case 4: return {GW_WORDS("Think", "naked quadruple %1 holds %2 in %3: removes %4"), args};
+    default: return {GW_WORDS("Think", "naked quintuple %1 holds %2 in %3: removes %4"), args};
+    }
 }
 
 }  // namespace
 
-std::string unitName(UnitName unit) {
-    const char* word = unit.kind == UnitKind::Row ? "row " : unit.kind == UnitKind::Column ? "column " : "box ";
-    return word + std::to_string(unit.index + 1);
+Words unitWords(UnitName unit) {
+    const std::string number = std::to_string(unit.index + 1);
+    switch (unit.kind) {
+    case UnitKind::Row: return {GW_WORDS("Think", "row %1"), {number}};
+    case UnitKind::Column: return {GW_WORDS("Think", "column %1"), {number}};
+    default: return {GW_WORDS("Think", "box %1"), {number}};
+    }
 }
 
 Words faultWords(const UnitFault& f) {
     switch (f.kind) {
     case UnitFault::Kind::NotADigit:
-        if (f.shown.empty()) return {GW_WORDS("Think", "%1: %2 shows nothing, not a digit"), {unitName(f.unit), cellName(f.cell)}};
-        return {GW_WORDS("Think", "%1: %2 shows '%3', not a digit"), {unitName(f.unit), cellName(f.cell), f.shown}};
+        if (f.shown.empty()) return {GW_WORDS("Think", "%1: %2 shows nothing, not a digit"), {unitWords(f.unit), cellName(f.cell)}};
+        return {GW_WORDS("Think", "%1: %2 shows '%3', not a digit"), {unitWords(f.unit), cellName(f.cell), f.shown}};
     case UnitFault::Kind::Twice:
         return {GW_WORDS("Think", "%1 holds %2 twice, in %3 and %4"),
-                {unitName(f.unit), std::to_string(f.digit), cellName(f.first), cellName(f.cell)}};
+                {unitWords(f.unit), std::to_string(f.digit), cellName(f.first), cellName(f.cell)}};
     case UnitFault::Kind::NoCandidate: break;
     }
-    return {GW_WORDS("Think", "%1: %2 has no candidate left"), {unitName(f.unit), cellName(f.cell)}};
+    return {GW_WORDS("Think", "%1: %2 has no candidate left"), {unitWords(f.unit), cellName(f.cell)}};
 }
 
 Words stepWords(const ThinkStep& s) {
@@ -75,7 +96,7 @@ Words stepWords(const ThinkStep& s) {
     case ThinkStep::Kind::Placed:
         switch (s.why) {
         case SolverListener::Why::HiddenSingle:
-            return {GW_WORDS("Think", "%1 = %2: hidden single, the only place for %2 in %3"), {cell, digit, unitName(s.unit)}};
+            return {GW_WORDS("Think", "%1 = %2: hidden single, the only place for %2 in %3"), {cell, digit, unitWords(s.unit)}};
         case SolverListener::Why::NakedSingle:
             return {GW_WORDS("Think", "%1 = %2: naked single, the last candidate of %1"), {cell, digit}};
         case SolverListener::Why::Trial:
@@ -89,7 +110,7 @@ Words stepWords(const ThinkStep& s) {
             return {GW_WORDS("Think", "trial %1 = %2 (candidates %3): no contradiction"), {cell, digit, digitList(s.candidates)}};
         return {GW_WORDS("Think", "trial %1 = %2 (candidates %3): contradiction, %4"),
                 {cell, digit, digitList(s.candidates),
-                 s.fault ? faultWords(*s.fault).english() : std::string("the consistency check failed")}};
+                 s.fault ? faultWords(*s.fault) : Words{GW_WORDS("Think", "the consistency check failed")}}};
     }
     return {};
 }

@@ -44,7 +44,7 @@ Words stepWords(const ThinkStep& step);
 // What is wrong with a unit: "row 1 holds 4 twice, in r1c1 and r1c3".
 Words faultWords(const UnitFault& fault);
 // "row 3", "column 5", "box 9".
-std::string unitName(UnitName unit);
+Words unitWords(UnitName unit);
 
 // Turns the solver's events into steps at the top level; what happens inside a trial is
 // not told step by step, only the trial's verdict.

@@ -52,7 +52,7 @@ Hint findHint(const Board& board) {
     // The words and the cells come from the one fault that Think's check meets first.
     if (const std::optional<UnitFault> fault = firstFault(board)) {
         hint.kind = Hint::Kind::Inconsistent;
-        hint.lines = {{GW_WORDS("Hint", "inconsistent: %1"), {faultWords(*fault).english()}}};
+        hint.lines = {{GW_WORDS("Hint", "inconsistent: %1"), {faultWords(*fault)}}};
         for (const Cell cell : fault->unit.cells()) hint.cells.push_back(cell.k);
         return hint;
     }

@@ -5,22 +5,15 @@
 #include <string>
 
 namespace gw {
-namespace {
-
-std::string count(int n, std::string_view one, std::string_view many) {
-    return std::to_string(n) + " " + std::string(n == 1 ? one : many);
-}
-
-}  // namespace
 
 Words thinkRunWords(const Solver::Tally& tally, int solved, std::string_view verdict) {
-    std::vector<std::string> args = {count(tally.digitsPlaced, "digit", "digits"),
-                                     count(tally.marksRemoved, "mark", "marks"),
-                                     count(tally.trials, "trial", "trials")};
+    std::vector<Words> args = {Words::counted(GW_COUNTED("Status", "%n digits", "%n digit"), tally.digitsPlaced),
+                               Words::counted(GW_COUNTED("Status", "%n marks", "%n mark"), tally.marksRemoved),
+                               Words::counted(GW_COUNTED("Status", "%n trials", "%n trial"), tally.trials)};
     if (verdict == kInvalid)
         return {GW_WORDS("Status", "Think placed %1, removed %2 and made %3; the board is inconsistent."), args};
     if (solved == kCells) return {GW_WORDS("Status", "Think placed %1, removed %2 and made %3; the board is solved."), args};
-    args.push_back(std::to_string(solved));
+    args.emplace_back(std::to_string(solved));
     return {GW_WORDS("Status", "Think placed %1, removed %2 and made %3; Think is stuck with %4 of 81 cells solved."),
             args};
 }

@@ -33,15 +33,15 @@ std::unique_ptr<QTranslator> load(const QString& file) {
 }
 
 // Fills %1 to %9 in one pass; a place without an argument stays as written.
-QString filled(const QString& sentence, const std::vector<std::string>& args) {
+QString filled(const QString& sentence, const QStringList& args) {
     QString out;
     out.reserve(sentence.size());
     for (qsizetype i = 0; i < sentence.size(); ++i) {
         const QChar c = sentence[i];
         if (c == QLatin1Char('%') && i + 1 < sentence.size()) {
             const int place = sentence[i + 1].digitValue();
-            if (place >= 1 && place <= 9 && std::size_t(place) <= args.size()) {
-                out += QString::fromStdString(args[std::size_t(place - 1)]);
+            if (place >= 1 && place <= 9 && place <= args.size()) {
+                out += args[place - 1];
                 ++i;
                 continue;
             }
@@ -100,7 +100,16 @@ void install(const QString& name) {
 QString current() { return installed; }
 
 QString words(const gw::Words& words) {
-    return filled(QCoreApplication::translate(words.sentence.context, words.sentence.english), words.args);
+    if (words.isWord()) return QString::fromStdString(words.literal);
+    // In English the window says what the core says, byte for byte.
+    if (installed.isEmpty()) return QString::fromStdString(words.english());
+    const gw::Sentence& sentence = words.sentence;
+    // Qt picks the translation's form for the number and puts the number in for %n.
+    if (words.isCounted())
+        return QCoreApplication::translate(sentence.context, sentence.english, sentence.englishOne, int(words.count));
+    QStringList args;
+    for (const gw::Words& arg : words.args) args << language::words(arg);
+    return filled(QCoreApplication::translate(sentence.context, sentence.english), args);
 }
 
 QString words(const std::vector<gw::Words>& sentences) {

@@ -10,6 +10,6 @@ rm -rf "$work"
 mkdir -p "$work"
 cp "$source"/translations/gridwinkle_*.ts "$work"/
 # Without -no-obsolete: a text gone from the code stays behind as vanished, and fails.
-"$lupdate" -silent -locations none -tr-function-alias QT_TRANSLATE_NOOP+=GW_WORDS \
+"$lupdate" -silent -locations none -tr-function-alias QT_TRANSLATE_NOOP+=GW_WORDS,QT_TRANSLATE_N_NOOP3+=GW_COUNTED \
   -extensions cpp,h "$source/src" -ts "$work"/gridwinkle_*.ts
 GW_TS_DIR=$work exec "$test"

@@ -15,6 +15,7 @@ namespace tsfile {
 
 struct Message {
     QString context, source, comment, translation, type;  // type: "", "unfinished", "obsolete", "vanished"
+    QStringList forms;  // of a message about a number: the translation's form for each kind of number
     qint64 line = 0;
 };
 
@@ -29,6 +30,7 @@ inline QList<Message> read(const QString& path, QString* error = nullptr) {
     QXmlStreamReader xml(&file);
     QString context;
     Message message;
+    bool numerus = false;
     while (!xml.atEnd()) {
         xml.readNext();
         if (!xml.isStartElement()) {
@@ -39,14 +41,18 @@ inline QList<Message> read(const QString& path, QString* error = nullptr) {
         if (name == QLatin1String("name")) {
             context = xml.readElementText();
         } else if (name == QLatin1String("message")) {
-            message = Message{context, {}, {}, {}, {}, xml.lineNumber()};
+            message = Message{context, {}, {}, {}, {}, {}, xml.lineNumber()};
+            numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
         } else if (name == QLatin1String("source")) {
             message.source = xml.readElementText();
         } else if (name == QLatin1String("comment")) {
             message.comment = xml.readElementText();
         } else if (name == QLatin1String("translation")) {
             message.type = xml.attributes().value(QLatin1String("type")).toString();
-            message.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            if (!numerus) message.translation = xml.readElementText();
+        } else if (name == QLatin1String("numerusform")) {
+            message.forms << xml.readElementText();
+            message.translation = message.forms.join(QLatin1Char('\n'));
         }
     }
     if (xml.hasError()) {

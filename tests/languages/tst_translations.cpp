@@ -38,7 +38,7 @@ void TestTranslations::complete() {
     for (const tsfile::Message& m : messages) {
         if (!m.type.isEmpty())
             faults << QStringLiteral("line %1: %2 \"%3\"").arg(m.line).arg(m.type, m.source);
-        else if (m.translation.isEmpty())
+        else if (m.translation.isEmpty() || m.forms.contains(QString()))
             faults << QStringLiteral("line %1: empty translation of \"%2\"").arg(m.line).arg(m.source);
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
@@ -50,8 +50,10 @@ void TestTranslations::placesAndKeys() {
     QFETCH(QString, path);
     QStringList faults;
     for (const tsfile::Message& m : tsfile::read(path)) {
-        if (tsfile::places(m.source) != tsfile::places(m.translation))
-            faults << QStringLiteral("line %1: places of \"%2\" are not those of \"%3\"").arg(m.line).arg(m.translation, m.source);
+        // A message about a number says it in each of its forms.
+        for (const QString& said : m.forms.isEmpty() ? QStringList{m.translation} : m.forms)
+            if (tsfile::places(m.source) != tsfile::places(said))
+                faults << QStringLiteral("line %1: places of \"%2\" are not those of \"%3\"").arg(m.line).arg(said, m.source);
         // Rich text holds no access key; an & there is an entity.
         if (m.source.contains(QLatin1Char('<'))) continue;
         const bool sourceHasKey = !tsfile::accessKey(m.source).isEmpty();

@@ -2,6 +2,7 @@
 // The window in every shipped language: the language chosen from the desktop's list, and
 // for each language every menu and the main dialogs open with their translated texts,
 // access keys apart within each menu, and every text within its widget.
+#include "game/game.h"
 #include "tsfile.h"
 #include "ui/language.h"
 #include "ui/mainwindow.h"
@@ -129,6 +130,10 @@ private slots:
     void longStatusElides();
     void statusWordsTranslated_data() { menus_data(); }
     void statusWordsTranslated();
+    void nestedWordsTranslated_data() { menus_data(); }
+    void nestedWordsTranslated();
+    void countedWordsTakeTheNumbersForm_data();
+    void countedWordsTakeTheNumbersForm();
 };
 
 void TestWindowLanguages::initTestCase() {
@@ -328,6 +333,55 @@ void TestWindowLanguages::statusWordsTranslated() {
                                   .replace(QLatin1String("%1"), QLatin1String("5"))
                                   .replace(QLatin1String("%2"), QLatin1String("0"))
                                   .replace(QLatin1String("%3"), QLatin1String("81")));
+}
+
+// A sentence whose arguments are sentences of their own: each part in the language, none
+// left in English.
+void TestWindowLanguages::nestedWordsTranslated() {
+    QFETCH(QString, language);
+    gw::NullPlatform platform;
+    gw::Game game(platform);
+    game.doubleClickMark(gw::markOf(gw::cellAt(0, 0), 5));
+    game.doubleClickMark(gw::markOf(gw::cellAt(0, 8), 5));
+    const gw::Outcome hint = game.hintCommand();
+    QCOMPARE(language::words(hint.words), QStringLiteral("inconsistent: row 1 holds 5 twice, in r1c1 and r1c9"));
+
+    useLanguage(language);
+    const QString fault = translated(QStringLiteral("Think"), QStringLiteral("%1 holds %2 twice, in %3 and %4"))
+                              .replace(QLatin1String("%1"), translated(QStringLiteral("Think"), QStringLiteral("row %1")))
+                              .replace(QLatin1String("%1"), QLatin1String("1"))
+                              .replace(QLatin1String("%2"), QLatin1String("5"))
+                              .replace(QLatin1String("%3"), QLatin1String("r1c1"))
+                              .replace(QLatin1String("%4"), QLatin1String("r1c9"));
+    QCOMPARE(language::words(hint.words),
+             translated(QStringLiteral("Hint"), QStringLiteral("inconsistent: %1")).replace(QLatin1String("%1"), fault));
+}
+
+void TestWindowLanguages::countedWordsTakeTheNumbersForm_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("English, one") << QString() << 1 << QStringLiteral("1 digit");
+    QTest::newRow("English, none") << QString() << 0 << QStringLiteral("0 digits");
+    QTest::newRow("German, one") << QStringLiteral("de") << 1 << QStringLiteral("1 Ziffer");
+    QTest::newRow("German, many") << QStringLiteral("de") << 7 << QStringLiteral("7 Ziffern");
+    QTest::newRow("Russian, one") << QStringLiteral("ru") << 21 << QStringLiteral("21 цифра");
+    QTest::newRow("Russian, few") << QStringLiteral("ru") << 3 << QStringLiteral("3 цифры");
+    QTest::newRow("Russian, many") << QStringLiteral("ru") << 11 << QStringLiteral("11 цифр");
+    QTest::newRow("Polish, few") << QStringLiteral("pl") << 24 << QStringLiteral("24 cyfry");
+    QTest::newRow("Polish, many") << QStringLiteral("pl") << 5 << QStringLiteral("5 cyfr");
+    QTest::newRow("Japanese") << QStringLiteral("ja") << 2 << QStringLiteral("数字 2 個");
+}
+
+// A number of things in the form that the language gives that number.
+void TestWindowLanguages::countedWordsTakeTheNumbersForm() {
+    QFETCH(QString, language);
+    QFETCH(int, count);
+    QFETCH(QString, said);
+    language::install(language);
+    const gw::Words words = gw::Words::counted(GW_COUNTED("Status", "%n digits", "%n digit"), count);
+    QCOMPARE(language::words(words), said);
+    if (language.isEmpty()) QCOMPARE(language::words(words), QString::fromStdString(words.english()));
 }
 
 QTEST_MAIN(TestWindowLanguages)
