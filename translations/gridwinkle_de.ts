@@ -506,11 +506,11 @@ Strg++ oder Strg+=, Strg+-, Strg+0: vergrößern, verkleinern, Originalgröße</
     </message>
     <message>
         <source>Grade none: the placed digits have no solution</source>
-        <translation>Stufe none: Die gesetzten Ziffern haben keine Lösung</translation>
+        <translation>Keine Stufe: Die gesetzten Ziffern haben keine Lösung</translation>
     </message>
     <message>
         <source>Grade several: the placed digits have more than one solution</source>
-        <translation>Stufe several: Die gesetzten Ziffern haben mehr als eine Lösung</translation>
+        <translation>Keine Stufe: Die gesetzten Ziffern haben mehr als eine Lösung</translation>
     </message>
     <message>
         <source>Grade %1: %2, %3, %4, %5</source>

@@ -506,11 +506,11 @@ Ctrl++ o Ctrl+=, Ctrl+-, Ctrl+0: ampliar, reducir, tamaño real</translation>
     </message>
     <message>
         <source>Grade none: the placed digits have no solution</source>
-        <translation>Grado none: los dígitos colocados no tienen solución</translation>
+        <translation>Sin grado: los dígitos colocados no tienen solución</translation>
     </message>
     <message>
         <source>Grade several: the placed digits have more than one solution</source>
-        <translation>Grado several: los dígitos colocados tienen más de una solución</translation>
+        <translation>Sin grado: los dígitos colocados tienen más de una solución</translation>
     </message>
     <message>
         <source>Grade %1: %2, %3, %4, %5</source>

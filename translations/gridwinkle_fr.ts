@@ -506,11 +506,11 @@ Ctrl++ ou Ctrl+=, Ctrl+-, Ctrl+0 : zoom avant, zoom arrière, taille réelle</tr
     </message>
     <message>
         <source>Grade none: the placed digits have no solution</source>
-        <translation>Niveau none : les chiffres placés n’ont aucune solution</translation>
+        <translation>Pas de niveau : les chiffres placés n’ont aucune solution</translation>
     </message>
     <message>
         <source>Grade several: the placed digits have more than one solution</source>
-        <translation>Niveau several : les chiffres placés ont plusieurs solutions</translation>
+        <translation>Pas de niveau : les chiffres placés ont plusieurs solutions</translation>
     </message>
     <message>
         <source>Grade %1: %2, %3, %4, %5</source>

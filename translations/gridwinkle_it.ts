@@ -506,11 +506,11 @@ Ctrl++ o Ctrl+=, Ctrl+-, Ctrl+0: ingrandisci, riduci, dimensione reale</translat
     </message>
     <message>
         <source>Grade none: the placed digits have no solution</source>
-        <translation>Livello none: le cifre inserite non hanno soluzione</translation>
+        <translation>Nessun livello: le cifre inserite non hanno soluzione</translation>
     </message>
     <message>
         <source>Grade several: the placed digits have more than one solution</source>
-        <translation>Livello several: le cifre inserite hanno più di una soluzione</translation>
+        <translation>Nessun livello: le cifre inserite hanno più di una soluzione</translation>
     </message>
     <message>
         <source>Grade %1: %2, %3, %4, %5</source>

@@ -502,11 +502,11 @@ Ctrl++ または Ctrl+=, Ctrl+-, Ctrl+0: 拡大、縮小、実際のサイズ</t
     </message>
     <message>
         <source>Grade none: the placed digits have no solution</source>
-        <translation>難易度 none：置かれた数字には解がありません</translation>
+        <translation>難易度なし：置かれた数字には解がありません</translation>
     </message>
     <message>
         <source>Grade several: the placed digits have more than one solution</source>
-        <translation>難易度 several：置かれた数字には複数の解があります</translation>
+        <translation>難易度なし：置かれた数字には複数の解があります</translation>
     </message>
     <message>
         <source>Grade %1: %2, %3, %4, %5</source>

@@ -506,11 +506,11 @@ Ctrl++ of Ctrl+=, Ctrl+-, Ctrl+0: inzoomen, uitzoomen, ware grootte</translation
     </message>
     <message>
         <source>Grade none: the placed digits have no solution</source>
-        <translation>Niveau none: de geplaatste cijfers hebben geen oplossing</translation>
+        <translation>Geen niveau: de geplaatste cijfers hebben geen oplossing</translation>
     </message>
     <message>
         <source>Grade several: the placed digits have more than one solution</source>
-        <translation>Niveau several: de geplaatste cijfers hebben meer dan één oplossing</translation>
+        <translation>Geen niveau: de geplaatste cijfers hebben meer dan één oplossing</translation>
     </message>
     <message>
         <source>Grade %1: %2, %3, %4, %5</source>

@@ -510,11 +510,11 @@ Ctrl++ lub Ctrl+=, Ctrl+-, Ctrl+0: powiększ, pomniejsz, rozmiar rzeczywisty</tr
     </message>
     <message>
         <source>Grade none: the placed digits have no solution</source>
-        <translation>Poziom none: wpisane cyfry nie mają rozwiązania</translation>
+        <translation>Brak poziomu: wpisane cyfry nie mają rozwiązania</translation>
     </message>
     <message>
         <source>Grade several: the placed digits have more than one solution</source>
-        <translation>Poziom several: wpisane cyfry mają więcej niż jedno rozwiązanie</translation>
+        <translation>Brak poziomu: wpisane cyfry mają więcej niż jedno rozwiązanie</translation>
     </message>
     <message>
         <source>Grade %1: %2, %3, %4, %5</source>

@@ -506,11 +506,11 @@ Ctrl++ ou Ctrl+=, Ctrl+-, Ctrl+0: ampliar, reduzir, tamanho real</translation>
     </message>
     <message>
         <source>Grade none: the placed digits have no solution</source>
-        <translation>Nível none: os dígitos colocados não têm solução</translation>
+        <translation>Sem nível: os dígitos colocados não têm solução</translation>
     </message>
     <message>
         <source>Grade several: the placed digits have more than one solution</source>
-        <translation>Nível several: os dígitos colocados têm mais de uma solução</translation>
+        <translation>Sem nível: os dígitos colocados têm mais de uma solução</translation>
     </message>
     <message>
         <source>Grade %1: %2, %3, %4, %5</source>

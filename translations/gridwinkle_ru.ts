@@ -510,11 +510,11 @@ Ctrl++ или Ctrl+=, Ctrl+-, Ctrl+0: увеличить, уменьшить, и
     </message>
     <message>
         <source>Grade none: the placed digits have no solution</source>
-        <translation>Уровень none: у поставленных цифр нет решения</translation>
+        <translation>Уровень не определён: у поставленных цифр нет решения</translation>
     </message>
     <message>
         <source>Grade several: the placed digits have more than one solution</source>
-        <translation>Уровень several: у поставленных цифр больше одного решения</translation>
+        <translation>Уровень не определён: у поставленных цифр больше одного решения</translation>
     </message>
     <message>
         <source>Grade %1: %2, %3, %4, %5</source>

@@ -502,11 +502,11 @@ Ctrl++ 或 Ctrl+=、Ctrl+-、Ctrl+0：放大、缩小、实际大小</translatio
     </message>
     <message>
         <source>Grade none: the placed digits have no solution</source>
-        <translation>等级 none：已填数字无解</translation>
+        <translation>无等级：已填数字无解</translation>
     </message>
     <message>
         <source>Grade several: the placed digits have more than one solution</source>
-        <translation>等级 several：已填数字有多个解</translation>
+        <translation>无等级：已填数字有多个解</translation>
     </message>
     <message>
         <source>Grade %1: %2, %3, %4, %5</source>
