@@ -1,11 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // countSolutions: the band tables, built at compile time from the board's numbering, and
 // the search of exactsearch.inc built twice on x86-64 (for processors with AVX2, BMI2 and
-// POPCNT, and for any), the first chosen at run time where the processor has them.
+// POPCNT, and for any), the first chosen at run time where the processor has them. On
+// Windows the wide build keeps to BMI2: there the compiler cannot be trusted to align
+// the stack for spilled 32-byte vectors.
 #include "solver/exactsolver.h"
 
 #include <bit>
 #include <cstdint>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace gw {
 namespace {
@@ -94,16 +100,28 @@ namespace portable {
 #define GW_EXACT_WIDE 1
 #pragma GCC push_options
 #pragma GCC target("popcnt,lzcnt,bmi,bmi2,avx,avx2")
+#define GW_EXACT_BMI2 1
+#ifndef _WIN32
+#define GW_EXACT_AVX2 1
+#endif
 namespace wide {
 #include "solver/exactsearch.inc"
 }  // namespace wide
+#undef GW_EXACT_BMI2
+#undef GW_EXACT_AVX2
 #pragma GCC pop_options
 #elif defined(__x86_64__) && defined(__clang__)
 #define GW_EXACT_WIDE 1
 #pragma clang attribute push(__attribute__((target("popcnt,lzcnt,bmi,bmi2,avx,avx2"))), apply_to = function)
+#define GW_EXACT_BMI2 1
+#ifndef _WIN32
+#define GW_EXACT_AVX2 1
+#endif
 namespace wide {
 #include "solver/exactsearch.inc"
 }  // namespace wide
+#undef GW_EXACT_BMI2
+#undef GW_EXACT_AVX2
 #pragma clang attribute pop
 #endif
 
