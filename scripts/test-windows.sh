@@ -55,9 +55,9 @@ echo "== windows: Wine ready in $((t1 - t0)) s"
 qt=$(scripts/qt-windows.sh)
 t1b=$(seconds)
 echo "== windows: Qt for Windows ready in $((t1b - t1)) s: $qt"
-# The real-window test's file-dialog part (GW_LINUX_CLI) is left out here: under Wine
-# without a window manager, Save's dialog does not yet open after Think from the menu.
-cmake --preset windows -DGW_QT_PREFIX="$qt" >/dev/null
+# With the Linux CLI, the real-window test also opens, saves and exports through Wine's
+# file dialogs and compares the files with what the CLI writes.
+cmake --preset windows -DGW_QT_PREFIX="$qt" -DGW_LINUX_CLI="$linux_cli" >/dev/null
 cmake --build --preset windows
 t2=$(seconds)
 echo "== windows: built in $((t2 - t1b)) s"

@@ -207,7 +207,9 @@ if [ -n "$cli" ]; then
     # Pasted, not typed: xdotool types a character that the keyboard lacks by remapping a
     # key for a moment, which Wine reads too late.
     native_name "$2" | tr -d '\n' | xclip -selection clipboard
-    xdotool key ctrl+a
+    # The name field may hold the current file's name with the cursor before it: select
+    # the whole line by the keys that every edit field knows, and paste over it.
+    xdotool key End shift+Home
     xdotool key ctrl+v
     sleep 1
     xdotool key Return
@@ -265,6 +267,10 @@ if [ -n "$cli" ]; then
   xdotool key alt+e
   sleep 0.5
   xdotool key e
+  # Export asks about the small numbers first: Yes, the default button, keeps them.
+  for _ in $(seq 60); do [ -n "$(comm -13 <(echo "$windows") <(visible))" ] && break; sleep 0.5; done
+  sleep 1
+  xdotool key Return
   choose_file "$windows" "$work/files/board ü.png"
   size=$(identify -format '%wx%h' "$work/files/board ü.png" 2>/dev/null || echo none)
   [ "$size" = 928x934 ] || fail "Export through the dialog: 'board ü.png' is $size, not a 928x934 PNG"
