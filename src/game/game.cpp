@@ -12,17 +12,6 @@
 #include "solver/thinksummary.h"
 
 namespace gw {
-namespace {
-
-Outcome said(Words words, bool changed = false) {
-    Outcome outcome;
-    outcome.changed = changed;
-    outcome.words.push_back(std::move(words));
-    return outcome;
-}
-
-}  // namespace
-
 // The window's load handler: colour and lower every element by one pixel (15 twips) and
 // hide the big digits.
 Board startingBoard() {

@@ -47,4 +47,12 @@ struct Outcome {
     }
 };
 
+// An answer that says one sentence.
+inline Outcome said(Words words, bool changed = false) {
+    Outcome outcome;
+    outcome.changed = changed;
+    outcome.words.push_back(std::move(words));
+    return outcome;
+}
+
 }  // namespace gw

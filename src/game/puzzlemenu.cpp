@@ -9,13 +9,6 @@
 namespace gw {
 namespace {
 
-Outcome said(Words words, bool changed = false) {
-    Outcome outcome;
-    outcome.changed = changed;
-    outcome.words.push_back(std::move(words));
-    return outcome;
-}
-
 // A grade's name as the command-line tool spells it, said in the reader's language.
 Words gradeWords(Grade grade) {
     switch (grade) {
