@@ -23,7 +23,6 @@ struct BandTables {
     std::uint8_t next[4] = {1, 2, 0, 1};  // next[b] and next[b + 1]: the other two bands
     std::uint32_t peers[27]{};            // by bit: the bits of the same band in its row, column or quadrant
     std::uint32_t column[9]{};            // by column: its three bits
-    std::uint64_t wordsOfBand[3]{};       // by band: bit 4·digit + band for each digit
     // By a row's nine bits: bit q for each of its quadrants that holds one of them.
     std::uint8_t quadrantsOfRow[512]{};
     // By a row's nine bits: the row when one bit is set, else 0.
@@ -60,8 +59,6 @@ constexpr BandTables makeBandTables() {
                  getQuadrant(9 * j) == getQuadrant(9 * k)))
                 t.peers[t.bitOf[k]] |= std::uint32_t(1) << t.bitOf[j];
     }
-    for (int i = 0; i < 36; ++i)
-        if (i % 4 < 3) t.wordsOfBand[i % 4] |= std::uint64_t(1) << i;
     for (int c = 0; c < 9; ++c) t.column[c] = (std::uint32_t(1) | std::uint32_t(1) << 9 | std::uint32_t(1) << 18) << c;
     for (unsigned row = 0; row < 512; ++row) {
         for (int q = 0; q < 3; ++q)
