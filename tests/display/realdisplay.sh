@@ -53,8 +53,17 @@ export DISPLAY=":$(cat "$work/display")"
 # Wine ties its desktop, and so every window, to the display of the program that opened it
 # first; a desktop still open from a program without a display (a window test on the
 # offscreen platform, gone a moment ago) would take this window too, and nothing would show
-# on this display. Wait until this prefix's Wine has stopped.
-if [ "$platform" = windows ]; then wineserver -w; fi
+# on this display. Wait until this prefix has none.
+if [ "$platform" = windows ]; then
+  for _ in $(seq 100); do
+    busy=no
+    for pid in $(pgrep -x explorer.exe || true); do
+      if tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=${WINEPREFIX:-$HOME/.wine}"; then busy=yes; fi
+    done
+    [ "$busy" = no ] && break
+    sleep 0.1
+  done
+fi
 # On Windows the settings are in the registry, which the HOME above does not reach.
 if [ "$platform" = windows ]; then "${launcher[@]}" reg delete 'HKCU\Software\Gridwinkle' /f >/dev/null 2>&1 || true; fi
 QT_QPA_PLATFORM=$platform "${launcher[@]}" "$app" >"$work/out.txt" 2>&1 &
