@@ -169,14 +169,7 @@ std::optional<Path> solvePath(const Grid& start, const std::atomic<bool>* cancel
     return path;
 }
 
-std::string placementName(int cand) {
-    return "r" + std::to_string(rowOf(cellOf(cand)) + 1) + "c" + std::to_string(columnOf(cellOf(cand)) + 1) + "="
-           + std::to_string(digitOf(cand));
-}
-
-std::string removalName(int cand) {
-    return "r" + std::to_string(rowOf(cellOf(cand)) + 1) + "c" + std::to_string(columnOf(cellOf(cand)) + 1) + "-"
-           + std::to_string(digitOf(cand));
-}
+std::string placementName(int cand) { return candidateName(cand, '='); }
+std::string removalName(int cand) { return candidateName(cand, '-'); }
 
 }  // namespace gw::ladder

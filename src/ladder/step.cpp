@@ -19,9 +19,22 @@ Words joined(const std::vector<Words>& items, Sentence join, Sentence last) {
 
 }  // namespace
 
-Words cellWords(int cell) {
-    return Words("r" + std::to_string(rowOf(cell) + 1) + "c" + std::to_string(columnOf(cell) + 1));
+std::string cellName(int cell) {
+    std::string name = "r";
+    name += char('1' + rowOf(cell));
+    name += 'c';
+    name += char('1' + columnOf(cell));
+    return name;
 }
+
+std::string candidateName(int cand, char sign) {
+    std::string name = cellName(cellOf(cand));
+    name += sign;
+    name += char('0' + digitOf(cand));
+    return name;
+}
+
+Words cellWords(int cell) { return Words(cellName(cell)); }
 
 Words cellListWords(const std::vector<int>& cells) {
     std::vector<Words> items;
@@ -78,10 +91,7 @@ Words eliminationWords(Words pattern, const std::vector<int>& removed) {
     return {GW_WORDS("Ladder", "%1: removes %2"), {std::move(pattern), removalWords(removed)}};
 }
 
-Words candidateWords(int cand) {
-    return Words("r" + std::to_string(rowOf(cellOf(cand)) + 1) + "c" + std::to_string(columnOf(cellOf(cand)) + 1) + "="
-                 + std::to_string(digitOf(cand)));
-}
+Words candidateWords(int cand) { return Words(candidateName(cand, '=')); }
 
 void normalise(std::vector<int>& candidates) {
     std::sort(candidates.begin(), candidates.end());

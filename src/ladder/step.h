@@ -9,6 +9,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -64,6 +65,8 @@ using Finder = bool (*)(const Grid& grid, const Context& context, Step& step);
 // Words for a finder's line. A cell's name ("r3c5"), a list of cells ("r1c2, r1c7"), a
 // list of digits ("2 and 5"), a unit ("row 3", "column 5", "box 9"), and the removals in
 // the words of Think's subsets ("4 from r1c3, r5c7; 6 from r2c2").
+std::string cellName(int cell);                 // "r3c5"
+std::string candidateName(int cand, char sign);  // "r3c5=4" with '=', "r3c5-4" with '-'
 Words cellWords(int cell);
 Words cellListWords(const std::vector<int>& cells);
 Words digitListWords(std::uint16_t digits);
