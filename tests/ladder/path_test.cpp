@@ -37,18 +37,21 @@ TEST(Path, EasyPuzzleIsSolvedBySinglesAlone) {
 }
 
 TEST(Path, EndsThatAreNotSolved) {
-    // Two 5s in row 1; an empty board; a board without solution.
+    // Two 5s in row 1; an empty board; a board whose row 1 has no place for 9.
     EXPECT_EQ(solvePath(gridOf("55" + std::string(79, '.')))->result, Result::Inconsistent);
     const std::optional<Path> empty = solvePath(gridOf(std::string(81, '.')));
     EXPECT_EQ(empty->result, Result::Several);
     EXPECT_TRUE(empty->steps.empty());
-    EXPECT_EQ(solvePath(gridOf("12345678." + std::string(8, '.') + "9" + std::string(63, '.')))->result, Result::None);
+    std::string noNine = "1234567.." + std::string(72, '.');
+    noNine[9 * 3 + 7] = '9';
+    noNine[9 * 6 + 8] = '9';
+    EXPECT_EQ(solvePath(gridOf(noNine))->result, Result::None);
 }
 
 TEST(Path, SeveralSolutionsStopWhereNoSoundStepIsLeft) {
-    // A unique puzzle with two givens taken away has several solutions; the path places
-    // what is forced and stops short.
-    const Grid grid = gridOf("000020600900305001001806400008102900700000008006708200002609500800203009005010300");
+    // A solved grid opened at r1c2, r1c7, r2c2, r2c7 (8 6 / 6 8, two solutions) and a
+    // few more cells: the path places what is forced and stops short of the rectangle.
+    const Grid grid = gridOf("4.3921.579.7345.21251876493548132976729564138.367982453726895148142537696954173..");
     const std::optional<Path> path = solvePath(grid);
     ASSERT_TRUE(path);
     EXPECT_EQ(path->result, Result::Several);
