@@ -15,7 +15,8 @@ const Command kCommands[] = {
     {"check", "check IN.qzl", kCheckHelp, runCheck},
     {"hint", "hint IN.qzl", kHintHelp, runHint},
     {"rate", "rate [--jobs N] FILE...", kRateHelp, runRate},
-    {"generate", "generate --grade G [--count N] [--seed S] [--symmetric] [--jobs N]", kGenerateHelp, runGenerate},
+    {"steps", "steps [--json] [--jobs N] FILE...", kStepsHelp, runSteps},
+    {"generate", "generate --grade G | --level L [--count N] [--seed S] [--symmetric] [--jobs N]", kGenerateHelp, runGenerate},
 };
 
 }  // namespace

@@ -52,6 +52,8 @@ int runHint(Invocation&);
 extern const std::string_view kHintHelp;
 int runRate(Invocation&);
 extern const std::string_view kRateHelp;
+int runSteps(Invocation&);
+extern const std::string_view kStepsHelp;
 int runGenerate(Invocation&);
 extern const std::string_view kGenerateHelp;
 

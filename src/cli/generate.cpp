@@ -6,6 +6,7 @@
 #include "cli/inorder.h"
 #include "formats/puzzlewriter.h"
 #include "grade/generate.h"
+#include "ladder/levels.h"
 
 #include <limits>
 #include <optional>
@@ -21,15 +22,17 @@ struct GenerateItem {
 
 }  // namespace
 
-extern const std::string_view kGenerateHelp = R"(  generate --grade G [--count N] [--seed S] [--symmetric] [--jobs N]
+extern const std::string_view kGenerateHelp = R"(  generate --grade G | --level L [--count N] [--seed S] [--symmetric] [--jobs N]
       Prints N new puzzles (default 1) of grade G (singles, subsets, trials or
-      beyond; see rate) in the line format, one per line. Each has exactly one
+      beyond; see rate), or of level L by the ladder (easy, medium, hard, expert or
+      extreme; see steps), in the line format, one per line. Each has exactly one
       solution and is minimal: no given can go without a second solution appearing.
       With --symmetric the givens are symmetric under a half turn and no such pair
       can go. S (0 to 18446744073709551615) names the puzzles: the same S gives the
       same puzzles on every platform and for any --jobs, and puzzle i is the same
       for any N. Without --seed one is chosen and told on stderr
-      ("gridwinkle-cli: made with --seed S"). Beyond is rare (about one made puzzle
+      ("gridwinkle-cli: made with --seed S"). Extreme is rare and may take
+      minutes; beyond is rare (about one made puzzle
       in 300, one in 1300 symmetric): it takes seconds where the others take
       milliseconds.
       --jobs N    make N puzzles at once (default: one per processor core)
@@ -40,6 +43,7 @@ int runGenerate(Invocation& invocation) {
     std::ostream& out = invocation.out;
     {
         std::optional<Grade> grade;
+        std::optional<ladder::Level> level;
         std::uint64_t count = 1;
         std::optional<std::uint64_t> seed;
         bool symmetric = false;
@@ -50,6 +54,10 @@ int runGenerate(Invocation& invocation) {
                 grade = gradeNamed(value);
                 if (!grade || *grade < Grade::Singles)
                     throw BadInput("unknown grade '" + shownArg(value) + "': it is singles, subsets, trials or beyond");
+            } else if (optionValue(args, i, "--level", value)) {
+                level = ladder::levelNamed(value);
+                if (!level)
+                    throw BadInput("unknown level '" + shownArg(value) + "': it is easy, medium, hard, expert or extreme");
             } else if (optionValue(args, i, "--count", value)) {
                 count = numberArg("--count", value, 1, 1000000000);
             } else if (optionValue(args, i, "--seed", value)) {
@@ -64,13 +72,16 @@ int runGenerate(Invocation& invocation) {
                 throw BadInput("usage: gridwinkle-cli " + std::string(invocation.command.usage));
             }
         }
-        if (!grade) throw BadInput("generate needs --grade singles, subsets, trials or beyond");
+        if (grade && level) throw BadInput("generate takes --grade or --level, not both");
+        if (!grade && !level)
+            throw BadInput("generate needs --grade singles, subsets, trials or beyond, or --level easy, medium, hard, expert or extreme");
         if (!seed) {
             seed = freshSeed();
             invocation.err << "gridwinkle-cli: made with --seed " << *seed << '\n';
             invocation.err.flush();
         }
-        const GenerateRequest request{*grade, symmetric};
+        const GenerateRequest request{grade.value_or(Grade::Singles), symmetric};
+        const ladder::LevelRequest levelRequest{level.value_or(ladder::Level::Easy), symmetric};
         std::uint64_t next = 0;
         runInOrder<GenerateItem>(
             int(std::min<std::uint64_t>(std::uint64_t(jobs), count)),
@@ -79,7 +90,11 @@ int runGenerate(Invocation& invocation) {
                 item.index = next++;
                 return true;
             },
-            [&](GenerateItem& item) { item.line = writePuzzle(generatePuzzle(request, *seed, item.index)->puzzle, Format::Line); },
+            [&](GenerateItem& item) {
+                item.line = writePuzzle(level ? ladder::generateLevel(levelRequest, *seed, item.index)->puzzle
+                                              : generatePuzzle(request, *seed, item.index)->puzzle,
+                                        Format::Line);
+            },
             [&](const GenerateItem& item) { out << item.line; });
     }
     return 0;

@@ -127,30 +127,41 @@ bool isMinimal(const Puzzle& puzzle, bool symmetric) {
     return true;
 }
 
+MinimalMaker::MinimalMaker(bool symmetric) : order_(orbits(symmetric)) {}
+
+Puzzle MinimalMaker::next(PuzzleRandom& random) {
+    std::array<std::uint8_t, kCells> digits = randomGrid(random);
+    for (std::size_t n = order_.size(); n > 1; --n) std::swap(order_[n - 1], order_[random.below(std::uint32_t(n))]);
+    // A given that cannot go now cannot go later either, when fewer givens remain:
+    // one sweep leaves a minimal puzzle.
+    for (const auto& [a, b] : order_) {
+        const std::uint8_t da = digits[a], db = digits[b];
+        digits[a] = digits[b] = 0;
+        if (solutionsOf(digits) != 1) {
+            digits[a] = da;
+            digits[b] = db;
+        }
+    }
+    Puzzle puzzle;
+    puzzle.digit = digits;
+    return puzzle;
+}
+
+PuzzleRandom puzzleStream(std::uint64_t seed, std::uint64_t index) {
+    return PuzzleRandom(PuzzleRandom(seed).next() ^ PuzzleRandom(~index).next());
+}
+
 std::optional<Generated> generatePuzzle(const GenerateRequest& request, std::uint64_t seed, std::uint64_t index,
                                         const std::atomic<bool>* cancel) {
     // The puzzle's own stream, from the seed and its number alone.
-    PuzzleRandom random(PuzzleRandom(seed).next() ^ PuzzleRandom(~index).next());
+    PuzzleRandom random = puzzleStream(seed, index);
     const auto cancelled = [&] { return cancel && cancel->load(std::memory_order_relaxed); };
-    std::vector<std::array<int, 2>> order = orbits(request.symmetric);
+    MinimalMaker maker(request.symmetric);
     Generated out;
     while (!cancelled()) {
         ++out.attempts;
-        std::array<std::uint8_t, kCells> digits = randomGrid(random);
-        for (std::size_t n = order.size(); n > 1; --n) std::swap(order[n - 1], order[random.below(std::uint32_t(n))]);
-        // A given that cannot go now cannot go later either, when fewer givens remain:
-        // one sweep leaves a minimal puzzle.
-        for (const auto& [a, b] : order) {
-            const std::uint8_t da = digits[a], db = digits[b];
-            digits[a] = digits[b] = 0;
-            if (solutionsOf(digits) != 1) {
-                digits[a] = da;
-                digits[b] = db;
-            }
-        }
+        out.puzzle = maker.next(random);
         if (cancelled()) break;
-        out.puzzle = Puzzle();
-        out.puzzle.digit = digits;
         out.rating = ratePuzzle(out.puzzle);
         if (out.rating.grade == request.grade) return out;
     }

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace gw {
 
@@ -51,6 +52,21 @@ struct Generated {
 // milliseconds.
 std::optional<Generated> generatePuzzle(const GenerateRequest& request, std::uint64_t seed, std::uint64_t index,
                                         const std::atomic<bool>* cancel = nullptr);
+
+// The stream of random numbers of puzzle number `index` of the run with `seed`.
+PuzzleRandom puzzleStream(std::uint64_t seed, std::uint64_t index);
+
+// Random minimal puzzles one after the other: a random full grid, its givens (with
+// `symmetric`, half-turn pairs of givens) taken away in an order shuffled anew from the
+// last one, each while the solution stays unique.
+class MinimalMaker {
+public:
+    explicit MinimalMaker(bool symmetric);
+    Puzzle next(PuzzleRandom& random);
+
+private:
+    std::vector<std::array<int, 2>> order_;
+};
 
 // A seed nobody chose, for a run that tells it: the system's random source mixed with
 // the clock.

@@ -16,6 +16,7 @@ struct Hint {
         Step,          // Think's first step: a single, a naked subset, or a trial that decides
         Nothing,       // Think would change nothing
         Inconsistent,  // the board is inconsistent as it stands, so Think would call it "Invalid"
+        NoSolution,    // consistent on its face, but no way to finish it is left
     };
     Kind kind = Kind::Nothing;
     // The step as `think --explain` tells it, a line per entry without the indentation: a
