@@ -220,24 +220,53 @@ Outcome Game::exitCommand() {
     return {};
 }
 
-Outcome Game::hintCommand() const {
-    const Hint hint = findHint(board);
+Outcome Game::hintCommand() const { return showAdvice(*ladder::advise(board)); }
+
+Outcome Game::showAdvice(const ladder::Advice& advice) const {
+    const Hint& hint = advice.hint;
     Outcome outcome;
     outcome.words = hint.lines;
     if (hint.kind == Hint::Kind::Inconsistent) {
         for (const Index k : hint.cells) tintWholeCell(outcome, k, Tint::Problem);
-    } else if (hint.cells.size() == 1) {
-        for (const Index m : hint.marks) outcome.marks.push_back({m, Tint::Hint});  // the digit placed
-    } else {
-        // A subset: its cells as they show, and the marks that it removes.
-        for (const Index k : hint.cells) {
-            if (board.bigVisible(k)) outcome.cells.push_back({k, Tint::Hint});
-            for (int d = 1; d <= 9; ++d)
-                if (board.markPresent(markOf(k, d))) outcome.marks.push_back({markOf(k, d), Tint::Hint});
-        }
-        for (const Index m : hint.marks) outcome.marks.push_back({m, Tint::Problem});
+        return outcome;
     }
+    if (!advice.step) return outcome;
+    const ladder::Step& step = *advice.step;
+    const bool single = step.technique == "hidden-single" || step.technique == "naked-single";
+    // A single shows the digit it places; any other step its pattern: the cells as they
+    // show, its candidates in the hint's colours, its units outlined, its links drawn;
+    // and what it places in green, what it removes in red.
+    if (!single) {
+        for (const int u : step.units) outcome.units.push_back({UnitKind(u / 9), u % 9});
+        for (const int c : step.cells)
+            if (board.bigVisible(ladder::boardCell(c))) outcome.cells.push_back({ladder::boardCell(c), Tint::Hint});
+        for (const int c : step.marks)
+            if (board.markPresent(ladder::boardMark(c))) outcome.marks.push_back({ladder::boardMark(c), Tint::Hint});
+        for (const int c : step.otherMarks)
+            if (board.markPresent(ladder::boardMark(c))) outcome.marks.push_back({ladder::boardMark(c), Tint::HintOther});
+        for (const ladder::Link& link : step.links)
+            outcome.links.push_back({ladder::boardMark(link.from), ladder::boardMark(link.to), link.strong});
+    }
+    for (const int c : step.place) outcome.marks.push_back({ladder::boardMark(c), Tint::Hint});
+    for (const int c : step.remove) outcome.marks.push_back({ladder::boardMark(c), Tint::Problem});
     return outcome;
+}
+
+Outcome Game::applyHintCommand() { return applyAdvice(*ladder::advise(board)); }
+
+Outcome Game::applyAdvice(const ladder::Advice& advice) {
+    if (!advice.step) return showAdvice(advice);
+    const ladder::Step& step = *advice.step;
+    autosave(-1);
+    undoEnabled = true;
+    {
+        UndoSnapshotOff quiet(*this);
+        for (const int c : step.place) {
+            board.placeDigit(ladder::boardMark(c));
+        }
+        for (const int c : step.remove) board.clearMark(ladder::boardMark(c));
+    }
+    return said({GW_WORDS("Status", "Hint applied: %1"), {step.words}}, true);
 }
 
 Outcome Game::checkCommand() const {

@@ -10,6 +10,7 @@
 #include "formats/puzzle.h"
 #include "game/outcome.h"
 #include "game/platform.h"
+#include "ladder/advice.h"
 #include "solver/solver.h"
 
 #include <iosfwd>
@@ -73,6 +74,14 @@ public:
     // Check: where the board went wrong, and the counts and verdict.
     Outcome hintCommand() const;
     Outcome checkCommand() const;
+    // Apply Hint: the hint's step made on the board as the gestures would make it (its
+    // placements double-clicked, its removals clicked), after one undo snapshot, so that
+    // one Undo brings the board back. Where there is no step, says why, as Hint does.
+    Outcome applyHintCommand();
+    // The same two from advice found elsewhere (the window finds it beside its event
+    // loop): what Hint shows of it, and its step made.
+    Outcome showAdvice(const ladder::Advice& advice) const;
+    Outcome applyAdvice(const ladder::Advice& advice);
     // View menu: every cell where `digit` is placed and every mark that shows it; 0
     // asks for no highlight.
     Outcome highlightDigit(int digit) const;

@@ -16,13 +16,23 @@
 
 namespace gw {
 
-// How a highlighted element is tinted: a digit asked for, a hint, a problem.
-enum class Tint : std::uint8_t { None, Digit, Hint, Problem };
+// How a highlighted element is tinted: a digit asked for, a hint, a problem, or a hint's
+// second colour (the other colour of a colouring, a fish's fins, a chain's off nodes).
+enum class Tint : std::uint8_t { None, Digit, Hint, Problem, HintOther };
 
 struct Tinted {
     Index index = 0;  // a cell (its big digit) or a mark
     Tint tint = Tint::None;
     friend bool operator==(const Tinted&, const Tinted&) = default;
+};
+
+// A link of a hint's chain or net between two marks, drawn from `from` to `to`: solid
+// when strong (if `from` is false, `to` is true), dashed when weak.
+struct MarkLink {
+    Index from = 0;
+    Index to = 0;
+    bool strong = false;
+    friend bool operator==(const MarkLink&, const MarkLink&) = default;
 };
 
 struct ThinkRun {
@@ -37,6 +47,8 @@ struct Outcome {
     std::vector<Words> words;
     std::vector<Tinted> cells;  // big digits to tint
     std::vector<Tinted> marks;  // marks to tint
+    std::vector<UnitName> units;   // units a hint's pattern spans, outlined
+    std::vector<MarkLink> links;   // a hint's chain or net
     std::optional<ThinkRun> think;
 
     // The status line in English: the sentences joined by "; ".

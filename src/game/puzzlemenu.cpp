@@ -4,6 +4,7 @@
 
 #include "formats/puzzlewriter.h"
 
+#include <cstdio>
 #include <string>
 
 namespace gw {
@@ -22,35 +23,53 @@ Words gradeWords(Grade grade) {
     return {GW_WORDS("Grade", "several")};
 }
 
+// A score as the command line prints it, one decimal: "4.2".
+Words scoreWords(double score) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.1f", score);
+    return Words(std::string(text));
+}
+
+Words levelWords(ladder::Level level) {
+    switch (level) {
+    case ladder::Level::Easy: return {GW_WORDS("Level", "easy")};
+    case ladder::Level::Medium: return {GW_WORDS("Level", "medium")};
+    case ladder::Level::Hard: return {GW_WORDS("Level", "hard")};
+    case ladder::Level::Expert: return {GW_WORDS("Level", "expert")};
+    case ladder::Level::Extreme: break;
+    }
+    return {GW_WORDS("Level", "extreme")};
+}
+
 }  // namespace
 
-Grade gradeOf(Difficulty difficulty) {
-    switch (difficulty) {
-    case Difficulty::Easy: return Grade::Singles;
-    case Difficulty::Medium: return Grade::Subsets;
-    case Difficulty::Hard: break;
-    }
-    return Grade::Trials;
+ladder::Level levelOf(Difficulty difficulty) { return ladder::Level(difficulty); }
+
+std::optional<NewPuzzle> makeNewPuzzle(Difficulty difficulty, std::uint64_t seed, const std::atomic<bool>* cancel) {
+    const std::optional<ladder::LevelPuzzle> made = ladder::generateLevel({levelOf(difficulty), false}, seed, 0, cancel);
+    if (!made) return std::nullopt;
+    return NewPuzzle{made->puzzle, levelOf(difficulty), made->score, made->hardest, seed};
 }
 
-std::optional<Generated> findNewPuzzle(Difficulty difficulty, const std::atomic<bool>* cancel) {
-    return generatePuzzle({gradeOf(difficulty), false}, freshSeed(), 0, cancel);
+std::optional<NewPuzzle> findNewPuzzle(Difficulty difficulty, const std::atomic<bool>* cancel) {
+    return makeNewPuzzle(difficulty, freshSeed(), cancel);
 }
 
-Outcome newPuzzleCommand(Game& game, Difficulty difficulty, const Generated& made) {
+Outcome newPuzzleCommand(Game& game, const NewPuzzle& made) {
     const BoardState before = game.board.state();
     if (!game.paste(writePuzzle(made.puzzle, Format::Line)).empty()) return {};  // a line always reads back
     const bool changed = game.board.state() != before;
-    const std::string givens = std::to_string(made.rating.givens);
-    switch (difficulty) {
-    case Difficulty::Easy:
-        return said({GW_WORDS("Status", "New easy puzzle: grade singles, %1 givens"), {givens}}, changed);
-    case Difficulty::Medium:
-        return said({GW_WORDS("Status", "New medium puzzle: grade subsets, %1 givens"), {givens}}, changed);
-    case Difficulty::Hard:
-        return said({GW_WORDS("Status", "New hard puzzle: grade trials, %1 givens"), {givens}}, changed);
+    int count = 0;
+    for (const std::uint8_t d : made.puzzle.digit) count += d != 0;
+    const std::vector<Words> args = {scoreWords(made.score), std::string(made.hardest), std::to_string(count)};
+    switch (made.level) {
+    case ladder::Level::Easy: return said({GW_WORDS("Status", "New easy puzzle: score %1, hardest %2, %3 givens"), args}, changed);
+    case ladder::Level::Medium: return said({GW_WORDS("Status", "New medium puzzle: score %1, hardest %2, %3 givens"), args}, changed);
+    case ladder::Level::Hard: return said({GW_WORDS("Status", "New hard puzzle: score %1, hardest %2, %3 givens"), args}, changed);
+    case ladder::Level::Expert: return said({GW_WORDS("Status", "New expert puzzle: score %1, hardest %2, %3 givens"), args}, changed);
+    case ladder::Level::Extreme: break;
     }
-    return {};
+    return said({GW_WORDS("Status", "New extreme puzzle: score %1, hardest %2, %3 givens"), args}, changed);
 }
 
 Outcome rateCommand(const Game& game) {
@@ -69,12 +88,17 @@ Outcome rateCommand(const Game& game) {
     case Grade::Beyond:
         break;
     }
-    return said({GW_WORDS("Status", "Grade %1: %2, %3, %4, %5"),
-                 {gradeWords(rating.grade),
-                  Words::counted(GW_COUNTED("Rate", "%n hidden singles", "%n hidden single"), rating.hiddenSingles),
-                  Words::counted(GW_COUNTED("Rate", "%n naked singles", "%n naked single"), rating.nakedSingles),
-                  Words::counted(GW_COUNTED("Rate", "%n subsets", "%n subset"), rating.subsets),
-                  Words::counted(GW_COUNTED("Rate", "%n trials", "%n trial"), rating.trials)}});
+    Outcome outcome = said({GW_WORDS("Status", "Grade %1: %2, %3, %4, %5"),
+                            {gradeWords(rating.grade),
+                             Words::counted(GW_COUNTED("Rate", "%n hidden singles", "%n hidden single"), rating.hiddenSingles),
+                             Words::counted(GW_COUNTED("Rate", "%n naked singles", "%n naked single"), rating.nakedSingles),
+                             Words::counted(GW_COUNTED("Rate", "%n subsets", "%n subset"), rating.subsets),
+                             Words::counted(GW_COUNTED("Rate", "%n trials", "%n trial"), rating.trials)}});
+    const std::optional<ladder::Path> path = ladder::solvePath(ladder::gridOfPuzzle(puzzle));
+    if (path && path->result == ladder::Result::Solved && !path->steps.empty())
+        outcome.words.push_back({GW_WORDS("Status", "level %1, score %2, hardest %3"),
+                                 {levelWords(path->level()), scoreWords(path->score), std::string(path->hardest)}});
+    return outcome;
 }
 
 }  // namespace gw

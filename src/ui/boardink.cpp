@@ -58,6 +58,7 @@ QColor tintColour(Tint tint) {
     case Tint::Digit: return {0xff, 0xe5, 0x8f};    // amber
     case Tint::Hint: return {0xbf, 0xea, 0xbf};     // green
     case Tint::Problem: return {0xff, 0xbf, 0xbf};  // red
+    case Tint::HintOther: return {0xbf, 0xd8, 0xff};  // blue
     case Tint::None: break;
     }
     return kWhiteSquare;

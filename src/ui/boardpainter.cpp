@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QPainter>
 #include <QPrinter>
+#include <QPolygonF>
 
 #include <algorithm>
 #include <cmath>
@@ -132,6 +133,8 @@ void BoardPainter::paint(QPainter& painter, double scale) const {
         painter.fillRect(QRect(x, y, grid.at(l.x2 / t) + w - x, grid.at(l.y2 / t) + w - y), ink.lines);
     }
 
+    if (layer) paintHintLayer(painter, *layer, scale, ink);
+
     if (layer && layer->focusCell >= 0) {
         const int left = kBoardPixels + kCellPixels * gw::getColumn(9 * layer->focusCell);
         const int top = kBoardPixels + kCellPixels * gw::getRow(9 * layer->focusCell);
@@ -145,6 +148,55 @@ void BoardPainter::paint(QPainter& painter, double scale) const {
         painter.drawText(grid.rect(pixelRect(gw::kLabel2Rect)), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
                          QCoreApplication::translate("BoardView", "Thinking:  Please wait..."));
     }
+}
+
+// A hint's units as frames inside their cells, and its links as lines between the
+// centres of their marks: strong solid, weak dashed, each with an arrowhead at its end.
+// Drawn in layout pixels under the painter's scale, in a colour that reads on the tints
+// and on the theme's face alike.
+void BoardPainter::paintHintLayer(QPainter& painter, const ScreenLayer& layer, double pixel, const BoardInk& ink) const {
+    if (layer.units.empty() && layer.links.empty()) return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double scale = pixel;
+    const QColor unitColour(0x2e, 0x7d, 0x32);
+    for (const gw::UnitName& unit : layer.units) {
+        QRectF area;
+        for (const gw::Cell cell : unit.cells()) {
+            const QRect r = pixelRect(board_.bigRect(cell.k));
+            area = area.united(QRectF(r.left() * scale, r.top() * scale, r.width() * scale, r.height() * scale));
+        }
+        QPen pen(unitColour, 2.0 * scale);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(area.adjusted(3 * scale, 3 * scale, -3 * scale, -3 * scale));
+    }
+    const QColor linkColour = ink.face.lightness() < 128 ? QColor(0xff, 0xa0, 0x40) : QColor(0xc0, 0x40, 0x00);
+    const auto centre = [&](int m) {
+        const QRect r = pixelRect(board_.markRect(m));
+        return QPointF((r.left() + r.width() / 2.0) * scale, (r.top() + r.height() / 2.0) * scale);
+    };
+    for (const gw::MarkLink& link : layer.links) {
+        const QPointF a = centre(link.from), b = centre(link.to);
+        const QLineF line(a, b);
+        if (line.length() < 1) continue;
+        QPen pen(linkColour, 1.5 * scale, link.strong ? Qt::SolidLine : Qt::DashLine);
+        pen.setCapStyle(Qt::RoundCap);
+        painter.setPen(pen);
+        // Stop short of the marks' digits at both ends.
+        const double inset = 5 * scale;
+        QLineF shown(line.pointAt(inset / line.length()), line.pointAt(1 - inset / line.length()));
+        painter.drawLine(shown);
+        const double angle = std::atan2(shown.dy(), shown.dx());
+        const double head = 4 * scale;
+        const QPointF tip = shown.p2();
+        const QPointF left = tip - QPointF(std::cos(angle - 0.5) * head, std::sin(angle - 0.5) * head);
+        const QPointF right = tip - QPointF(std::cos(angle + 0.5) * head, std::sin(angle + 0.5) * head);
+        painter.setPen(QPen(linkColour, 1.5 * scale));
+        painter.setBrush(linkColour);
+        painter.drawPolygon(QPolygonF({tip, left, right}));
+    }
+    painter.restore();
 }
 
 QImage BoardPainter::image(double scale) const {

@@ -6,6 +6,7 @@
 #include "board/board.h"
 #include "board/layout.h"
 #include "board/words.h"
+#include "game/outcome.h"
 #include "ui/boardink.h"
 
 #include <QImage>
@@ -15,6 +16,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 class QPaintDevice;
 class QPainter;
@@ -24,6 +26,8 @@ class QPainter;
 struct ScreenLayer {
     std::array<Tint, gw::kCells> cellTints{};
     std::array<Tint, gw::kMarks> markTints{};
+    std::vector<gw::UnitName> units;    // a hint's units, outlined
+    std::vector<gw::MarkLink> links;    // a hint's chain or net, drawn between marks
     int focusCell = -1;  // the cell framed, or -1 for no frame
 };
 
@@ -60,6 +64,8 @@ public:
     gw::Words print(QPaintDevice& page) const;
 
 private:
+    void paintHintLayer(QPainter& painter, const ScreenLayer& layer, double pixel, const BoardInk& ink) const;
+
     const gw::Board& board_;
     const gw::Overlay& overlay_;
     QPalette palette_;

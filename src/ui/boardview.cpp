@@ -53,10 +53,19 @@ void BoardView::tintMark(int m, Tint tint) {
     update();
 }
 
+void BoardView::drawPattern(std::vector<gw::UnitName> units, std::vector<gw::MarkLink> links) {
+    layer_.units = std::move(units);
+    layer_.links = std::move(links);
+    tinted_ = tinted_ || !layer_.units.empty() || !layer_.links.empty();
+    update();
+}
+
 void BoardView::clearTints() {
     if (!tinted_) return;
     layer_.cellTints.fill(Tint::None);
     layer_.markTints.fill(Tint::None);
+    layer_.units.clear();
+    layer_.links.clear();
     tinted_ = false;
     update();
 }

@@ -54,6 +54,9 @@ public:
     // only. It changes no board and is never printed.
     void tintCell(int k, Tint tint);
     void tintMark(int m, Tint tint);
+    // A hint's units outlined and its links drawn, until the tints are cleared.
+    void drawPattern(std::vector<gw::UnitName> units, std::vector<gw::MarkLink> links);
+    const ScreenLayer& layer() const { return layer_; }
     void clearTints();
     Tint cellTint(int k) const { return layer_.cellTints[k]; }
     Tint markTint(int m) const { return layer_.markTints[m]; }

@@ -17,8 +17,12 @@
 #include <QMessageBox>
 #include <QSettings>
 #include <QStatusBar>
+#include <QEventLoop>
+#include <QTimer>
 
 #include <algorithm>
+#include <chrono>
+#include <future>
 
 namespace {
 
@@ -35,7 +39,8 @@ const char* const kKeysText = QT_TRANSLATE_NOOP("MainWindow",
     "Ctrl+1 to 9: double-click that mark, placing the digit\n"
     "Delete, Backspace: double-click the cell's placed digit, taking it back\n"
     "Alt+1 to 9: highlight that digit; the same key again, Alt+0 or Escape clears\n"
-    "Escape while a new puzzle is being made: stop, leaving the board as it is\n"
+    "Ctrl+H: show the next step; Ctrl+Shift+H: make it\n"
+    "Escape while a new puzzle is being made or a step is sought: stop, leaving the board as it is\n"
     "Ctrl++ or Ctrl+=, Ctrl+-, Ctrl+0: zoom in, zoom out, actual size");
 
 }  // namespace
@@ -119,6 +124,8 @@ void MainWindow::buildPuzzleMenu(QMenu* menu) {
     addViewCommand(newPuzzleMenu_, "NewEasyMenu", tr("&Easy"), {}, [this] { newPuzzle(gw::Difficulty::Easy); });
     addViewCommand(newPuzzleMenu_, "NewMediumMenu", tr("&Medium"), {}, [this] { newPuzzle(gw::Difficulty::Medium); });
     addViewCommand(newPuzzleMenu_, "NewHardMenu", tr("&Hard"), {}, [this] { newPuzzle(gw::Difficulty::Hard); });
+    addViewCommand(newPuzzleMenu_, "NewExpertMenu", tr("E&xpert"), {}, [this] { newPuzzle(gw::Difficulty::Expert); });
+    addViewCommand(newPuzzleMenu_, "NewExtremeMenu", tr("Ex&treme"), {}, [this] { newPuzzle(gw::Difficulty::Extreme); });
     // Escape belongs to the search while a puzzle is being made.
     cancelAction_ = new QAction(this);
     cancelAction_->setObjectName(QStringLiteral("CancelNewPuzzle"));
@@ -150,7 +157,9 @@ void MainWindow::buildHelpMenu(QMenu* menu) {
     menu->setObjectName(QStringLiteral("HelpMenu"));
     // The assistant's commands read the board and change nothing; what they find stays
     // highlighted until the next gesture or command.
-    addCommand(menu, "HintMenu", tr("&Hint", "show the next logical step"), Qt::CTRL | Qt::Key_H, [this] { return game_.hintCommand(); });
+    addViewCommand(menu, "HintMenu", tr("&Hint", "show the next logical step"), {Qt::CTRL | Qt::Key_H}, [this] { advise(false); });
+    addViewCommand(menu, "ApplyHintMenu", tr("&Apply Hint", "make the next logical step on the board"),
+                   {Qt::CTRL | Qt::SHIFT | Qt::Key_H}, [this] { advise(true); });
     addCommand(menu, "CheckMenu", tr("&Check", "look for mistakes on the board"), {}, [this] { return game_.checkCommand(); });
     menu->addSeparator();
     addViewCommand(menu, "KeysMenu", tr("&Keys"), {}, [this] {
@@ -206,6 +215,7 @@ QString MainWindow::status() const { return statusLine_->words(); }
 void MainWindow::showOutcome(const gw::Outcome& outcome) {
     for (const gw::Tinted& cell : outcome.cells) view_->tintCell(cell.index, cell.tint);
     for (const gw::Tinted& mark : outcome.marks) view_->tintMark(mark.index, mark.tint);
+    if (!outcome.units.empty() || !outcome.links.empty()) view_->drawPattern(outcome.units, outcome.links);
     if (!outcome.words.empty()) setStatus(language::words(outcome.words));
     showState();
 }
@@ -248,19 +258,59 @@ void MainWindow::newPuzzle(gw::Difficulty difficulty) {
     // The maker sees only its own flag and hands its puzzle back through the event loop;
     // the window waits for it before it goes, so the handing back always finds it.
     maker_ = std::thread([this, difficulty, maker = puzzleMaker_, cancel = cancelMaking_] {
-        std::optional<gw::Generated> made = maker(difficulty, cancel.get());
+        std::optional<gw::NewPuzzle> made = maker(difficulty, cancel.get());
         QMetaObject::invokeMethod(
-            this, [this, difficulty, made = std::move(made)] { newPuzzleMade(difficulty, made); }, Qt::QueuedConnection);
+            this, [this, made = std::move(made)] { newPuzzleMade(made); }, Qt::QueuedConnection);
     });
 }
 
+// The next step is found on a copy of the board beside the event loop. Most take a few
+// milliseconds and are shown at once; a longer search shows the busy cursor, keeps the
+// board and the menus still, and stops on Escape, changing nothing.
+void MainWindow::advise(bool apply) {
+    if (game_.overlay.label1Visible || makingPuzzle() || advising_) return;
+    clearHighlights();
+    auto cancel = std::make_shared<std::atomic<bool>>(false);
+    auto found = std::async(std::launch::async, [board = game_.board, cancel] { return gw::ladder::advise(board, cancel.get()); });
+    if (found.wait_for(std::chrono::milliseconds(150)) != std::future_status::ready) {
+        advising_ = cancel;
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+        view_->setEnabled(false);
+        menuBar()->setEnabled(false);
+        clearHighlightAction_->setShortcuts({Qt::ALT | Qt::Key_0});
+        cancelAction_->setEnabled(true);
+        setStatus(tr("Looking for the next step; Escape cancels"));
+        QEventLoop wait;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, &wait, [&] {
+            if (found.wait_for(std::chrono::milliseconds(0)) == std::future_status::ready) wait.quit();
+        });
+        poll.start(15);
+        wait.exec();
+        cancelAction_->setEnabled(false);
+        clearHighlightAction_->setShortcuts({Qt::ALT | Qt::Key_0, Qt::Key_Escape});
+        menuBar()->setEnabled(true);
+        view_->setEnabled(true);
+        view_->setFocus();
+        QApplication::restoreOverrideCursor();
+        advising_.reset();
+    }
+    const std::optional<gw::ladder::Advice> advice = found.get();
+    if (!advice || cancel->load()) return setStatus(tr("Hint cancelled"));
+    showOutcome(apply ? game_.applyAdvice(*advice) : game_.showAdvice(*advice));
+}
+
 void MainWindow::cancelNewPuzzle() {
+    if (advising_) {
+        advising_->store(true);
+        return;
+    }
     if (!makingPuzzle()) return;
     cancelMaking_->store(true);
     setStatus(tr("New puzzle cancelled"));
 }
 
-void MainWindow::newPuzzleMade(gw::Difficulty difficulty, std::optional<gw::Generated> made) {
+void MainWindow::newPuzzleMade(std::optional<gw::NewPuzzle> made) {
     if (maker_.joinable()) maker_.join();
     QApplication::restoreOverrideCursor();
     newPuzzleMenu_->setEnabled(true);
@@ -269,7 +319,7 @@ void MainWindow::newPuzzleMade(gw::Difficulty difficulty, std::optional<gw::Gene
     // A cancelled search may still have found its puzzle just then: Escape wins.
     if (!made || cancelMaking_->load()) return setStatus(tr("New puzzle cancelled"));
     clearHighlights();
-    showOutcome(gw::newPuzzleCommand(game_, difficulty, *made));
+    showOutcome(gw::newPuzzleCommand(game_, *made));
 }
 
 void MainWindow::clearHighlights() {

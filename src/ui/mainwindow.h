@@ -52,7 +52,7 @@ public:
     // Escape while a puzzle is being made: the search stops and the board stays as it is.
     void cancelNewPuzzle();
     // What makes the puzzle, on the maker's thread; tests put a slower one in its place.
-    using PuzzleMaker = std::function<std::optional<gw::Generated>(gw::Difficulty, const std::atomic<bool>*)>;
+    using PuzzleMaker = std::function<std::optional<gw::NewPuzzle>(gw::Difficulty, const std::atomic<bool>*)>;
     void setPuzzleMaker(PuzzleMaker maker) { puzzleMaker_ = std::move(maker); }
 
 private:
@@ -69,6 +69,8 @@ private:
     QAction* addViewCommand(QMenu* menu, const char* name, const QString& caption,
                             const QList<QKeySequence>& shortcuts, std::function<void()> command);
     void showAbout();
+    // Hint (apply false) and Apply Hint: the ladder's next step found beside the event loop.
+    void advise(bool apply);
     // After every call into the core: its highlights and words, the Undo item and the
     // board as the core left them.
     void showOutcome(const gw::Outcome& outcome);
@@ -84,11 +86,12 @@ private:
     int highlightedDigit_ = 0;
 
     // Back on the window's thread once the maker is done, cancelled or not.
-    void newPuzzleMade(gw::Difficulty difficulty, std::optional<gw::Generated> made);
+    void newPuzzleMade(std::optional<gw::NewPuzzle> made);
     PuzzleMaker puzzleMaker_ = gw::findNewPuzzle;
     QMenu* newPuzzleMenu_ = nullptr;
     QAction* cancelAction_ = nullptr;         // Escape while a puzzle is being made
     QAction* clearHighlightAction_ = nullptr; // Escape otherwise
     std::shared_ptr<std::atomic<bool>> cancelMaking_;
+    std::shared_ptr<std::atomic<bool>> advising_;  // set while a step is sought, for Escape
     std::thread maker_;
 };

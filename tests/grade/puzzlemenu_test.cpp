@@ -6,6 +6,8 @@
 #include "formats/puzzletext.h"
 #include "game/puzzlemenu.h"
 
+#include <cstdio>
+
 namespace gw {
 namespace {
 
@@ -22,16 +24,23 @@ TEST_F(PuzzleMenu, NewPuzzleReplacesTheBoardAndOneUndoBringsItBack) {
     game.toggleMark(markOf(cellOfReading(1), 1));
     const BoardState before = game.board.state();
 
-    const std::optional<Generated> made = generatePuzzle({gradeOf(Difficulty::Medium), false}, 5, 0);
+    const std::optional<NewPuzzle> made = makeNewPuzzle(Difficulty::Medium, 5, nullptr);
     ASSERT_TRUE(made);
-    const Outcome outcome = newPuzzleCommand(game, Difficulty::Medium, *made);
+    EXPECT_EQ(made->level, ladder::Level::Medium);
+    const Outcome outcome = newPuzzleCommand(game, *made);
     EXPECT_TRUE(outcome.changed);
-    EXPECT_EQ(outcome.english(), "New medium puzzle: grade subsets, " + std::to_string(made->rating.givens) + " givens");
+    const Rating rating = ratePuzzle(made->puzzle);
+    char score[8];
+    std::snprintf(score, sizeof score, "%.1f", made->score);
+    EXPECT_EQ(outcome.english(), "New medium puzzle: score " + std::string(score) + ", hardest " + std::string(made->hardest) +
+                                     ", " + std::to_string(rating.givens) + " givens");
     EXPECT_EQ(puzzleOfBoard(game.board).digit, made->puzzle.digit);
     EXPECT_EQ(rateCommand(game).english(),
-              "Grade subsets: " + std::to_string(made->rating.hiddenSingles) + " hidden singles, " +
-                  std::to_string(made->rating.nakedSingles) + " naked singles, " + std::to_string(made->rating.subsets) +
-                  " subsets, 0 trials");
+              "Grade " + std::string(gradeName(rating.grade)) + ": " + std::to_string(rating.hiddenSingles) +
+                  " hidden singles, " + std::to_string(rating.nakedSingles) + " naked singles, " +
+                  std::to_string(rating.subsets) + (rating.subsets == 1 ? " subset, " : " subsets, ") +
+                  std::to_string(rating.trials) + (rating.trials == 1 ? " trial" : " trials") + "; level medium, score " +
+                  score + ", hardest " + std::string(made->hardest));
     EXPECT_TRUE(game.undoEnabled);
     game.undoCommand();
     EXPECT_TRUE(game.board.state() == before);
@@ -42,8 +51,8 @@ TEST_F(PuzzleMenu, RateSaysWhenThereIsNoOneSolution) {
     game.doubleClickMark(markOf(cellOfReading(0), 5));
     game.doubleClickMark(markOf(cellOfReading(1), 5));  // a second 5 in row 1
     EXPECT_EQ(rateCommand(game).english(), "Grade none: the placed digits have no solution");
-    EXPECT_EQ(gradeOf(Difficulty::Easy), Grade::Singles);
-    EXPECT_EQ(gradeOf(Difficulty::Hard), Grade::Trials);
+    EXPECT_EQ(levelOf(Difficulty::Easy), ladder::Level::Easy);
+    EXPECT_EQ(levelOf(Difficulty::Extreme), ladder::Level::Extreme);
 }
 
 }  // namespace

@@ -79,6 +79,7 @@ private slots:
 
     void helpMenuLeadsWithHintAndCheck();
     void hintShowsThinksNextStepAndChangesNothing();
+    void applyHintMakesTheStepAndUndoTakesItBack();
     void hintHighlights_data();
     void hintHighlights();
     void checkShowsTheProblemsAndChangesNothing_data();
@@ -105,11 +106,13 @@ void TestAssist::cleanup() {
 
 void TestAssist::helpMenuLeadsWithHintAndCheck() {
     const QList<QAction*> help = window_->findChild<QMenu*>(QStringLiteral("HelpMenu"))->actions();
-    QVERIFY(help.size() >= 3);
+    QVERIFY(help.size() >= 4);
     QCOMPARE(help[0]->objectName(), QStringLiteral("HintMenu"));
     QCOMPARE(help[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
-    QCOMPARE(help[1]->objectName(), QStringLiteral("CheckMenu"));
-    QVERIFY(help[2]->isSeparator());
+    QCOMPARE(help[1]->objectName(), QStringLiteral("ApplyHintMenu"));
+    QCOMPARE(help[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
+    QCOMPARE(help[2]->objectName(), QStringLiteral("CheckMenu"));
+    QVERIFY(help[3]->isSeparator());
 }
 
 // Ctrl+H shows the step and the digit it places; the board, Undo and every file stay as
@@ -132,6 +135,29 @@ void TestAssist::hintShowsThinksNextStepAndChangesNothing() {
     QVERIFY(!view()->hasTints());
     item("UndoMenu")->trigger();  // Undo takes back the click, not anything of the hint's
     QVERIFY(game().board.state() == board);
+}
+
+// Ctrl+Shift+H makes the step that Hint shows, as the gestures would, after one undo
+// snapshot: one Undo brings the board back.
+void TestAssist::applyHintMakesTheStepAndUndoTakesItBack() {
+    uitest::enterPuzzle(game(), kTop95First);
+    const gw::BoardState board = game().board.state();
+    QTest::keyClick(window_.get(), Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(window_->status(), QStringLiteral("Hint applied: r6c2 = 4: hidden single, the only place for 4 in column 2"));
+    QVERIFY(game().board.bigVisible(gw::cellAt(5, 1)));
+    QCOMPARE(game().board.bigText(gw::cellAt(5, 1)), std::string_view("4"));
+    QVERIFY(!game().board.markPresent(mark(6, 5, 4)));  // a peer's mark goes as with a double-click
+    QVERIFY(item("UndoMenu")->isEnabled());
+    item("UndoMenu")->trigger();
+    QVERIFY(game().board.state() == board);
+
+    // A removal step takes the marks out, and says so.
+    game().board.restore(gw::startingBoard().state());
+    keepMarks(1, 1, "12");
+    keepMarks(1, 2, "12");
+    item("ApplyHintMenu")->trigger();
+    QVERIFY(window_->status().startsWith(QStringLiteral("Hint applied: naked pair r1c1, r1c2 holds 1 and 2 in row 1")));
+    for (int c = 3; c <= 9; ++c) QVERIFY(!game().board.markPresent(mark(1, c, 1)) && !game().board.markPresent(mark(1, c, 2)));
 }
 
 void TestAssist::hintHighlights_data() {

@@ -72,22 +72,23 @@ void TestPuzzleMenu::menuBetweenEditAndView() {
     items.clear();
     for (QAction* a : window_->findChild<QMenu*>(QStringLiteral("NewPuzzleMenu"))->actions())
         items << a->objectName() + ' ' + a->text();
-    QCOMPARE(items, QStringList({"NewEasyMenu &Easy", "NewMediumMenu &Medium", "NewHardMenu &Hard"}));
+    QCOMPARE(items, QStringList({"NewEasyMenu &Easy", "NewMediumMenu &Medium", "NewHardMenu &Hard", "NewExpertMenu E&xpert",
+                                 "NewExtremeMenu Ex&treme"}));
 }
 
 void TestPuzzleMenu::newPuzzleThenUndo_data() {
     QTest::addColumn<QString>("itemName");
     QTest::addColumn<QString>("words");
-    QTest::addColumn<int>("grade");
-    QTest::newRow("easy") << "NewEasyMenu" << "New easy puzzle: grade singles, " << int(gw::Grade::Singles);
-    QTest::newRow("medium") << "NewMediumMenu" << "New medium puzzle: grade subsets, " << int(gw::Grade::Subsets);
-    QTest::newRow("hard") << "NewHardMenu" << "New hard puzzle: grade trials, " << int(gw::Grade::Trials);
+    QTest::addColumn<int>("level");
+    QTest::newRow("easy") << "NewEasyMenu" << "New easy puzzle: score " << int(gw::ladder::Level::Easy);
+    QTest::newRow("medium") << "NewMediumMenu" << "New medium puzzle: score " << int(gw::ladder::Level::Medium);
+    QTest::newRow("hard") << "NewHardMenu" << "New hard puzzle: score " << int(gw::ladder::Level::Hard);
 }
 
 void TestPuzzleMenu::newPuzzleThenUndo() {
     QFETCH(QString, itemName);
     QFETCH(QString, words);
-    QFETCH(int, grade);
+    QFETCH(int, level);
     uitest::enterPuzzle(game(), kPuzzle);
     const gw::BoardState before = game().board.state();
     item(qPrintable(itemName))->trigger();
@@ -95,10 +96,12 @@ void TestPuzzleMenu::newPuzzleThenUndo() {
     QTRY_VERIFY(window_->status().startsWith(words));
 
     const std::string made = uitest::placedDigits(game());
-    QCOMPARE(window_->status(), words + QString::number(givens(made)) + " givens");
+    QVERIFY(window_->status().endsWith(", " + QString::number(givens(made)) + " givens"));
     gw::Puzzle puzzle;
     QVERIFY(gw::parsePuzzleString(made, puzzle));
-    QCOMPARE(int(gw::ratePuzzle(puzzle).grade), grade);
+    const std::optional<gw::ladder::Path> path = gw::ladder::solvePath(gw::ladder::gridOfPuzzle(puzzle));
+    QCOMPARE(int(path->result), int(gw::ladder::Result::Solved));
+    QCOMPARE(int(path->level()), level);
     QVERIFY(item("UndoMenu")->isEnabled());
 
     item("UndoMenu")->trigger();
@@ -108,7 +111,7 @@ void TestPuzzleMenu::newPuzzleThenUndo() {
 void TestPuzzleMenu::escapeStopsTheSearchAndLeavesTheBoard() {
     // A search that goes on until it is told to stop, so that Escape surely comes first.
     std::atomic<bool> started{false};
-    window_->setPuzzleMaker([&](gw::Difficulty, const std::atomic<bool>* cancel) -> std::optional<gw::Generated> {
+    window_->setPuzzleMaker([&](gw::Difficulty, const std::atomic<bool>* cancel) -> std::optional<gw::NewPuzzle> {
         started = true;
         while (!cancel->load()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
         return std::nullopt;
@@ -146,13 +149,21 @@ void TestPuzzleMenu::rateTellsTheGradeAndWhatItTook() {
     QCOMPARE(window_->status(), QString("Grade several: the placed digits have more than one solution"));
     uitest::enterPuzzle(game(), kPuzzle);
     const gw::BoardState before = game().board.state();
+    // The ladder's level, score and hardest technique follow the grade.
+    gw::Puzzle puzzle;
+    QVERIFY(gw::parsePuzzleString(kPuzzle, puzzle));
+    const std::optional<gw::ladder::Path> path = gw::ladder::solvePath(gw::ladder::gridOfPuzzle(puzzle));
+    const QString rated = QStringLiteral("Grade subsets: 48 hidden singles, 16 naked singles, 19 subsets, 0 trials; level %1, score %2, hardest %3")
+                              .arg(QString::fromLatin1(gw::ladder::levelName(path->level())))
+                              .arg(path->score, 0, 'f', 1)
+                              .arg(QString::fromLatin1(path->hardest));
     item("RateMenu")->trigger();
-    QCOMPARE(window_->status(), QString("Grade subsets: 48 hidden singles, 16 naked singles, 19 subsets, 0 trials"));
+    QCOMPARE(window_->status(), rated);
     QVERIFY(game().board.state() == before);
     // The placed digits alone: marks taken out do not change the grade.
     game().toggleMark(gw::Index(uitest::mark(1, 2, 1)));
     item("RateMenu")->trigger();
-    QCOMPARE(window_->status(), QString("Grade subsets: 48 hidden singles, 16 naked singles, 19 subsets, 0 trials"));
+    QCOMPARE(window_->status(), rated);
 }
 
 QTEST_MAIN(TestPuzzleMenu)
