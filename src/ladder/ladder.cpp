@@ -170,13 +170,11 @@ std::optional<Path> solvePath(const Grid& start, const std::atomic<bool>* cancel
 }
 
 std::string placementName(int cand) {
-    return "r" + std::to_string(rowOf(cellOf(cand)) + 1) + "c" + std::to_string(columnOf(cellOf(cand)) + 1) + "="
-           + std::to_string(digitOf(cand));
+    return {'r', char('1' + rowOf(cellOf(cand))), 'c', char('1' + columnOf(cellOf(cand))), '=', char('0' + digitOf(cand))};
 }
 
 std::string removalName(int cand) {
-    return "r" + std::to_string(rowOf(cellOf(cand)) + 1) + "c" + std::to_string(columnOf(cellOf(cand)) + 1) + "-"
-           + std::to_string(digitOf(cand));
+    return {'r', char('1' + rowOf(cellOf(cand))), 'c', char('1' + columnOf(cellOf(cand))), '-', char('0' + digitOf(cand))};
 }
 
 }  // namespace gw::ladder

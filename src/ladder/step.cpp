@@ -20,7 +20,9 @@ Words joined(const std::vector<Words>& items, Sentence join, Sentence last) {
 }  // namespace
 
 Words cellWords(int cell) {
-    return Words("r" + std::to_string(rowOf(cell) + 1) + "c" + std::to_string(columnOf(cell) + 1));
+    // Spelled character by character: GCC 12 at -O2 takes the chain of string sums for
+    // an overlapping copy and warns.
+    return Words(std::string{'r', char('1' + rowOf(cell)), 'c', char('1' + columnOf(cell))});
 }
 
 Words cellListWords(const std::vector<int>& cells) {
@@ -79,8 +81,8 @@ Words eliminationWords(Words pattern, const std::vector<int>& removed) {
 }
 
 Words candidateWords(int cand) {
-    return Words("r" + std::to_string(rowOf(cellOf(cand)) + 1) + "c" + std::to_string(columnOf(cellOf(cand)) + 1) + "="
-                 + std::to_string(digitOf(cand)));
+    const int cell = cellOf(cand);
+    return Words(std::string{'r', char('1' + rowOf(cell)), 'c', char('1' + columnOf(cell)), '=', char('0' + digitOf(cand))});
 }
 
 void normalise(std::vector<int>& candidates) {
