@@ -26,6 +26,8 @@ namespace {
 enum class Kind { X, XY, Aic };
 
 constexpr int kMaxLinks = 15;
+// One link between two ends is locked candidates or a pair, the easier rungs' business.
+constexpr int kMinLinks = 3;
 
 struct Node {
     int digit = 0;
@@ -211,7 +213,7 @@ bool search(const Grid& grid, const Context& context, const Graph& g, Kind kind,
                     seen[std::size_t(to)] = s;
                     parent[std::size_t(to)] = state;
                     next.push_back(to);
-                    if (on) continue;
+                    if (on || length < kMinLinks) continue;
                     // A true end that removes something or proves the start; the path
                     // must pass each node once.
                     Found f;
@@ -229,6 +231,14 @@ bool search(const Grid& grid, const Context& context, const Graph& g, Kind kind,
                     std::vector<int> sorted(path.begin() + (m == s ? 1 : 0), path.end());
                     std::sort(sorted.begin(), sorted.end());
                     if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end()) continue;
+                    // A chain that removes one of its own nodes is sound but reads as
+                    // nonsense; leave that removal to a chain of its own.
+                    std::erase_if(f.remove, [&](int c) {
+                        return std::any_of(path.begin(), path.end(), [&](int p) {
+                            return g.nodes[p].digit == digitOf(c) && g.nodes[p].cells.has(cellOf(c));
+                        });
+                    });
+                    if (!f.proves && f.remove.empty()) continue;
                     f.path = std::move(path);
                     best = std::move(f);
                     bestLength = length;
@@ -283,17 +293,24 @@ bool findChain(const Grid& grid, const Context& context, Step& step, Kind kind) 
     step.score = std::round(score * 10) / 10;
     step.technique = kind == Kind::X ? "x-chain" : kind == Kind::XY ? "xy-chain" : "aic";
 
-    const std::string length = std::to_string(links);
     Words pattern;
-    if (kind == Kind::X)
-        pattern = {GW_WORDS("Ladder", "X-Chain on %1: %2 (%3 links)"),
-                   {std::to_string(g.nodes[f.path[0]].digit), chain, length}};
-    else if (kind == Kind::XY)
-        pattern = {GW_WORDS("Ladder", "XY-Chain: %1 (%2 links)"), {chain, length}};
-    else if (grouped)
-        pattern = {GW_WORDS("Ladder", "grouped alternating inference chain: %1 (%2 links)"), {chain, length}};
-    else
-        pattern = {GW_WORDS("Ladder", "alternating inference chain: %1 (%2 links)"), {chain, length}};
+    if (kind == Kind::X) {
+        pattern = Words::counted(GW_COUNTED("Ladder", "X-Chain on %1: %2 (%n links)", "X-Chain on %1: %2 (%n link)"), links);
+        pattern.args = {std::to_string(g.nodes[f.path[0]].digit), chain};
+    } else if (kind == Kind::XY) {
+        pattern = Words::counted(GW_COUNTED("Ladder", "XY-Chain: %1 (%n links)", "XY-Chain: %1 (%n link)"), links);
+        pattern.args = {chain};
+    } else if (grouped) {
+        pattern = Words::counted(GW_COUNTED("Ladder", "grouped alternating inference chain: %1 (%n links)",
+                                            "grouped alternating inference chain: %1 (%n link)"),
+                                 links);
+        pattern.args = {chain};
+    } else {
+        pattern = Words::counted(GW_COUNTED("Ladder", "alternating inference chain: %1 (%n links)",
+                                            "alternating inference chain: %1 (%n link)"),
+                                 links);
+        pattern.args = {chain};
+    }
 
     step.place.clear();
     step.remove.clear();
