@@ -20,6 +20,13 @@ namespace {
 
 constexpr int kMaxCells = 4;
 
+// The number of digits in each set of digit bits, without a library call per count.
+constexpr std::array<std::uint8_t, 512> kDigitCounts = [] {
+    std::array<std::uint8_t, 512> t{};
+    for (unsigned i = 1; i < 512; ++i) t[i] = std::uint8_t(t[i & (i - 1)] + 1);
+    return t;
+}();
+
 struct Als {
     CellSet cells;
     std::uint16_t digits = 0;
@@ -38,17 +45,19 @@ std::vector<Als> allSets(const Grid& grid) {
         int n = 0;
         for (const std::uint8_t k : unitCells()[u])
             if (!grid.placed(k)) open[n++] = k;
+        // Each subset's size and digits from the subset without its lowest cell.
+        std::array<std::uint16_t, 512> digitsOf{};
+        std::array<std::uint8_t, 512> sizeOf{};
         for (unsigned mask = 1; mask < (1u << n); ++mask) {
-            const int size = std::popcount(mask);
-            if (size > kMaxCells) continue;
-            std::uint16_t digits = 0;
+            const unsigned low = unsigned(std::countr_zero(mask));
+            digitsOf[mask] = std::uint16_t(digitsOf[mask & (mask - 1)] | grid.cand[open[low]]);
+            sizeOf[mask] = std::uint8_t(sizeOf[mask & (mask - 1)] + 1);
+            const int size = sizeOf[mask];
+            const std::uint16_t digits = digitsOf[mask];
+            if (size > kMaxCells || kDigitCounts[digits] != size + 1) continue;
             Als a;
             for (int i = 0; i < n; ++i)
-                if ((mask >> i) & 1) {
-                    digits |= grid.cand[open[i]];
-                    a.cells.add(open[i]);
-                }
-            if (digitCount(digits) != size + 1) continue;
+                if ((mask >> i) & 1) a.cells.add(open[i]);
             bool earlier = false;
             for (int v = 0; v < u && !earlier; ++v) earlier = a.cells.minus(unitSet(v)).empty();
             if (earlier) continue;
@@ -134,7 +143,7 @@ bool findAlsXZ(const Grid& grid, const Context& context, Step& step) {
         const Als& a = sets[i];
         for (std::size_t j = i + 1; j < sets.size(); ++j) {
             const Als& b = sets[j];
-            if (digitCount(a.digits & b.digits) < 2 || !(a.cells & b.cells).empty()) continue;
+            if (kDigitCounts[a.digits & b.digits] < 2 || !(a.cells & b.cells).empty()) continue;
             const std::uint16_t rcc = restrictedCommons(a, b);
             if (rcc == 0) continue;
             const int x = firstDigit(rcc);

@@ -48,6 +48,13 @@ void addOnce(std::vector<int>& list, int n) {
     if (std::find(list.begin(), list.end(), n) == list.end()) list.push_back(n);
 }
 
+bool twoOrMore(const CellSet& s) {
+    CellSet rest = s;
+    if (rest.empty()) return false;
+    rest.erase(rest.first());
+    return !rest.empty();
+}
+
 CellSet seesAllOf(const CellSet& cells) {
     CellSet all{~std::uint64_t(0), (std::uint32_t(1) << 17) - 1};
     cells.each([&](int k) { all = all & peerSet(k); });
@@ -57,64 +64,80 @@ CellSet seesAllOf(const CellSet& cells) {
 Graph build(const Grid& grid, Kind kind) {
     Graph g;
     for (int d = 1; d <= 9; ++d) g.where[d] = grid.cellsWith(d);
-    std::array<std::vector<int>, 10> byDigit;
-    const auto add = [&](int digit, const CellSet& cells, bool group) {
-        Node n;
-        n.digit = digit;
-        n.cells = cells;
-        n.seesAll = seesAllOf(cells);
-        n.first = candidate(cells.first(), digit);
-        n.group = group;
-        byDigit[digit].push_back(int(g.nodes.size()));
-        g.nodes.push_back(n);
-    };
+    std::array<std::vector<int>, 10> groups;
     std::array<int, kCandidateCount> single{};
     single.fill(-1);
     for (int k = 0; k < kCellCount; ++k) {
         if (grid.placed(k)) continue;
         if (kind == Kind::XY && digitCount(grid.cand[k]) != 2) continue;
         for (std::uint16_t b = grid.cand[k]; b; b &= b - 1) {
-            const int d = firstDigit(b);
-            single[candidate(k, d)] = int(g.nodes.size());
-            CellSet one;
-            one.add(k);
-            add(d, one, false);
+            Node n;
+            n.digit = firstDigit(b);
+            n.cells.add(k);
+            n.seesAll = peerSet(k);
+            n.first = candidate(k, n.digit);
+            single[n.first] = int(g.nodes.size());
+            g.nodes.push_back(n);
         }
     }
     if (kind == Kind::Aic)
         for (int d = 1; d <= 9; ++d)
             for (int box = 18; box < 27; ++box) {
-                const CellSet inBox = grid.cellsWith(d, box);
-                if (inBox.size() < 2) continue;
+                const CellSet inBox = g.where[d] & unitSet(box);
+                if (!twoOrMore(inBox)) continue;
                 const int corner = unitCells()[box][0];
                 for (int i = 0; i < 3; ++i)
                     for (const int line : {rowOf(corner) + i, 9 + columnOf(corner) + i}) {
                         const CellSet segment = inBox & unitSet(line);
-                        if (segment.size() >= 2) add(d, segment, true);
+                        if (!twoOrMore(segment)) continue;
+                        Node n;
+                        n.digit = d;
+                        n.cells = segment;
+                        n.seesAll = seesAllOf(segment);
+                        n.first = candidate(segment.first(), d);
+                        n.group = true;
+                        groups[d].push_back(int(g.nodes.size()));
+                        g.nodes.push_back(n);
                     }
             }
     const int count = int(g.nodes.size());
     g.strong.resize(std::size_t(count));
     g.weak.resize(std::size_t(count));
+    const auto link = [&](int a, int b) {
+        addOnce(g.strong[std::size_t(a)], b);
+        addOnce(g.strong[std::size_t(b)], a);
+    };
 
     // Strong links of a digit in a unit: two disjoint nodes inside the unit that hold
     // all its places for the digit between them.
     if (kind != Kind::XY)
         for (int u = 0; u < kUnitCount; ++u)
             for (int d = 1; d <= 9; ++d) {
-                const CellSet places = grid.cellsWith(d, u);
-                if (places.size() < 2) continue;
+                const CellSet places = g.where[d] & unitSet(u);
+                if (!twoOrMore(places)) continue;
+                CellSet rest = places;
+                rest.erase(places.first());
+                if (!twoOrMore(rest)) {
+                    link(single[candidate(places.first(), d)], single[candidate(rest.first(), d)]);
+                    continue;
+                }
+                // Three or more places: a group and what it leaves, when that is a
+                // single or another group.
                 std::vector<int> inside;
-                for (const int n : byDigit[d])
+                for (const int n : groups[d])
                     if (g.nodes[n].cells.minus(unitSet(u)).empty()) inside.push_back(n);
-                for (std::size_t i = 0; i < inside.size(); ++i)
-                    for (std::size_t j = i + 1; j < inside.size(); ++j) {
-                        const Node& a = g.nodes[inside[i]];
-                        const Node& b = g.nodes[inside[j]];
-                        if (!(a.cells & b.cells).empty() || !((a.cells | b.cells) == places)) continue;
-                        addOnce(g.strong[inside[i]], inside[j]);
-                        addOnce(g.strong[inside[j]], inside[i]);
+                for (std::size_t i = 0; i < inside.size(); ++i) {
+                    const CellSet left = places.minus(g.nodes[inside[i]].cells);
+                    if (left.empty()) continue;
+                    CellSet beyond = left;
+                    beyond.erase(left.first());
+                    if (beyond.empty()) {
+                        link(inside[i], single[candidate(left.first(), d)]);
+                        continue;
                     }
+                    for (std::size_t j = i + 1; j < inside.size(); ++j)
+                        if (g.nodes[inside[j]].cells == left) link(inside[i], inside[j]);
+                }
             }
     // Strong links of a cell with two candidates.
     if (kind != Kind::X)
@@ -122,21 +145,24 @@ Graph build(const Grid& grid, Kind kind) {
             if (grid.placed(k) || digitCount(grid.cand[k]) != 2) continue;
             const int d1 = firstDigit(grid.cand[k]);
             const int d2 = firstDigit(std::uint16_t(grid.cand[k] & (grid.cand[k] - 1)));
-            const int a = single[candidate(k, d1)], b = single[candidate(k, d2)];
-            addOnce(g.strong[a], b);
-            addOnce(g.strong[b], a);
+            link(single[candidate(k, d1)], single[candidate(k, d2)]);
         }
     // Weak links: the same digit in nodes that see each other whole, and (for the AIC)
     // two digits of one cell.
     for (int n = 0; n < count; ++n) {
-        const Node& node = g.nodes[n];
-        for (const int m : byDigit[node.digit])
-            if (m != n && g.nodes[m].cells.minus(node.seesAll).empty()) g.weak[n].push_back(m);
+        const Node& node = g.nodes[std::size_t(n)];
+        std::vector<int>& weak = g.weak[std::size_t(n)];
+        (node.seesAll & g.where[node.digit]).each([&](int k) {
+            const int m = single[candidate(k, node.digit)];
+            if (m >= 0) weak.push_back(m);
+        });
+        for (const int m : groups[node.digit])
+            if (g.nodes[std::size_t(m)].cells.minus(node.seesAll).empty()) weak.push_back(m);
         if (kind == Kind::Aic && !node.group) {
             const int k = node.cells.first();
             for (std::uint16_t b = grid.cand[k]; b; b &= b - 1) {
                 const int d = firstDigit(b);
-                if (d != node.digit) g.weak[n].push_back(single[candidate(k, d)]);
+                if (d != node.digit) weak.push_back(single[candidate(k, d)]);
             }
         }
     }

@@ -3,7 +3,7 @@
 // along their paths: every step any of them finds must be sound by the counter.
 #include "ladder_test_support.h"
 
-#include <chrono>
+#include <ctime>
 #include <fstream>
 #include <random>
 
@@ -56,9 +56,10 @@ TEST(ChainSoundness, RandomBoardsAlongLadderPaths) {
             if (grid.openCount() == 0) break;
             for (std::size_t f = 0; f < std::size(kFinders); ++f) {
                 Step step;
-                const auto t0 = std::chrono::steady_clock::now();
+                // Processor time, which a busy machine does not inflate as it does the clock.
+                const std::clock_t t0 = std::clock();
                 const bool ok = kFinders[f].finder(grid, context, step);
-                seconds[f] += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+                seconds[f] += double(std::clock() - t0) / CLOCKS_PER_SEC;
                 ++calls;
                 if (!ok) continue;
                 ++found[f];
