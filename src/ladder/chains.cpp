@@ -15,6 +15,7 @@
 #include "ladder/rungs.h"
 
 #include <algorithm>
+#include <span>
 #include <array>
 #include <cmath>
 #include <string>
@@ -40,7 +41,10 @@ struct Node {
 struct Graph {
     std::vector<Node> nodes;
     std::vector<std::vector<int>> strong;
-    std::vector<std::vector<int>> weak;
+    // Weak links in one array, node by node: node n's are weak[weakStart[n]] up to
+    // weak[weakStart[n + 1]].
+    std::vector<int> weak;
+    std::vector<int> weakStart;
     std::array<CellSet, 10> where;  // each digit's open cells
 };
 
@@ -102,7 +106,8 @@ Graph build(const Grid& grid, Kind kind) {
             }
     const int count = int(g.nodes.size());
     g.strong.resize(std::size_t(count));
-    g.weak.resize(std::size_t(count));
+    g.weakStart.reserve(std::size_t(count) + 1);
+    g.weak.reserve(std::size_t(count) * 16);
     const auto link = [&](int a, int b) {
         addOnce(g.strong[std::size_t(a)], b);
         addOnce(g.strong[std::size_t(b)], a);
@@ -151,7 +156,8 @@ Graph build(const Grid& grid, Kind kind) {
     // two digits of one cell.
     for (int n = 0; n < count; ++n) {
         const Node& node = g.nodes[std::size_t(n)];
-        std::vector<int>& weak = g.weak[std::size_t(n)];
+        std::vector<int>& weak = g.weak;
+        g.weakStart.push_back(int(weak.size()));
         (node.seesAll & g.where[node.digit]).each([&](int k) {
             const int m = single[candidate(k, node.digit)];
             if (m >= 0) weak.push_back(m);
@@ -166,6 +172,7 @@ Graph build(const Grid& grid, Kind kind) {
             }
         }
     }
+    g.weakStart.push_back(int(g.weak.size()));
     return g;
 }
 
@@ -233,7 +240,10 @@ bool search(const Grid& grid, const Context& context, const Graph& g, Kind kind,
             for (const int state : layer) {
                 const int n = state / 2;
                 const bool on = state & 1;
-                for (const int m : on ? g.weak[n] : g.strong[n]) {
+                const int* first = on ? g.weak.data() + g.weakStart[std::size_t(n)] : g.strong[std::size_t(n)].data();
+                const int* last = on ? g.weak.data() + g.weakStart[std::size_t(n) + 1]
+                                    : g.strong[std::size_t(n)].data() + g.strong[std::size_t(n)].size();
+                for (const int m : std::span<const int>(first, last)) {
                     const int to = 2 * m + (on ? 0 : 1);
                     if (seen[std::size_t(to)] == s) continue;
                     seen[std::size_t(to)] = s;
