@@ -217,7 +217,14 @@ struct Found {
     std::vector<int> path;  // nodes from the start (false) to the end (true)
     std::vector<int> remove;
     bool proves = false;  // the chain comes back to its start as true
+    bool loop = false;    // the end is weakly linked to the start: a continuous loop
 };
+
+// Whether two nodes are weakly linked as the kind of chain takes links.
+bool weaklyLinked(Kind kind, const Node& a, const Node& b) {
+    if (a.digit == b.digit) return b.cells.minus(a.seesAll).empty();
+    return kind == Kind::Aic && !a.group && !b.group && a.cells == b.cells;
+}
 
 // The shortest chain from each start, keeping the shortest of all (the first of equals).
 bool search(const Grid& grid, const Context& context, const Graph& g, Kind kind, Found& best) {
@@ -257,9 +264,10 @@ bool search(const Grid& grid, const Context& context, const Graph& g, Kind kind,
                         if (g.nodes[s].group) continue;
                         f.proves = true;
                     } else {
-                        if (kind != Kind::Aic && g.nodes[m].digit != g.nodes[s].digit) continue;
+                        f.loop = weaklyLinked(kind, g.nodes[m], g.nodes[s]);
+                        if (!f.loop && kind != Kind::Aic && g.nodes[m].digit != g.nodes[s].digit) continue;
                         f.remove = eliminations(grid, g, g.nodes[s], g.nodes[m]);
-                        if (f.remove.empty()) continue;
+                        if (f.remove.empty() && !f.loop) continue;
                     }
                     std::vector<int> path;
                     for (int at = to; at >= 0; at = parent[std::size_t(at)]) path.push_back(at / 2);
@@ -267,6 +275,17 @@ bool search(const Grid& grid, const Context& context, const Graph& g, Kind kind,
                     std::vector<int> sorted(path.begin() + (m == s ? 1 : 0), path.end());
                     std::sort(sorted.begin(), sorted.end());
                     if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end()) continue;
+                    // Around a continuous loop each link holds exactly one true node
+                    // (both ways round the loop the links alternate), so whatever is
+                    // weakly linked to both nodes of any of its links goes.
+                    if (f.loop) {
+                        for (std::size_t i = 0; i + 1 < path.size(); ++i) {
+                            const std::vector<int> more =
+                                eliminations(grid, g, g.nodes[std::size_t(path[i])], g.nodes[std::size_t(path[i + 1])]);
+                            f.remove.insert(f.remove.end(), more.begin(), more.end());
+                        }
+                        normalise(f.remove);
+                    }
                     // A chain that removes one of its own nodes is sound but reads as
                     // nonsense; leave that removal to a chain of its own.
                     std::erase_if(f.remove, [&](int c) {
@@ -294,7 +313,7 @@ bool findChain(const Grid& grid, const Context& context, Step& step, Kind kind) 
     Found f;
     if (!search(grid, context, g, kind, f)) return false;
 
-    const int links = int(f.path.size()) - 1;
+    const int links = int(f.path.size()) - (f.loop ? 0 : 1);
     bool grouped = false;
     std::string chain;
     step.cells.clear();
@@ -317,6 +336,11 @@ bool findChain(const Grid& grid, const Context& context, Step& step, Kind kind) 
         });
     }
     if (f.proves) step.marks.push_back(g.nodes[f.path[0]].first);
+    if (f.loop) {
+        chain += '-';
+        chain += nodeName(g.nodes[f.path[0]]);
+        step.links.push_back({g.nodes[f.path.back()].first, g.nodes[f.path[0]].first, false});
+    }
     normalise(step.cells);
     normalise(step.marks);
     normalise(step.otherMarks);
@@ -357,6 +381,7 @@ bool findChain(const Grid& grid, const Context& context, Step& step, Kind kind) 
                       {pattern, candidateWords(c)}};
     } else {
         step.remove = f.remove;
+        if (f.loop) pattern = {GW_WORDS("Ladder", "%1, a continuous loop"), {pattern}};
         step.words = eliminationWords(pattern, step.remove);
     }
     return true;

@@ -37,6 +37,16 @@ constexpr const char* kGroupedBoard =
     "91.3..67.91....67.9......789...4.......3..6789.2.........3..6.891...5....1..45...91.3..6..91..4.6..9.2.....89.23..6"
     ".89..3..6.89......7....34.6.891...5....";
 
+// A third, where a loop closes through r1c1, r6c1, r5c3 and r3c3.
+constexpr const char* kLoopBoard =
+    "....5.7...2.4............8...3..............9.2.4.....1.............67......567..1.3...7.9.....6...1.3...7.9....5.."
+    "..1..4..78.1..4...8....4..789.2.........3...78.1.3.5.7.912.4....9123.5.7.9.2.4...8.12....78......6......45.789..34."
+    ".7.9..3.5.78......6.89..3.......2...6..91.........2.4.6.8.......7.....4.6.8.....5.....2...6.8.1...56.8.12.....8.12."
+    ".567...2.4.6.8...3.......2.45..8....4.678.1..4.67..........91...5678.12.....8....4......2...6.89.2..56.8..2..5..89."
+    ".3......1....67..12...678.1.34.6.89....5....1.3..6..9...4.6.891..4.6.8.1..4...89.2.......1.3..67.91.3..67..1..4.6.."
+    "9......7..1....6..9.2.4.6..912.456.....3..........56..9.......8.1...56....2.......1......891.3..6..9......7..1...56"
+    ".8.1...5..89....56...1.3..6..9...4.....";
+
 struct Case {
     const char* name;
     Finder finder;
@@ -51,8 +61,12 @@ struct Case {
 // starting where the last ended, between the step's on and off candidates.
 void expectDrawnChain(const Step& step) {
     ASSERT_FALSE(step.links.empty());
-    EXPECT_EQ(step.links.size() % 2, 1u);
-    for (std::size_t i = 0; i < step.links.size(); ++i) {
+    // A continuous loop closes with a weak link back to where it started.
+    const bool loop = step.links.size() % 2 == 0;
+    if (loop) {
+        EXPECT_EQ(step.links.back().to, step.links.front().from);
+    }
+    for (std::size_t i = 0; i + (loop ? 1 : 0) < step.links.size(); ++i) {
         EXPECT_EQ(step.links[i].strong, i % 2 == 0) << i;
         const auto in = [](const std::vector<int>& v, int c) { return std::count(v.begin(), v.end(), c) > 0; };
         EXPECT_TRUE(in(i % 2 == 0 ? step.otherMarks : step.marks, step.links[i].from)) << i;
@@ -71,8 +85,9 @@ void expectDrawnChain(const Step& step) {
 
 TEST(Chains, FindTheirChain) {
     const Case cases[] = {
-        {"x-chain, three links", findXChain, openedBoard(kTurbot), {"r4c3-1"}, {},
-         "(1)r5c1=(1)r5c9-(1)r6c9=(1)r6c2", 6.0},
+        // Rows 5 and 6 and box 4 close a loop of four links; box 4's weak link takes r4c3.
+        {"x-chain, a loop", findXChain, openedBoard(kTurbot), {"r4c3-1"}, {},
+         "(1)r5c1=(1)r5c9-(1)r6c9=(1)r6c2-(1)r5c1 (4 links), a continuous loop", 6.0},
         {"x-chain, five links", findXChain, gridOf(kTop95Board), {"r3c3-7"}, {},
          "(7)r3c8=(7)r1c8-(7)r1c6=(7)r5c6-(7)r4c4=(7)r4c3", 6.0},
         // r4c6 false would put the 1 of row 4 in r4c4, which takes it from r5c6, the
@@ -94,6 +109,10 @@ TEST(Chains, FindTheirChain) {
         // The 4s of box 4 lie in r5c1 or in row 6 (r6c2, r6c3) together.
         {"aic, a group in a row", findAIC, openedBoard({{"r5c5", "8"}, {"r5c1", "5"}, {"r6c6", "8"}, {"r6c3", "4"}, {"r6c2", "4"}}),
          {"r5c1-5"}, {}, "(4)r5c1=(4)r6c23-(4)r6c6=(8)r6c6-(8)r5c5=(5)r5c5", 6.6},
+        // Each weak link of the loop holds exactly one true node: column 1 loses its
+        // other 7s, box 1 its other 5s, and r5c3 its other digits.
+        {"aic, a loop", findAIC, gridOf(kLoopBoard), {"r2c1-7", "r3c1-5", "r3c1-7", "r5c3-1", "r5c3-2", "r5c3-6"}, {},
+         "(5)r1c1=(7)r1c1-(7)r6c1=(7)r5c3-(5)r5c3=(5)r3c3-(5)r1c1 (6 links), a continuous loop", 6.6},
         {"aic, a group in a column", findAIC, gridOf(kGroupedBoard), {"r7c3-4"}, {},
          "(4)r1c3=(4)r1c8-(4)r9c8=(4)r9c13", 6.6},
     };
