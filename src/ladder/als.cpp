@@ -132,6 +132,36 @@ void show(const Grid& grid, const std::vector<const Als*>& sets, std::uint16_t z
     normalise(step.otherMarks);
 }
 
+// Two restricted commons: one set takes the first and the other the second, so each is
+// locked without one of them. Every other digit of a set lies in that set (a cell that
+// sees all its places there loses it), and each of the two lies in one set or the other
+// (a cell that sees all its places in both loses it).
+bool doublyLinked(const Grid& grid, const Als& a, const Als& b, std::uint16_t rcc,
+                  const std::array<CellSet, 10>& where, Step& step) {
+    const int x1 = firstDigit(rcc);
+    const int x2 = firstDigit(std::uint16_t(rcc & (rcc - 1)));
+    const std::uint16_t linked = std::uint16_t(bitOf(x1) | bitOf(x2));
+    const CellSet both = a.cells | b.cells;
+    std::vector<int> removed;
+    for (const Als* s : {&a, &b})
+        for (std::uint16_t m = s->digits & ~linked; m; m &= m - 1) {
+            const int d = firstDigit(m);
+            (s->seesAll[d] & where[d]).minus(both).each([&](int k) { removed.push_back(candidate(k, d)); });
+        }
+    removalsOf(a, b, x1, where, removed);
+    removalsOf(a, b, x2, where, removed);
+    if (removed.empty()) return false;
+    normalise(removed);
+    step.technique = "als-xz";
+    step.score = 7.0;
+    step.remove = removed;
+    show(grid, {&a, &b}, std::uint16_t((a.digits | b.digits) & ~linked), linked, step);
+    step.words = eliminationWords({GW_WORDS("Ladder", "ALS-XZ, doubly linked: %1 and %2, restricted commons %3"),
+                                   {setWords(a), setWords(b), digitListWords(linked)}},
+                                  removed);
+    return true;
+}
+
 }  // namespace
 
 bool findAlsXZ(const Grid& grid, const Context& context, Step& step) {
@@ -146,6 +176,10 @@ bool findAlsXZ(const Grid& grid, const Context& context, Step& step) {
             if (kDigitCounts[a.digits & b.digits] < 2 || !(a.cells & b.cells).empty()) continue;
             const std::uint16_t rcc = restrictedCommons(a, b);
             if (rcc == 0) continue;
+            if (rcc & (rcc - 1)) {
+                if (doublyLinked(grid, a, b, rcc, where, step)) return true;
+                continue;
+            }
             const int x = firstDigit(rcc);
             std::vector<int> removed;
             std::uint16_t zs = 0;
