@@ -179,11 +179,20 @@ TEST(Chains, QuietWhereALinkIsMissing) {
 }
 
 TEST(Chains, CancelledSearchAnswersFalse) {
+    // Boards where each finder has a step, asked with the search already cancelled.
     const std::atomic<bool> cancel{true};
     Context context;
     context.cancel = &cancel;
-    Step step;
-    EXPECT_FALSE(findAIC(openedBoard(kTurbot), context, step));
+    const Grid turbot = openedBoard(kTurbot), wing = openedBoard(kWing);
+    const std::pair<Finder, const Grid*> cases[] = {
+        {findSimpleColours, &turbot}, {findXChain, &turbot},  {findXYChain, &wing},
+        {findAIC, &wing},             {findAlsXZ, &wing},     {findAlsXYWing, &wing},
+    };
+    for (const auto& [finder, grid] : cases) {
+        Step step;
+        EXPECT_TRUE(find(finder, *grid));
+        EXPECT_FALSE(finder(*grid, context, step));
+    }
 }
 
 }  // namespace
