@@ -30,14 +30,15 @@ std::vector<std::string> puzzles(const char* name) {
 }
 
 TEST(ChainSoundness, RandomBoardsAlongLadderPaths) {
-    std::vector<std::string> all = puzzles("top95.txt");
-    for (const std::string& p : puzzles("hardest.txt")) all.push_back(p);
+    std::vector<std::string> all;
+    for (const char* set : {"top95.txt", "hardest.txt", "top1465.txt"})
+        for (const std::string& p : puzzles(set)) all.push_back(p);
     ASSERT_FALSE(all.empty());
     std::mt19937 random(20261218);
     std::array<int, std::size(kFinders)> found{};
     std::array<double, std::size(kFinders)> seconds{};
     int calls = 0;
-    for (int round = 0; round < 60; ++round) {
+    for (int round = 0; round < 100; ++round) {
         Grid grid = gridOf(all[random() % all.size()]);
         const Survey s = survey(grid);
         ASSERT_EQ(s.state, Result::Solved);
