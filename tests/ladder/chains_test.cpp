@@ -58,28 +58,27 @@ struct Case {
 };
 
 // The chain drawn as it reads: links alternate strong and weak from a strong one, each
-// starting where the last ended, between the step's on and off candidates.
+// from where the last ended, between the step's off and on candidates, and each within
+// one digit or one cell.
 void expectDrawnChain(const Step& step) {
     ASSERT_FALSE(step.links.empty());
     // A continuous loop closes with a weak link back to where it started.
     const bool loop = step.links.size() % 2 == 0;
     if (loop) {
+        EXPECT_FALSE(step.links.back().strong);
         EXPECT_EQ(step.links.back().to, step.links.front().from);
     }
-    for (std::size_t i = 0; i + (loop ? 1 : 0) < step.links.size(); ++i) {
-        EXPECT_EQ(step.links[i].strong, i % 2 == 0) << i;
-        const auto in = [](const std::vector<int>& v, int c) { return std::count(v.begin(), v.end(), c) > 0; };
-        EXPECT_TRUE(in(i % 2 == 0 ? step.otherMarks : step.marks, step.links[i].from)) << i;
-        EXPECT_TRUE(in(i % 2 == 0 ? step.marks : step.otherMarks, step.links[i].to)) << i;
-        if (i > 0 && digitOf(step.links[i].from) == digitOf(step.links[i - 1].to)
-            && cellOf(step.links[i].from) == cellOf(step.links[i - 1].to))
-            continue;
-        // A grouped node is drawn from its first candidate, so only a group may break
-        // the thread, and then within one digit and box.
+    const auto in = [](const std::vector<int>& v, int c) { return std::count(v.begin(), v.end(), c) > 0; };
+    for (std::size_t i = 0; i < step.links.size(); ++i) {
+        const Link& link = step.links[i];
+        EXPECT_TRUE(digitOf(link.from) == digitOf(link.to) || cellOf(link.from) == cellOf(link.to)) << i;
         if (i > 0) {
-            EXPECT_EQ(digitOf(step.links[i].from), digitOf(step.links[i - 1].to)) << i;
-            EXPECT_EQ(boxOf(cellOf(step.links[i].from)), boxOf(cellOf(step.links[i - 1].to))) << i;
+            EXPECT_EQ(link.from, step.links[i - 1].to) << i;
         }
+        if (loop && i + 1 == step.links.size()) break;
+        EXPECT_EQ(link.strong, i % 2 == 0) << i;
+        EXPECT_TRUE(in(i % 2 == 0 ? step.otherMarks : step.marks, link.from)) << i;
+        EXPECT_TRUE(in(i % 2 == 0 ? step.marks : step.otherMarks, link.to)) << i;
     }
 }
 
