@@ -13,7 +13,7 @@ const Opened kWing = {{"r5c5", "8"}, {"r5c1", "5"}, {"r6c6", "8"}, {"r6c3", "4"}
 // As the wing, with r5c5 (3 5 8) and r5c6 (3 8): box 5 holds bigger sets.
 const Opened kWide = {{"r5c5", "38"}, {"r5c6", "8"}, {"r5c1", "5"}, {"r6c6", "8"}, {"r6c3", "4"}};
 
-// A top95 puzzle part way along its path, in the marks formats' candidate string: r4c3
+// A top95 puzzle some steps along its path, in the marks formats' candidate string: r4c3
 // (3 5) and box 5's r4c4, r4c6, r5c5 (3 4 5 6) see each other's 3s and 5s.
 constexpr const char* kDoublyLinked =
     "....5......3......1.....78.1....6.8..2.......1..4.67..........91..4.678.1..4.6.8......678..2..........4.....1....6."

@@ -17,7 +17,7 @@ const Opened kXYChain = {{"r1c1", "6"}, {"r1c5", "5"}, {"r6c5", "7"}, {"r6c9", "
 // An XY-Wing's shape: (4 5) r5c1, (5 8) r5c5, (4 8) r6c6; r6c3 sees both ends.
 const Opened kWing = {{"r5c5", "8"}, {"r5c1", "5"}, {"r6c6", "8"}, {"r6c3", "4"}};
 
-// A board in the candidate string of the marks formats, from a top95 puzzle part way
+// A board in the candidate string of the marks formats, from a top95 puzzle some steps
 // along its path.
 constexpr const char* kTop95Board =
     ".....6......4..789.2.......1..4..789....5.......4..7.91.3....891.....7.9..3.....91.....789....5.7891...5.7891....."

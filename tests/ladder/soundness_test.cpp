@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The colouring, chain and ALS finders on boards taken from the public sets part way
+// The colouring, chain and ALS finders on boards taken from the public sets some steps
 // along their paths: every step any of them finds must be sound by the counter.
 #include "ladder_test_support.h"
 
