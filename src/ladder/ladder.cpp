@@ -39,6 +39,18 @@ bool inconsistent(const Grid& grid) {
     return false;
 }
 
+// "r3c5" and the digit after `sign`; built by appending, as GCC 12 warns falsely of
+// overlapping copies in "r" + std::string.
+std::string candidateName(int cand, char sign) {
+    std::string name(1, 'r');
+    name += char('1' + rowOf(cellOf(cand)));
+    name += 'c';
+    name += char('1' + columnOf(cellOf(cand)));
+    name += sign;
+    name += char('0' + digitOf(cand));
+    return name;
+}
+
 void addSolution(std::array<std::uint16_t, kCellCount>& possible, const SolvedGrid& solution) {
     for (int i = 0; i < kCellCount; ++i) possible[i] |= bitOf(solution[std::size_t(cellAt(i / 9, i % 9))]);
 }
@@ -169,14 +181,8 @@ std::optional<Path> solvePath(const Grid& start, const std::atomic<bool>* cancel
     return path;
 }
 
-std::string placementName(int cand) {
-    return "r" + std::to_string(rowOf(cellOf(cand)) + 1) + "c" + std::to_string(columnOf(cellOf(cand)) + 1) + "="
-           + std::to_string(digitOf(cand));
-}
+std::string placementName(int cand) { return candidateName(cand, '='); }
 
-std::string removalName(int cand) {
-    return "r" + std::to_string(rowOf(cellOf(cand)) + 1) + "c" + std::to_string(columnOf(cellOf(cand)) + 1) + "-"
-           + std::to_string(digitOf(cand));
-}
+std::string removalName(int cand) { return candidateName(cand, '-'); }
 
 }  // namespace gw::ladder

@@ -17,11 +17,19 @@ Words joined(const std::vector<Words>& items, Sentence join, Sentence last) {
     return out;
 }
 
+// "r3c5", built by appending, as GCC 12 warns falsely of overlapping copies in
+// "r" + std::string.
+std::string cellName(int cell) {
+    std::string name(1, 'r');
+    name += char('1' + rowOf(cell));
+    name += 'c';
+    name += char('1' + columnOf(cell));
+    return name;
+}
+
 }  // namespace
 
-Words cellWords(int cell) {
-    return Words("r" + std::to_string(rowOf(cell) + 1) + "c" + std::to_string(columnOf(cell) + 1));
-}
+Words cellWords(int cell) { return Words(cellName(cell)); }
 
 Words cellListWords(const std::vector<int>& cells) {
     std::vector<Words> items;
@@ -79,8 +87,10 @@ Words eliminationWords(Words pattern, const std::vector<int>& removed) {
 }
 
 Words candidateWords(int cand) {
-    return Words("r" + std::to_string(rowOf(cellOf(cand)) + 1) + "c" + std::to_string(columnOf(cellOf(cand)) + 1) + "="
-                 + std::to_string(digitOf(cand)));
+    std::string name = cellName(cellOf(cand));
+    name += '=';
+    name += char('0' + digitOf(cand));
+    return Words(std::move(name));
 }
 
 void normalise(std::vector<int>& candidates) {

@@ -45,9 +45,10 @@ inline void expectSound(const Grid& grid, const Step& step) {
     ASSERT_TRUE(s.state == Result::Solved || s.state == Result::Several) << "the board has no solution";
     for (const int c : step.remove)
         EXPECT_FALSE(s.possible[cellOf(c)] & bitOf(digitOf(c))) << removalName(c) << " belongs to a solution";
-    if (s.state == Result::Solved)
+    if (s.state == Result::Solved) {
         for (const int c : step.place)
             EXPECT_TRUE(s.possible[cellOf(c)] & bitOf(digitOf(c))) << placementName(c) << " is not the solution's";
+    }
 }
 
 // Runs one finder on a board; the step, or nothing.
