@@ -1,12 +1,221 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Fish: X-Wing, Swordfish, Jellyfish, and their finned and sashimi forms.
+// Fish: X-Wing, Swordfish, Jellyfish, and their finned and sashimi forms. A fish of size
+// n takes n base lines (rows, or columns) whose cells for a digit all lie in n cover
+// lines across them: the cover lines then hold the digit only where they cross the base
+// lines. A finned fish has a few base cells outside the cover lines, all in one box (the
+// fins); the cells of that box on the cover lines, outside the base lines, lose the digit.
 #include "ladder/rungs.h"
 
-namespace gw::ladder {
+#include <array>
+#include <bit>
+#include <string>
 
-bool findXWing(const Grid&, const Context&, Step&) { return false; }
-bool findSwordfish(const Grid&, const Context&, Step&) { return false; }
-bool findJellyfish(const Grid&, const Context&, Step&) { return false; }
-bool findFinnedFish(const Grid&, const Context&, Step&) { return false; }
+namespace gw::ladder {
+namespace {
+
+constexpr std::array<std::string_view, 5> kIds = {"", "", "x-wing", "swordfish", "jellyfish"};
+constexpr std::array<double, 5> kScores = {0, 0, 3.2, 3.8, 5.2};
+constexpr std::array<double, 5> kFinnedScores = {0, 0, 4.8, 5.0, 5.4};
+
+// A digit's places line by line: for each row (or column), the columns (or rows) of its
+// open cells that may take the digit, as bits 0..8.
+using Lines = std::array<std::uint16_t, 9>;
+
+Lines linesOf(const Grid& grid, int digit, bool rows) {
+    Lines lines{};
+    const std::uint16_t bit = bitOf(digit);
+    for (int k = 0; k < kCellCount; ++k)
+        if (!grid.placed(k) && (grid.cand[k] & bit)) {
+            if (rows)
+                lines[rowOf(k)] |= std::uint16_t(1u << columnOf(k));
+            else
+                lines[columnOf(k)] |= std::uint16_t(1u << rowOf(k));
+        }
+    return lines;
+}
+
+int cellAt(bool rows, int line, int across) { return rows ? 9 * line + across : 9 * across + line; }
+int unitOfLine(bool rows, int line) { return rows ? line : 9 + line; }
+int popcount(unsigned bits) { return std::popcount(bits); }
+
+// Calls attempt(chosen) for each way of choosing `size` of the `count` items, in
+// ascending order, until it answers true.
+template <class F> bool choose(int count, int size, F&& attempt) {
+    if (size > count) return false;
+    std::array<int, 4> at{};
+    for (int i = 0; i < size; ++i) at[i] = i;
+    for (;;) {
+        if (attempt(at)) return true;
+        int i = size - 1;
+        while (i >= 0 && at[i] == count - size + i) --i;
+        if (i < 0) return false;
+        ++at[i];
+        for (int j = i + 1; j < size; ++j) at[j] = at[j - 1] + 1;
+    }
+}
+
+Words fishName(int size) {
+    return size == 2 ? Words{GW_WORDS("Ladder", "X-Wing")}
+           : size == 3 ? Words{GW_WORDS("Ladder", "Swordfish")}
+                       : Words{GW_WORDS("Ladder", "Jellyfish")};
+}
+
+// "rows 2 and 7", "columns 1, 4 and 8" for a mask of line numbers.
+Words linesWords(bool rows, std::uint16_t lines) {
+    return rows ? Words{GW_WORDS("Ladder", "rows %1"), {digitListWords(lines)}}
+                : Words{GW_WORDS("Ladder", "columns %1"), {digitListWords(lines)}};
+}
+
+// Fills the pattern of a fish: its base cells on the cover lines, its fins, its lines.
+void drawFish(const Lines& lines, int digit, bool rows, std::uint16_t base, std::uint16_t cover, Step& step) {
+    step.cells.clear();
+    step.marks.clear();
+    step.otherMarks.clear();
+    step.units.clear();
+    for (int line = 0; line < 9; ++line) {
+        if (!((base >> line) & 1)) continue;
+        for (int across = 0; across < 9; ++across) {
+            if (!((lines[line] >> across) & 1)) continue;
+            const int k = cellAt(rows, line, across);
+            step.cells.push_back(k);
+            ((cover >> across) & 1 ? step.marks : step.otherMarks).push_back(candidate(k, digit));
+        }
+    }
+    normalise(step.cells);
+    normalise(step.marks);
+    normalise(step.otherMarks);
+    for (int line = 0; line < 9; ++line)
+        if ((base >> line) & 1) step.units.push_back(unitOfLine(rows, line));
+    for (int line = 0; line < 9; ++line)
+        if ((cover >> line) & 1) step.units.push_back(unitOfLine(!rows, line));
+}
+
+bool basicFish(const Grid& grid, int size, Step& step) {
+    for (int d = 1; d <= 9; ++d)
+        for (const bool rows : {true, false}) {
+            const Lines lines = linesOf(grid, d, rows);
+            std::array<int, 9> eligible{};
+            int count = 0;
+            for (int line = 0; line < 9; ++line) {
+                const int n = popcount(lines[line]);
+                if (n >= 2 && n <= size) eligible[count++] = line;
+            }
+            const bool found = choose(count, size, [&](const std::array<int, 4>& at) {
+                std::uint16_t base = 0, cover = 0;
+                for (int i = 0; i < size; ++i) {
+                    base |= std::uint16_t(1u << eligible[at[i]]);
+                    cover |= lines[eligible[at[i]]];
+                }
+                if (popcount(cover) != size) return false;
+                bool any = false;
+                for (int line = 0; line < 9 && !any; ++line)
+                    any = !((base >> line) & 1) && (lines[line] & cover);
+                if (!any) return false;
+                step.remove.clear();
+                for (int line = 0; line < 9; ++line) {
+                    if ((base >> line) & 1) continue;
+                    for (unsigned b = lines[line] & cover; b; b &= b - 1)
+                        step.remove.push_back(candidate(cellAt(rows, line, std::countr_zero(b)), d));
+                }
+                normalise(step.remove);
+                step.technique = kIds[size];
+                step.score = kScores[size];
+                drawFish(lines, d, rows, base, cover, step);
+                step.words = eliminationWords({GW_WORDS("Ladder", "%1: %2 in %3 lies only in %4"),
+                                               {fishName(size), std::to_string(d), linesWords(rows, base),
+                                                linesWords(!rows, cover)}},
+                                              step.remove);
+                return true;
+            });
+            if (found) return true;
+        }
+    return false;
+}
+
+bool finnedFish(const Grid& grid, int size, Step& step) {
+    for (int d = 1; d <= 9; ++d)
+        for (const bool rows : {true, false}) {
+            const Lines lines = linesOf(grid, d, rows);
+            std::array<int, 9> eligible{};
+            int count = 0;
+            for (int line = 0; line < 9; ++line) {
+                const int n = popcount(lines[line]);
+                if (n >= 1 && n <= size + 3) eligible[count++] = line;
+            }
+            const bool found = choose(count, size, [&](const std::array<int, 4>& at) {
+                std::uint16_t base = 0, all = 0;
+                for (int i = 0; i < size; ++i) {
+                    base |= std::uint16_t(1u << eligible[at[i]]);
+                    all |= lines[eligible[at[i]]];
+                }
+                const int extra = popcount(all) - size;
+                if (extra < 1 || extra > 3) return false;
+                // The fins' lines across: `extra` of the base cells' lines across, all in
+                // one block of three, the rest being the cover.
+                for (int block = 0; block < 3; ++block) {
+                    const std::uint16_t blockMask = std::uint16_t(7u << (3 * block));
+                    const std::uint16_t inBlock = all & blockMask;
+                    for (unsigned fins = inBlock; fins; fins = (fins - 1) & inBlock) {
+                        if (popcount(fins) != extra) continue;
+                        const std::uint16_t cover = std::uint16_t(all & ~fins);
+                        // The fins' own lines must lie in one band, and each base line
+                        // must cross the cover.
+                        std::uint16_t finLines = 0;
+                        bool crossed = true;
+                        bool sashimi = false;
+                        for (int line = 0; line < 9; ++line) {
+                            if (!((base >> line) & 1)) continue;
+                            if (lines[line] & fins) finLines |= std::uint16_t(1u << line);
+                            const int onCover = popcount(lines[line] & cover);
+                            crossed = crossed && onCover > 0;
+                            sashimi = sashimi || onCover == 1;
+                        }
+                        if (!crossed) continue;
+                        const int band = std::countr_zero(unsigned(finLines)) / 3;
+                        const std::uint16_t bandMask = std::uint16_t(7u << (3 * band));
+                        if (finLines & ~bandMask) continue;
+                        // The fins' box: its cells on the cover lines, off the base lines.
+                        std::vector<int> removed;
+                        for (int line = 3 * band; line < 3 * band + 3; ++line) {
+                            if ((base >> line) & 1) continue;
+                            for (unsigned b = lines[line] & cover & blockMask; b; b &= b - 1)
+                                removed.push_back(candidate(cellAt(rows, line, std::countr_zero(b)), d));
+                        }
+                        if (removed.empty()) continue;
+                        normalise(removed);
+                        step.remove = std::move(removed);
+                        step.technique = "finned-fish";
+                        step.score = kFinnedScores[size] + (sashimi ? 0.1 : 0.0);
+                        drawFish(lines, d, rows, base, cover, step);
+                        std::vector<int> finCells;
+                        for (const int c : step.otherMarks) finCells.push_back(cellOf(c));
+                        const Words name = sashimi ? Words{GW_WORDS("Ladder", "sashimi %1"), {fishName(size)}}
+                                                   : Words{GW_WORDS("Ladder", "finned %1"), {fishName(size)}};
+                        step.words = eliminationWords(
+                            {GW_WORDS("Ladder", "%1: %2 in %3 lies only in %4 but for the fins %5"),
+                             {name, std::to_string(d), linesWords(rows, base), linesWords(!rows, cover),
+                              cellListWords(finCells)}},
+                            step.remove);
+                        return true;
+                    }
+                }
+                return false;
+            });
+            if (found) return true;
+        }
+    return false;
+}
+
+}  // namespace
+
+bool findXWing(const Grid& grid, const Context&, Step& step) { return basicFish(grid, 2, step); }
+bool findSwordfish(const Grid& grid, const Context&, Step& step) { return basicFish(grid, 3, step); }
+bool findJellyfish(const Grid& grid, const Context&, Step& step) { return basicFish(grid, 4, step); }
+
+bool findFinnedFish(const Grid& grid, const Context&, Step& step) {
+    for (int size = 2; size <= 4; ++size)
+        if (finnedFish(grid, size, step)) return true;
+    return false;
+}
 
 }  // namespace gw::ladder
