@@ -140,7 +140,7 @@ bool finnedFish(const Grid& grid, int size, Step& step) {
             int count = 0;
             for (int line = 0; line < 9; ++line) {
                 const int n = popcount(lines[line]);
-                if (n >= 1 && n <= size + 3) eligible[count++] = line;
+                if (n >= 2 && n <= size + 3) eligible[count++] = line;
             }
             const bool found = choose(count, size, [&](const std::array<int, 4>& at) {
                 std::uint16_t base = 0, all = 0;
