@@ -4,6 +4,7 @@
 // lines across them: the cover lines then hold the digit only where they cross the base
 // lines. A finned fish has a few base cells outside the cover lines, all in one box (the
 // fins); the cells of that box on the cover lines, outside the base lines, lose the digit.
+#include "ladder/places.h"
 #include "ladder/rungs.h"
 
 #include <array>
@@ -17,41 +18,44 @@ constexpr std::array<std::string_view, 5> kIds = {"", "", "x-wing", "swordfish",
 constexpr std::array<double, 5> kScores = {0, 0, 3.2, 3.8, 5.2};
 constexpr std::array<double, 5> kFinnedScores = {0, 0, 4.8, 5.0, 5.4};
 
-// A digit's places line by line: for each row (or column), the columns (or rows) of its
-// open cells that may take the digit, as bits 0..8.
 using Lines = std::array<std::uint16_t, 9>;
 
-Lines linesOf(const Grid& grid, int digit, bool rows) {
-    Lines lines{};
-    const std::uint16_t bit = bitOf(digit);
-    for (int k = 0; k < kCellCount; ++k)
-        if (!grid.placed(k) && (grid.cand[k] & bit)) {
-            if (rows)
-                lines[rowOf(k)] |= std::uint16_t(1u << columnOf(k));
-            else
-                lines[columnOf(k)] |= std::uint16_t(1u << rowOf(k));
-        }
-    return lines;
-}
-
-int cellAt(bool rows, int line, int across) { return rows ? 9 * line + across : 9 * across + line; }
+int cellAt(bool rows, int line, int across) { return cellAcross(rows, line, across); }
 int unitOfLine(bool rows, int line) { return rows ? line : 9 + line; }
 int popcount(unsigned bits) { return std::popcount(bits); }
 
-// Calls attempt(chosen) for each way of choosing `size` of the `count` items, in
-// ascending order, until it answers true.
-template <class F> bool choose(int count, int size, F&& attempt) {
-    if (size > count) return false;
-    std::array<int, 4> at{};
-    for (int i = 0; i < size; ++i) at[i] = i;
-    for (;;) {
-        if (attempt(at)) return true;
-        int i = size - 1;
-        while (i >= 0 && at[i] == count - size + i) --i;
-        if (i < 0) return false;
-        ++at[i];
-        for (int j = i + 1; j < size; ++j) at[j] = at[j - 1] + 1;
+// Chooses `size` of the eligible lines in ascending order, skipping any choice whose
+// lines together reach more than `widest` lines across, and calls found(base, across)
+// for each full choice until it answers true.
+template <class F> struct LinePicker {
+    const Lines& lines;
+    const std::array<int, 9>& eligible;
+    int count;
+    int size;
+    int widest;
+    F& found;
+
+    bool pick(int from, int depth, std::uint16_t base, std::uint16_t across) const {
+        if (depth == size) return found(base, across);
+        for (int i = from; i <= count - (size - depth); ++i) {
+            const std::uint16_t wider = std::uint16_t(across | lines[eligible[i]]);
+            if (popcount(wider) > widest) continue;
+            if (pick(i + 1, depth + 1, std::uint16_t(base | (1u << eligible[i])), wider)) return true;
+        }
+        return false;
     }
+};
+
+template <class F> bool pickLines(const Lines& lines, int fewest, int most, int size, int widest, F&& found) {
+    std::array<int, 9> eligible{};
+    int count = 0;
+    for (int line = 0; line < 9; ++line) {
+        const int n = popcount(lines[line]);
+        if (n >= fewest && n <= most) eligible[count++] = line;
+    }
+    if (count < size) return false;
+    const LinePicker<F> picker{lines, eligible, count, size, widest, found};
+    return picker.pick(0, 0, 0, 0);
 }
 
 Words fishName(int size) {
@@ -91,21 +95,11 @@ void drawFish(const Lines& lines, int digit, bool rows, std::uint16_t base, std:
 }
 
 bool basicFish(const Grid& grid, int size, Step& step) {
+    const Places places(grid);
     for (int d = 1; d <= 9; ++d)
         for (const bool rows : {true, false}) {
-            const Lines lines = linesOf(grid, d, rows);
-            std::array<int, 9> eligible{};
-            int count = 0;
-            for (int line = 0; line < 9; ++line) {
-                const int n = popcount(lines[line]);
-                if (n >= 2 && n <= size) eligible[count++] = line;
-            }
-            const bool found = choose(count, size, [&](const std::array<int, 4>& at) {
-                std::uint16_t base = 0, cover = 0;
-                for (int i = 0; i < size; ++i) {
-                    base |= std::uint16_t(1u << eligible[at[i]]);
-                    cover |= lines[eligible[at[i]]];
-                }
+            const Lines& lines = places.lines(d, rows);
+            const auto found = [&](std::uint16_t base, std::uint16_t cover) {
                 if (popcount(cover) != size) return false;
                 bool any = false;
                 for (int line = 0; line < 9 && !any; ++line)
@@ -126,35 +120,26 @@ bool basicFish(const Grid& grid, int size, Step& step) {
                                                 linesWords(!rows, cover)}},
                                               step.remove);
                 return true;
-            });
-            if (found) return true;
+            };
+            if (pickLines(lines, 2, size, size, size, found)) return true;
         }
     return false;
 }
 
 bool finnedFish(const Grid& grid, int size, Step& step) {
+    const Places places(grid);
     for (int d = 1; d <= 9; ++d)
         for (const bool rows : {true, false}) {
-            const Lines lines = linesOf(grid, d, rows);
-            std::array<int, 9> eligible{};
-            int count = 0;
-            for (int line = 0; line < 9; ++line) {
-                const int n = popcount(lines[line]);
-                if (n >= 2 && n <= size + 3) eligible[count++] = line;
-            }
-            const bool found = choose(count, size, [&](const std::array<int, 4>& at) {
-                std::uint16_t base = 0, all = 0;
-                for (int i = 0; i < size; ++i) {
-                    base |= std::uint16_t(1u << eligible[at[i]]);
-                    all |= lines[eligible[at[i]]];
-                }
+            const Lines& lines = places.lines(d, rows);
+            const auto found = [&](std::uint16_t base, std::uint16_t all) {
                 const int extra = popcount(all) - size;
-                if (extra < 1 || extra > 3) return false;
+                if (extra < 1) return false;
                 // The fins' lines across: `extra` of the base cells' lines across, all in
                 // one block of three, the rest being the cover.
                 for (int block = 0; block < 3; ++block) {
                     const std::uint16_t blockMask = std::uint16_t(7u << (3 * block));
                     const std::uint16_t inBlock = all & blockMask;
+                    if (popcount(inBlock) < extra || popcount(all & ~blockMask) > size) continue;
                     for (unsigned fins = inBlock; fins; fins = (fins - 1) & inBlock) {
                         if (popcount(fins) != extra) continue;
                         const std::uint16_t cover = std::uint16_t(all & ~fins);
@@ -175,15 +160,17 @@ bool finnedFish(const Grid& grid, int size, Step& step) {
                         const std::uint16_t bandMask = std::uint16_t(7u << (3 * band));
                         if (finLines & ~bandMask) continue;
                         // The fins' box: its cells on the cover lines, off the base lines.
-                        std::vector<int> removed;
+                        bool any = false;
+                        for (int line = 3 * band; line < 3 * band + 3 && !any; ++line)
+                            any = !((base >> line) & 1) && (lines[line] & cover & blockMask);
+                        if (!any) continue;
+                        step.remove.clear();
                         for (int line = 3 * band; line < 3 * band + 3; ++line) {
                             if ((base >> line) & 1) continue;
                             for (unsigned b = lines[line] & cover & blockMask; b; b &= b - 1)
-                                removed.push_back(candidate(cellAt(rows, line, std::countr_zero(b)), d));
+                                step.remove.push_back(candidate(cellAt(rows, line, std::countr_zero(b)), d));
                         }
-                        if (removed.empty()) continue;
-                        normalise(removed);
-                        step.remove = std::move(removed);
+                        normalise(step.remove);
                         step.technique = "finned-fish";
                         step.score = kFinnedScores[size] + (sashimi ? 0.1 : 0.0);
                         drawFish(lines, d, rows, base, cover, step);
@@ -200,8 +187,8 @@ bool finnedFish(const Grid& grid, int size, Step& step) {
                     }
                 }
                 return false;
-            });
-            if (found) return true;
+            };
+            if (pickLines(lines, 2, size + 3, size, size + 3, found)) return true;
         }
     return false;
 }

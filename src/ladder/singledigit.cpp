@@ -3,6 +3,7 @@
 // chain of the digit: two strong links (a unit that holds it in only two cells) joined
 // by a weak one, so that one of the chain's two ends takes the digit and the cells that
 // see both ends lose it.
+#include "ladder/places.h"
 #include "ladder/rungs.h"
 
 #include <algorithm>
@@ -13,16 +14,11 @@
 namespace gw::ladder {
 namespace {
 
-int cellAt(int row, int column) { return 9 * row + column; }
-
-// The two cells of a unit that alone may take a digit, or false.
-bool conjugates(const Grid& grid, int digit, int unit, int& a, int& b) {
-    const CellSet cells = grid.cellsWith(digit, unit);
-    if (cells.size() != 2) return false;
-    a = cells.first();
-    CellSet rest = cells;
-    rest.erase(a);
-    b = rest.first();
+// The two places of a nine-bit mask that holds exactly two, or false.
+bool twoOf(unsigned mask, int& first, int& second) {
+    if (std::popcount(mask) != 2) return false;
+    first = std::countr_zero(mask);
+    second = std::countr_zero(mask & (mask - 1));
     return true;
 }
 
@@ -49,33 +45,32 @@ void drawChain(int digit, int end1, int base1, int base2, int end2, Step& step) 
 }  // namespace
 
 bool findSkyscraper(const Grid& grid, const Context&, Step& step) {
+    const Places places(grid);
     for (int d = 1; d <= 9; ++d)
-        for (const int first : {0, 9}) {  // two rows standing on a column, then two columns on a row
-            for (int u1 = first; u1 < first + 9; ++u1) {
-                int a1 = 0, b1 = 0;
-                if (!conjugates(grid, d, u1, a1, b1)) continue;
-                for (int u2 = u1 + 1; u2 < first + 9; ++u2) {
-                    int a2 = 0, b2 = 0;
-                    if (!conjugates(grid, d, u2, a2, b2)) continue;
-                    // The across line of a cell: its column for rows, its row for columns.
-                    const auto across = [&](int k) { return first == 0 ? columnOf(k) : rowOf(k); };
-                    int base1 = -1, base2 = -1, top1 = -1, top2 = -1;
-                    for (const auto& [x1, y1] : {std::pair{a1, b1}, std::pair{b1, a1}})
-                        for (const auto& [x2, y2] : {std::pair{a2, b2}, std::pair{b2, a2}})
-                            if (base1 < 0 && across(x1) == across(x2) && across(y1) != across(y2)) {
-                                base1 = x1, top1 = y1, base2 = x2, top2 = y2;
-                            }
-                    if (base1 < 0) continue;
+        for (const bool rows : {true, false}) {  // two rows standing on a column, then two columns on a row
+            const auto& lines = places.lines(d, rows);
+            for (int l1 = 0; l1 < 9; ++l1) {
+                if (std::popcount(unsigned(lines[l1])) != 2) continue;
+                for (int l2 = l1 + 1; l2 < 9; ++l2) {
+                    if (std::popcount(unsigned(lines[l2])) != 2) continue;
+                    // One end of each in the same line across, the other ends apart.
+                    const unsigned common = lines[l1] & lines[l2];
+                    if (std::popcount(common) != 1) continue;
+                    const int base = std::countr_zero(common);
+                    const int base1 = cellAcross(rows, l1, base), base2 = cellAcross(rows, l2, base);
+                    const int top1 = cellAcross(rows, l1, std::countr_zero(lines[l1] & ~common));
+                    const int top2 = cellAcross(rows, l2, std::countr_zero(lines[l2] & ~common));
                     std::vector<int> removed = seeingBoth(grid, d, top1, top2, {base1, base2});
                     if (removed.empty()) continue;
+                    const int u1 = rows ? l1 : 9 + l1, u2 = rows ? l2 : 9 + l2, across = rows ? 9 + base : base;
                     step.technique = "skyscraper";
                     step.score = 4.0;
                     step.remove = std::move(removed);
                     drawChain(d, top1, base1, base2, top2, step);
-                    step.units = {u1, u2, first == 0 ? 9 + columnOf(base1) : rowOf(base1)};
+                    step.units = {u1, u2, across};
                     step.words = eliminationWords({GW_WORDS("Ladder", "Skyscraper: %1 in %2 stands on %3 with tops %4"),
-                                                   {std::to_string(d), unitListWords({u1, u2}), unitWords(step.units[2]),
-                                                    cellListWords({top1, top2})}},
+                                                   {std::to_string(d), unitListWords({u1, u2}), unitWords(across),
+                                                    cellListWords({std::min(top1, top2), std::max(top1, top2)})}},
                                                   step.remove);
                     return true;
                 }
@@ -85,13 +80,15 @@ bool findSkyscraper(const Grid& grid, const Context&, Step& step) {
 }
 
 bool findTwoStringKite(const Grid& grid, const Context&, Step& step) {
+    const Places places(grid);
     for (int d = 1; d <= 9; ++d)
         for (int row = 0; row < 9; ++row) {
-            int r1 = 0, r2 = 0;
-            if (!conjugates(grid, d, row, r1, r2)) continue;
+            int a1 = 0, a2 = 0;
+            if (!twoOf(places.rows[d - 1][row], a1, a2)) continue;
             for (int column = 0; column < 9; ++column) {
-                int c1 = 0, c2 = 0;
-                if (!conjugates(grid, d, 9 + column, c1, c2)) continue;
+                int b1 = 0, b2 = 0;
+                if (!twoOf(places.columns[d - 1][column], b1, b2)) continue;
+                const int r1 = 9 * row + a1, r2 = 9 * row + a2, c1 = 9 * b1 + column, c2 = 9 * b2 + column;
                 for (const auto& [inRow, rowEnd] : {std::pair{r1, r2}, std::pair{r2, r1}})
                     for (const auto& [inColumn, columnEnd] : {std::pair{c1, c2}, std::pair{c2, c1}}) {
                         // The two strings meet in a box, in different cells off each other's line;
@@ -118,39 +115,42 @@ bool findTwoStringKite(const Grid& grid, const Context&, Step& step) {
 }
 
 bool findEmptyRectangle(const Grid& grid, const Context&, Step& step) {
+    const Places places(grid);
     for (int d = 1; d <= 9; ++d)
         for (int box = 0; box < 9; ++box) {
-            const CellSet inBox = grid.cellsWith(d, 18 + box);
-            if (inBox.size() < 2) continue;
+            const unsigned inBox = places.boxes[d - 1][box];
+            if (std::popcount(inBox) < 2) continue;
             const int band = box / 3, stack = box % 3;
-            for (int row = 3 * band; row < 3 * band + 3; ++row)
-                for (int column = 3 * stack; column < 3 * stack + 3; ++column) {
+            for (int r = 0; r < 3; ++r)
+                for (int c = 0; c < 3; ++c) {
                     // The box holds the digit only on the cross of one row and one column,
                     // on both arms of it.
-                    const CellSet cross = (unitSet(row) | unitSet(9 + column)) & unitSet(18 + box);
-                    if (!inBox.minus(cross).empty() || inBox.minus(unitSet(row)).empty()
-                        || inBox.minus(unitSet(9 + column)).empty())
-                        continue;
-                    // A strong link that leaves the cross's row in another stack (a column
-                    // holding the digit twice), or its column in another band (a row).
+                    const unsigned rowMask = 7u << (3 * r), columnMask = 0x49u << c;
+                    if ((inBox & ~(rowMask | columnMask)) || !(inBox & ~rowMask) || !(inBox & ~columnMask)) continue;
+                    const int row = 3 * band + r, column = 3 * stack + c;
+                    // A strong link that leaves the cross's column in another band (a row
+                    // holding the digit twice), or its row in another stack (a column).
                     for (int line = 0; line < 18; ++line) {
                         const bool isColumn = line >= 9;
                         const int index = line % 9;
                         if (isColumn ? index / 3 == stack : index / 3 == band) continue;
                         int a = 0, b = 0;
-                        if (!conjugates(grid, d, line, a, b)) continue;
-                        const int onCross = isColumn ? cellAt(row, index) : cellAt(index, column);
-                        if (a != onCross && b != onCross) continue;
-                        const int far = a == onCross ? b : a;
-                        if (isColumn ? rowOf(far) / 3 == band : columnOf(far) / 3 == stack) continue;
-                        const int target = isColumn ? cellAt(rowOf(far), column) : cellAt(row, columnOf(far));
+                        if (!twoOf(isColumn ? places.columns[d - 1][index] : places.rows[d - 1][index], a, b)) continue;
+                        // a and b are places along the line: rows of a column, columns of a row.
+                        const int onCrossAt = isColumn ? row : column;
+                        if (a != onCrossAt && b != onCrossAt) continue;
+                        const int farAt = a == onCrossAt ? b : a;
+                        if (isColumn ? farAt / 3 == band : farAt / 3 == stack) continue;
+                        const int onCross = isColumn ? 9 * row + index : 9 * index + column;
+                        const int far = isColumn ? 9 * farAt + index : 9 * index + farAt;
+                        const int target = isColumn ? 9 * farAt + column : 9 * row + farAt;
                         if (!grid.has(target, d)) continue;
                         step.technique = "empty-rectangle";
                         step.score = 4.3;
                         step.remove = {candidate(target, d)};
                         step.cells.clear();
                         step.marks.clear();
-                        inBox.each([&](int k) { step.cells.push_back(k); });
+                        grid.cellsWith(d, 18 + box).each([&](int k) { step.cells.push_back(k); });
                         step.cells.push_back(onCross);
                         step.cells.push_back(far);
                         normalise(step.cells);
