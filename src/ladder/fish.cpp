@@ -25,28 +25,28 @@ int unitOfLine(bool rows, int line) { return rows ? line : 9 + line; }
 int popcount(unsigned bits) { return std::popcount(bits); }
 
 // Chooses `size` of the eligible lines in ascending order, skipping any choice whose
-// lines together reach more than `widest` lines across, and calls found(base, across)
-// for each full choice until it answers true.
-template <class F> struct LinePicker {
+// lines across could no longer make a fish (fits(across) false), and calls
+// found(base, across) for each full choice until it answers true.
+template <class Fits, class F> struct LinePicker {
     const Lines& lines;
     const std::array<int, 9>& eligible;
     int count;
     int size;
-    int widest;
+    const Fits& fits;
     F& found;
 
     bool pick(int from, int depth, std::uint16_t base, std::uint16_t across) const {
         if (depth == size) return found(base, across);
         for (int i = from; i <= count - (size - depth); ++i) {
             const std::uint16_t wider = std::uint16_t(across | lines[eligible[i]]);
-            if (popcount(wider) > widest) continue;
+            if (!fits(wider)) continue;
             if (pick(i + 1, depth + 1, std::uint16_t(base | (1u << eligible[i])), wider)) return true;
         }
         return false;
     }
 };
 
-template <class F> bool pickLines(const Lines& lines, int fewest, int most, int size, int widest, F&& found) {
+template <class Fits, class F> bool pickLines(const Lines& lines, int fewest, int most, int size, const Fits& fits, F&& found) {
     std::array<int, 9> eligible{};
     int count = 0;
     for (int line = 0; line < 9; ++line) {
@@ -54,7 +54,7 @@ template <class F> bool pickLines(const Lines& lines, int fewest, int most, int 
         if (n >= fewest && n <= most) eligible[count++] = line;
     }
     if (count < size) return false;
-    const LinePicker<F> picker{lines, eligible, count, size, widest, found};
+    const LinePicker<Fits, F> picker{lines, eligible, count, size, fits, found};
     return picker.pick(0, 0, 0, 0);
 }
 
@@ -121,13 +121,13 @@ bool basicFish(const Grid& grid, int size, Step& step) {
                                               step.remove);
                 return true;
             };
-            if (pickLines(lines, 2, size, size, size, found)) return true;
+            const auto fits = [size](std::uint16_t across) { return popcount(across) <= size; };
+            if (pickLines(lines, 2, size, size, fits, found)) return true;
         }
     return false;
 }
 
-bool finnedFish(const Grid& grid, int size, Step& step) {
-    const Places places(grid);
+bool finnedFish(const Places& places, int size, Step& step) {
     for (int d = 1; d <= 9; ++d)
         for (const bool rows : {true, false}) {
             const Lines& lines = places.lines(d, rows);
@@ -188,7 +188,12 @@ bool finnedFish(const Grid& grid, int size, Step& step) {
                 }
                 return false;
             };
-            if (pickLines(lines, 2, size + 3, size, size + 3, found)) return true;
+            // Every line across outside the fins' block is a cover line.
+            const auto fits = [size](std::uint16_t across) {
+                return popcount(across & 0x1F8u) <= size || popcount(across & 0x1C7u) <= size
+                       || popcount(across & 0x03Fu) <= size;
+            };
+            if (pickLines(lines, 2, size + 3, size, fits, found)) return true;
         }
     return false;
 }
@@ -200,8 +205,9 @@ bool findSwordfish(const Grid& grid, const Context&, Step& step) { return basicF
 bool findJellyfish(const Grid& grid, const Context&, Step& step) { return basicFish(grid, 4, step); }
 
 bool findFinnedFish(const Grid& grid, const Context&, Step& step) {
+    const Places places(grid);
     for (int size = 2; size <= 4; ++size)
-        if (finnedFish(grid, size, step)) return true;
+        if (finnedFish(places, size, step)) return true;
     return false;
 }
 
