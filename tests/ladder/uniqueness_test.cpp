@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Unique rectangles of each type and BUG+1 on small boards, boards where the pattern
+// nearly holds, and silence on a board not known to have one solution.
+#include "opened_board.h"
+
+namespace gw::ladder_test {
+namespace {
+
+// The rectangle r1c1, r1c4, r2c1, r2c4 (boxes 1 and 2) holds 1, 4 / 4, 7 in the solved
+// board; each fixture gives its corners 1 and 4 and some of them more.
+TEST(UniqueRectangle, EachType) {
+    const Expected cases[] = {
+        {"type 1", openedBoard({{"r1c1", "4"}, {"r1c4", "1"}, {"r2c1", "1"}, {"r2c4", "14"}}), "unique-rectangle",
+         {"r2c4-1", "r2c4-4"}, {}, 4.5},
+        // Both roofs hold 7 besides: one of them takes it, so r2c9 does not.
+        {"type 2", openedBoard({{"r1c1", "4"}, {"r1c4", "1"}, {"r2c1", "17"}, {"r2c4", "14"}, {"r2c9", "7"}}),
+         "unique-rectangle", {"r2c9-7"}, {}, 4.6},
+        // Row 2 holds 4 only in the roofs: one of them is 4, so neither is 1.
+        {"type 4", openedBoard({{"r1c1", "4"}, {"r1c4", "1"}, {"r2c1", "19"}, {"r2c4", "14"}}), "unique-rectangle",
+         {"r2c1-1", "r2c4-1"}, {}, 4.6},
+        // The roofs' 7 and 9 with r2c6 (7, 9) make a naked pair of row 2.
+        {"type 3", openedBoard({{"r1c1", "4"}, {"r1c4", "1"}, {"r2c1", "19"}, {"r2c4", "14"}, {"r2c6", "7"}, {"r2c9", "49"}}),
+         "unique-rectangle", {"r2c9-9"}, {}, 4.6},
+        // r1c1 holds only 1 and 4; across from it r2c4, whose row and column hold 4 only in
+        // the rectangle, cannot be 1.
+        {"hidden", openedBoard({{"r1c1", "4"}, {"r1c4", "12"}, {"r2c1", "18"}, {"r2c4", "14"}}), "unique-rectangle",
+         {"r2c4-1"}, {}, 4.7},
+    };
+    for (const Expected& e : cases) expectFinds(findUniqueRectangle, e);
+}
+
+TEST(UniqueRectangle, Words) {
+    const std::optional<Step> step =
+        find(findUniqueRectangle, openedBoard({{"r1c1", "4"}, {"r1c4", "1"}, {"r2c1", "1"}, {"r2c4", "14"}}));
+    ASSERT_TRUE(step);
+    EXPECT_EQ(step->words.english(), "unique rectangle type 1: 1 and 4 in r1c1, r1c4, r2c1, r2c4: removes 1 and 4 from r2c4");
+    EXPECT_EQ(step->otherMarks, (std::vector<int>{candidate(cellNamed("r2c4"), 7)}));
+}
+
+TEST(UniqueRectangle, QuietWhereThePatternNearlyHolds) {
+    // Four boxes: r1c3, r1c4, r4c3, r4c4 hold 3 and 4, r4c4 5 besides; no swap is forced.
+    expectQuiet(findUniqueRectangle, "four boxes", openedBoard({{"r1c3", "4"}, {"r1c4", "3"}, {"r4c3", "3"}, {"r4c4", "34"}}));
+    // Two roofs with different extras and no unit where either digit of the pair is locked.
+    expectQuiet(findUniqueRectangle, "type 2 apart",
+                openedBoard({{"r1c1", "4"}, {"r1c4", "1"}, {"r2c1", "179"}, {"r2c4", "14"}, {"r2c9", "4"}}));
+    // Without one solution known, nothing.
+    const Grid typeOne = openedBoard({{"r1c1", "4"}, {"r1c4", "1"}, {"r2c1", "1"}, {"r2c4", "14"}});
+    EXPECT_FALSE(find(findUniqueRectangle, typeOne, false));
+}
+
+}  // namespace
+}  // namespace gw::ladder_test
