@@ -48,5 +48,36 @@ TEST(UniqueRectangle, QuietWhereThePatternNearlyHolds) {
     EXPECT_FALSE(find(findUniqueRectangle, typeOne, false));
 }
 
+// The solved board with only the named cells open, holding exactly the given candidates
+// (no peers opened): the marks may keep a digit a placed peer holds, as a board whose
+// marks were not cleared does.
+Grid openedAs(std::initializer_list<std::pair<const char*, const char*>> cells) {
+    Grid grid = openedBoard({});
+    for (const auto& [name, digits] : cells) {
+        const int k = cellNamed(name);
+        grid.value[k] = 0;
+        grid.cand[k] = 0;
+        for (const char* p = digits; *p; ++p) grid.cand[k] |= bitOf(*p - '0');
+    }
+    return grid;
+}
+
+TEST(BugPlusOne, PlacesTheDigitThatBreaksTheEvenness) {
+    // Every open cell holds two candidates but r2c4; without its 7 each unit would hold 1
+    // and 4 twice, so r2c4 is 7.
+    const Grid bug = openedAs({{"r1c1", "14"}, {"r1c4", "14"}, {"r2c1", "14"}, {"r2c4", "147"}});
+    expectFinds(findBugPlusOne, {"bug+1", bug, "bug-plus-one", {}, {"r2c4=7"}, 5.6});
+    EXPECT_EQ(find(findBugPlusOne, bug)->words.english(), "BUG+1: every open cell but r2c4 holds two candidates: r2c4 takes 7");
+}
+
+TEST(BugPlusOne, QuietOtherwise) {
+    // Two cells of three; a cell of three whose every digit leaves some unit uneven; a
+    // board not known to have one solution.
+    expectQuiet(findBugPlusOne, "two cells of three",
+                openedAs({{"r1c1", "14"}, {"r1c4", "149"}, {"r2c1", "14"}, {"r2c4", "147"}}));
+    expectQuiet(findBugPlusOne, "uneven", openedAs({{"r1c1", "14"}, {"r1c4", "14"}, {"r2c1", "47"}, {"r2c4", "147"}}));
+    EXPECT_FALSE(find(findBugPlusOne, openedAs({{"r1c1", "14"}, {"r1c4", "14"}, {"r2c1", "14"}, {"r2c4", "147"}}), false));
+}
+
 }  // namespace
 }  // namespace gw::ladder_test
