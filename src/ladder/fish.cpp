@@ -127,73 +127,82 @@ bool basicFish(const Grid& grid, int size, Step& step) {
     return false;
 }
 
+// The finned fish of these base lines with these lines across holding fins, if its fins
+// lie in the band's box and it removes something there.
+bool fishWithFins(const Lines& lines, int d, bool rows, int size, std::uint16_t base, std::uint16_t all, unsigned fins,
+                  unsigned bandMask, unsigned blockMask, Step& step) {
+    const std::uint16_t cover = std::uint16_t(all & ~fins);
+    // The fins' own lines must lie in the band, and each base line must cross the cover.
+    bool sashimi = false;
+    for (int line = 0; line < 9; ++line) {
+        if (!((base >> line) & 1)) continue;
+        if ((lines[line] & fins) && !((bandMask >> line) & 1)) return false;
+        const int onCover = popcount(lines[line] & cover);
+        if (onCover == 0) return false;
+        sashimi = sashimi || onCover == 1;
+    }
+    // The fins' box: its cells on the cover lines, off the base lines.
+    const int band = std::countr_zero(bandMask) / 3;
+    step.remove.clear();
+    for (int line = 3 * band; line < 3 * band + 3; ++line) {
+        if ((base >> line) & 1) continue;
+        for (unsigned b = lines[line] & cover & blockMask; b; b &= b - 1)
+            step.remove.push_back(candidate(cellAt(rows, line, std::countr_zero(b)), d));
+    }
+    if (step.remove.empty()) return false;
+    normalise(step.remove);
+    step.technique = "finned-fish";
+    step.score = kFinnedScores[size] + (sashimi ? 0.1 : 0.0);
+    drawFish(lines, d, rows, base, cover, step);
+    std::vector<int> finCells;
+    for (const int c : step.otherMarks) finCells.push_back(cellOf(c));
+    const Words name = sashimi ? Words{GW_WORDS("Ladder", "sashimi %1"), {fishName(size)}}
+                               : Words{GW_WORDS("Ladder", "finned %1"), {fishName(size)}};
+    step.words = eliminationWords({GW_WORDS("Ladder", "%1: %2 in %3 lies only in %4 but for the fins %5"),
+                                   {name, std::to_string(d), linesWords(rows, base), linesWords(!rows, cover),
+                                    cellListWords(finCells)}},
+                                  step.remove);
+    return true;
+}
+
 bool finnedFish(const Places& places, int size, Step& step) {
     for (int d = 1; d <= 9; ++d)
         for (const bool rows : {true, false}) {
             const Lines& lines = places.lines(d, rows);
-            const auto found = [&](std::uint16_t base, std::uint16_t all) {
-                const int extra = popcount(all) - size;
-                if (extra < 1) return false;
-                // The fins' lines across: `extra` of the base cells' lines across, all in
-                // one block of three, the rest being the cover.
-                for (int block = 0; block < 3; ++block) {
-                    const std::uint16_t blockMask = std::uint16_t(7u << (3 * block));
-                    const std::uint16_t inBlock = all & blockMask;
-                    if (popcount(inBlock) < extra || popcount(all & ~blockMask) > size) continue;
-                    for (unsigned fins = inBlock; fins; fins = (fins - 1) & inBlock) {
-                        if (popcount(fins) != extra) continue;
-                        const std::uint16_t cover = std::uint16_t(all & ~fins);
-                        // The fins' own lines must lie in one band, and each base line
-                        // must cross the cover.
-                        std::uint16_t finLines = 0;
-                        bool crossed = true;
-                        bool sashimi = false;
-                        for (int line = 0; line < 9; ++line) {
-                            if (!((base >> line) & 1)) continue;
-                            if (lines[line] & fins) finLines |= std::uint16_t(1u << line);
-                            const int onCover = popcount(lines[line] & cover);
-                            crossed = crossed && onCover > 0;
-                            sashimi = sashimi || onCover == 1;
-                        }
-                        if (!crossed) continue;
-                        const int band = std::countr_zero(unsigned(finLines)) / 3;
-                        const std::uint16_t bandMask = std::uint16_t(7u << (3 * band));
-                        if (finLines & ~bandMask) continue;
-                        // The fins' box: its cells on the cover lines, off the base lines.
-                        bool any = false;
-                        for (int line = 3 * band; line < 3 * band + 3 && !any; ++line)
-                            any = !((base >> line) & 1) && (lines[line] & cover & blockMask);
-                        if (!any) continue;
-                        step.remove.clear();
-                        for (int line = 3 * band; line < 3 * band + 3; ++line) {
-                            if ((base >> line) & 1) continue;
-                            for (unsigned b = lines[line] & cover & blockMask; b; b &= b - 1)
-                                step.remove.push_back(candidate(cellAt(rows, line, std::countr_zero(b)), d));
-                        }
-                        normalise(step.remove);
-                        step.technique = "finned-fish";
-                        step.score = kFinnedScores[size] + (sashimi ? 0.1 : 0.0);
-                        drawFish(lines, d, rows, base, cover, step);
-                        std::vector<int> finCells;
-                        for (const int c : step.otherMarks) finCells.push_back(cellOf(c));
-                        const Words name = sashimi ? Words{GW_WORDS("Ladder", "sashimi %1"), {fishName(size)}}
-                                                   : Words{GW_WORDS("Ladder", "finned %1"), {fishName(size)}};
-                        step.words = eliminationWords(
-                            {GW_WORDS("Ladder", "%1: %2 in %3 lies only in %4 but for the fins %5"),
-                             {name, std::to_string(d), linesWords(rows, base), linesWords(!rows, cover),
-                              cellListWords(finCells)}},
-                            step.remove);
-                        return true;
-                    }
+            for (int block = 0; block < 3; ++block) {
+                // The fins' box lies in this block of the lines across and in some band of
+                // the base lines; it must hold the digit on two of its lines at least, a
+                // fin's and a target's.
+                const unsigned blockMask = 7u << (3 * block);
+                unsigned bands = 0;
+                for (int band = 0; band < 3; ++band) {
+                    int holding = 0;
+                    for (int line = 3 * band; line < 3 * band + 3; ++line) holding += (lines[line] & blockMask) != 0;
+                    if (holding >= 2) bands |= 1u << band;
                 }
-                return false;
-            };
-            // Every line across outside the fins' block is a cover line.
-            const auto fits = [size](std::uint16_t across) {
-                return popcount(across & 0x1F8u) <= size || popcount(across & 0x1C7u) <= size
-                       || popcount(across & 0x03Fu) <= size;
-            };
-            if (pickLines(lines, 2, size + 3, size, fits, found)) return true;
+                if (!bands) continue;
+                // Every line across outside the block is a cover line.
+                const auto fits = [&](std::uint16_t across) { return popcount(across & ~blockMask) <= size; };
+                const auto found = [&](std::uint16_t base, std::uint16_t all) {
+                    const unsigned inBlock = all & blockMask;
+                    const int need = size - popcount(all & ~blockMask);
+                    // The cover takes `need` of the block's lines across; the rest hold fins.
+                    for (unsigned chosen = inBlock;; chosen = (chosen - 1) & inBlock) {
+                        const unsigned fins = inBlock & ~chosen;
+                        if (popcount(chosen) == need && fins) {
+                            int finLine = 0;
+                            while (!((base >> finLine) & 1) || !(lines[finLine] & fins)) ++finLine;
+                            const int band = finLine / 3;
+                            if (((bands >> band) & 1)
+                                && fishWithFins(lines, d, rows, size, base, all, fins, 7u << (3 * band), blockMask, step))
+                                return true;
+                        }
+                        if (chosen == 0) break;
+                    }
+                    return false;
+                };
+                if (pickLines(lines, 2, size + 3, size, fits, found)) return true;
+            }
         }
     return false;
 }
