@@ -68,7 +68,7 @@ bool findSkyscraper(const Grid& grid, const Context&, Step& step) {
                     step.remove = std::move(removed);
                     drawChain(d, top1, base1, base2, top2, step);
                     step.units = {u1, u2, across};
-                    step.words = eliminationWords({GW_WORDS("Ladder", "Skyscraper: %1 in %2 stands on %3 with tops %4"),
+                    step.words = eliminationWords({GW_WORDS("Ladder", "skyscraper: %1 in %2 stands on %3 with tops %4"),
                                                    {std::to_string(d), unitListWords({u1, u2}), unitWords(across),
                                                     cellListWords({std::min(top1, top2), std::max(top1, top2)})}},
                                                   step.remove);

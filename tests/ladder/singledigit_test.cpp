@@ -24,7 +24,7 @@ TEST(SingleDigit, Words) {
     const std::optional<Step> sky = find(findSkyscraper, openedBoard({{"r1c9", "1"}, {"r4c2", "1"}, {"r2c2", "1"}}));
     ASSERT_TRUE(sky);
     EXPECT_EQ(sky->words.english(),
-              "Skyscraper: 1 in row 1 and row 4 stands on column 9 with tops r1c1, r4c2: removes 1 from r2c2");
+              "skyscraper: 1 in row 1 and row 4 stands on column 9 with tops r1c1, r4c2: removes 1 from r2c2");
     // The chain: top, base, base, top; strong, weak, strong.
     ASSERT_EQ(sky->links.size(), 3u);
     EXPECT_TRUE(sky->links[0].strong);
