@@ -31,11 +31,13 @@ TEST(Fish, Words) {
 
 TEST(Fish, QuietWhereThePatternNearlyHolds) {
     // The x-wing with nothing to remove; a third cell in a base row; a swordfish base row
-    // reaching a fourth column.
+    // reaching a fourth column; a jellyfish base row reaching a fifth.
     expectQuiet(findXWing, "nothing to remove", openedBoard({{"r1c7", "1"}, {"r2c1", "1"}}));
     expectQuiet(findXWing, "third cell", openedBoard({{"r1c7", "1"}, {"r2c1", "1"}, {"r6c1", "1"}, {"r1c4", "1"}}));
     expectQuiet(findSwordfish, "fourth column",
                 openedBoard({{"r1c7", "1"}, {"r2c4", "1"}, {"r3c1", "1"}, {"r6c1", "1"}, {"r1c5", "1"}}));
+    expectQuiet(findJellyfish, "fifth column",
+                openedBoard({{"r1c7", "1"}, {"r2c4", "1"}, {"r3c3", "1"}, {"r6c1", "1"}, {"r5c4", "1"}, {"r1c5", "1"}}));
 }
 
 TEST(FinnedFish, FinnedAndSashimi) {
