@@ -61,15 +61,15 @@ Outcome newPuzzleCommand(Game& game, const NewPuzzle& made) {
     const bool changed = game.board.state() != before;
     int count = 0;
     for (const std::uint8_t d : made.puzzle.digit) count += d != 0;
-    const std::vector<Words> args = {scoreWords(made.score), std::string(made.hardest), std::to_string(count)};
+    const std::vector<Words> args = {scoreWords(made.score), ladder::techniqueWords(made.hardest), std::to_string(count)};
     switch (made.level) {
-    case ladder::Level::Easy: return said({GW_WORDS("Status", "New easy puzzle: score %1, hardest %2, %3 givens"), args}, changed);
-    case ladder::Level::Medium: return said({GW_WORDS("Status", "New medium puzzle: score %1, hardest %2, %3 givens"), args}, changed);
-    case ladder::Level::Hard: return said({GW_WORDS("Status", "New hard puzzle: score %1, hardest %2, %3 givens"), args}, changed);
-    case ladder::Level::Expert: return said({GW_WORDS("Status", "New expert puzzle: score %1, hardest %2, %3 givens"), args}, changed);
+    case ladder::Level::Easy: return said({GW_WORDS("Status", "New easy puzzle: score %1, hardest technique %2, %3 givens"), args}, changed);
+    case ladder::Level::Medium: return said({GW_WORDS("Status", "New medium puzzle: score %1, hardest technique %2, %3 givens"), args}, changed);
+    case ladder::Level::Hard: return said({GW_WORDS("Status", "New hard puzzle: score %1, hardest technique %2, %3 givens"), args}, changed);
+    case ladder::Level::Expert: return said({GW_WORDS("Status", "New expert puzzle: score %1, hardest technique %2, %3 givens"), args}, changed);
     case ladder::Level::Extreme: break;
     }
-    return said({GW_WORDS("Status", "New extreme puzzle: score %1, hardest %2, %3 givens"), args}, changed);
+    return said({GW_WORDS("Status", "New extreme puzzle: score %1, hardest technique %2, %3 givens"), args}, changed);
 }
 
 Outcome rateCommand(const Game& game) {
@@ -96,8 +96,8 @@ Outcome rateCommand(const Game& game) {
                              Words::counted(GW_COUNTED("Rate", "%n trials", "%n trial"), rating.trials)}});
     const std::optional<ladder::Path> path = ladder::solvePath(ladder::gridOfPuzzle(puzzle));
     if (path && path->result == ladder::Result::Solved && !path->steps.empty())
-        outcome.words.push_back({GW_WORDS("Status", "level %1, score %2, hardest %3"),
-                                 {levelWords(path->level()), scoreWords(path->score), std::string(path->hardest)}});
+        outcome.words.push_back({GW_WORDS("Status", "level %1, score %2, hardest technique %3"),
+                                 {levelWords(path->level()), scoreWords(path->score), ladder::techniqueWords(path->hardest)}});
     return outcome;
 }
 

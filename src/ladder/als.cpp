@@ -156,7 +156,7 @@ bool doublyLinked(const Grid& grid, const Als& a, const Als& b, std::uint16_t rc
     step.score = 7.0;
     step.remove = removed;
     show(grid, {&a, &b}, std::uint16_t((a.digits | b.digits) & ~linked), linked, step);
-    step.words = eliminationWords({GW_WORDS("Ladder", "ALS-XZ, doubly linked: %1 and %2, restricted commons %3"),
+    step.words = eliminationWords({GW_WORDS("Ladder", "ALS-XZ, doubly linked: %1 and %2, restricted common digits %3"),
                                    {setWords(a), setWords(b), digitListWords(linked)}},
                                   removed);
     return true;
@@ -194,7 +194,7 @@ bool findAlsXZ(const Grid& grid, const Context& context, Step& step) {
             step.score = 7.0;
             step.remove = removed;
             show(grid, {&a, &b}, zs, bitOf(x), step);
-            step.words = eliminationWords({GW_WORDS("Ladder", "ALS-XZ: %1 and %2, restricted common %3, common %4"),
+            step.words = eliminationWords({GW_WORDS("Ladder", "ALS-XZ: %1 and %2, restricted common digit %3, common digit %4"),
                                            {setWords(a), setWords(b), std::to_string(x), digitListWords(zs)}},
                                           removed);
             return true;
@@ -243,7 +243,7 @@ bool findAlsXYWing(const Grid& grid, const Context& context, Step& step) {
                     step.remove = removed;
                     show(grid, {&a, &b, &hub}, bitOf(z), std::uint16_t(bitOf(x) | bitOf(y)), step);
                     step.words = eliminationWords(
-                        {GW_WORDS("Ladder", "ALS-XY-Wing: %1 and %2 joined by %3, restricted commons %4 and %5, common %6"),
+                        {GW_WORDS("Ladder", "ALS-XY-Wing: %1 and %2 joined by %3, restricted common digits %4 and %5, common digit %6"),
                          {setWords(a), setWords(b), setWords(hub), std::to_string(x), std::to_string(y), std::to_string(z)}},
                         removed);
                     return true;

@@ -377,7 +377,7 @@ bool findChain(const Grid& grid, const Context& context, Step& step, Kind kind) 
     if (f.proves) {
         const int c = g.nodes[f.path[0]].first;
         step.place = {c};
-        step.words = {GW_WORDS("Ladder", "%1: a false %2 would make it true, so it is true"),
+        step.words = {GW_WORDS("Ladder", "%1: if %2 were false, the chain would make it true, so %2 is true"),
                       {pattern, candidateWords(c)}};
     } else {
         step.remove = f.remove;

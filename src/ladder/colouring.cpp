@@ -121,7 +121,7 @@ bool findSimpleColours(const Grid& grid, const Context& context, Step& step) {
             std::vector<int> one, other;
             colour[0].each([&](int k) { one.push_back(k); });
             colour[1].each([&](int k) { other.push_back(k); });
-            step.words = eliminationWords({GW_WORDS("Ladder", "simple colours on %1: %2 against %3, and cells that see both"),
+            step.words = eliminationWords({GW_WORDS("Ladder", "simple colours on %1: %2 against %3; a cell that sees both colours loses %1"),
                                            {std::to_string(d), cellListWords(one), cellListWords(other)}},
                                           step.remove);
             return true;

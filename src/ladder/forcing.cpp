@@ -372,7 +372,7 @@ bool findForcingNet(const Grid& grid, const Context& context, Step& step) {
                 step.cells = {k};
                 step.score = std::min(12.0, 8.5 + 1.0 * (depth - 1) + std::min(0.5, 0.1 * (trace.size / 10)));
                 step.words = eliminationWords(
-                    {GW_WORDS("Ladder", "forcing net (nesting %1): %2 leads to a contradiction"), {std::to_string(depth), candidateWords(c)}},
+                    {GW_WORDS("Ladder", "forcing net of depth %1: %2 leads to a contradiction"), {std::to_string(depth), candidateWords(c)}},
                     step.remove);
                 return true;
             }

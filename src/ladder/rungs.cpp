@@ -46,7 +46,54 @@ constexpr std::array kRungs = {
 };
 // clang-format on
 
+struct Name {
+    std::string_view id;
+    Sentence name;
+};
+
+// clang-format off
+const Name kNames[] = {
+    {"hidden-single", GW_WORDS("Technique", "hidden single")},
+    {"naked-single", GW_WORDS("Technique", "naked single")},
+    {"locked-pointing", GW_WORDS("Technique", "locked candidates (pointing)")},
+    {"locked-claiming", GW_WORDS("Technique", "locked candidates (claiming)")},
+    {"naked-pair", GW_WORDS("Technique", "naked pair")},
+    {"x-wing", GW_WORDS("Technique", "X-Wing")},
+    {"hidden-pair", GW_WORDS("Technique", "hidden pair")},
+    {"naked-triple", GW_WORDS("Technique", "naked triple")},
+    {"swordfish", GW_WORDS("Technique", "Swordfish")},
+    {"hidden-triple", GW_WORDS("Technique", "hidden triple")},
+    {"skyscraper", GW_WORDS("Technique", "Skyscraper")},
+    {"two-string-kite", GW_WORDS("Technique", "two-string kite")},
+    {"xy-wing", GW_WORDS("Technique", "XY-Wing")},
+    {"empty-rectangle", GW_WORDS("Technique", "empty rectangle")},
+    {"xyz-wing", GW_WORDS("Technique", "XYZ-Wing")},
+    {"w-wing", GW_WORDS("Technique", "W-Wing")},
+    {"unique-rectangle", GW_WORDS("Technique", "unique rectangle")},
+    {"remote-pair", GW_WORDS("Technique", "remote pair")},
+    {"finned-fish", GW_WORDS("Technique", "finned fish")},
+    {"naked-quad", GW_WORDS("Technique", "naked quadruple")},
+    {"jellyfish", GW_WORDS("Technique", "Jellyfish")},
+    {"hidden-quad", GW_WORDS("Technique", "hidden quadruple")},
+    {"bug-plus-one", GW_WORDS("Technique", "BUG+1")},
+    {"simple-colours", GW_WORDS("Technique", "simple colours")},
+    {"x-chain", GW_WORDS("Technique", "X-Chain")},
+    {"xy-chain", GW_WORDS("Technique", "XY-Chain")},
+    {"aic", GW_WORDS("Technique", "alternating inference chain")},
+    {"als-xz", GW_WORDS("Technique", "ALS-XZ")},
+    {"als-xy-wing", GW_WORDS("Technique", "ALS-XY-Wing")},
+    {"forcing-chain", GW_WORDS("Technique", "forcing chain")},
+    {"forcing-net", GW_WORDS("Technique", "forcing net")},
+};
+// clang-format on
+
 }  // namespace
+
+Words techniqueWords(std::string_view id) {
+    for (const Name& n : kNames)
+        if (n.id == id) return {n.name};
+    return Words(std::string(id));
+}
 
 std::span<const Rung> rungs() { return kRungs; }
 

@@ -21,6 +21,9 @@ struct Rung {
 std::span<const Rung> rungs();
 // The rung with this id, or null.
 const Rung* rungNamed(std::string_view id);
+// A technique's name for people, in their language ("X-Wing", "hidden single"); the id
+// itself for an id that is no rung's.
+Words techniqueWords(std::string_view id);
 
 // The finders, by family.
 // singles.cpp: Think's own sweep, hidden singles by rows, columns, boxes, then naked

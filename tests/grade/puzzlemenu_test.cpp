@@ -32,7 +32,8 @@ TEST_F(PuzzleMenu, NewPuzzleReplacesTheBoardAndOneUndoBringsItBack) {
     const Rating rating = ratePuzzle(made->puzzle);
     char score[8];
     std::snprintf(score, sizeof score, "%.1f", made->score);
-    EXPECT_EQ(outcome.english(), "New medium puzzle: score " + std::string(score) + ", hardest " + std::string(made->hardest) +
+    EXPECT_EQ(outcome.english(), "New medium puzzle: score " + std::string(score) + ", hardest technique " +
+                                     ladder::techniqueWords(made->hardest).english() +
                                      ", " + std::to_string(rating.givens) + " givens");
     EXPECT_EQ(puzzleOfBoard(game.board).digit, made->puzzle.digit);
     EXPECT_EQ(rateCommand(game).english(),
@@ -40,7 +41,7 @@ TEST_F(PuzzleMenu, NewPuzzleReplacesTheBoardAndOneUndoBringsItBack) {
                   " hidden singles, " + std::to_string(rating.nakedSingles) + " naked singles, " +
                   std::to_string(rating.subsets) + (rating.subsets == 1 ? " subset, " : " subsets, ") +
                   std::to_string(rating.trials) + (rating.trials == 1 ? " trial" : " trials") + "; level medium, score " +
-                  score + ", hardest " + std::string(made->hardest));
+                  score + ", hardest technique " + ladder::techniqueWords(made->hardest).english());
     EXPECT_TRUE(game.undoEnabled);
     game.undoCommand();
     EXPECT_TRUE(game.board.state() == before);

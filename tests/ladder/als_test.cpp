@@ -35,17 +35,17 @@ TEST(AlmostLockedSets, FindTheirSets) {
     const Case cases[] = {
         // r5c1 takes 4 or 5; if 5, box 5's r5c5, r6c6 lock 4 and 8: a 4 sits in r5c1 or r6c6.
         {"xz, a cell and two", findAlsXZ, openedBoard(kWing), {"r6c3-4"},
-         "ALS-XZ: r5c1 (4 and 5) and r5c5, r6c6 (4, 5 and 8), restricted common 5, common 4"},
+         "ALS-XZ: r5c1 (4 and 5) and r5c5, r6c6 (4, 5 and 8), restricted common digit 5, common digit 4"},
         {"xz, a cell and three", findAlsXZ, openedBoard(kWide), {"r6c3-4"},
-         "ALS-XZ: r5c1 (4 and 5) and r5c4, r5c5, r6c6 (3, 4, 5 and 8), restricted common 5, common 4"},
+         "ALS-XZ: r5c1 (4 and 5) and r5c4, r5c5, r6c6 (3, 4, 5 and 8), restricted common digit 5, common digit 4"},
         // Two cells of 3 and 7 in row 1, linked by both: each digit lies in one of
         // them, so row 1 loses both elsewhere.
         {"xz, doubly linked", findAlsXZ, openedBoard({{"r1c2", "7"}, {"r1c5", "3"}, {"r1c8", "3"}, {"r1c1", "7"}}),
-         {"r1c1-7", "r1c8-3"}, "ALS-XZ, doubly linked: r1c2 (3 and 7) and r1c5 (3 and 7), restricted commons 3 and 7"},
+         {"r1c1-7", "r1c8-3"}, "ALS-XZ, doubly linked: r1c2 (3 and 7) and r1c5 (3 and 7), restricted common digits 3 and 7"},
                 // Box 5's other 4s and 6s go with the set's own; the 3s and 5s of row 4 go too.
         {"xz, doubly linked, bigger sets", findAlsXZ, gridOf(kDoublyLinked),
          {"r4c1-3", "r4c2-5", "r5c6-4", "r5c6-6", "r6c4-6"},
-         "ALS-XZ, doubly linked: r4c3 (3 and 5) and r4c4, r4c6, r5c5 (3, 4, 5 and 6), restricted commons 3 and 5"},
+         "ALS-XZ, doubly linked: r4c3 (3 and 5) and r4c4, r4c6, r5c5 (3, 4, 5 and 6), restricted common digits 3 and 5"},
         {"xy-wing, cells", findAlsXYWing, openedBoard(kWing), {"r6c6-8"},
          "ALS-XY-Wing: r5c5 (5 and 8) and r6c3, r6c7 (3, 4 and 8) joined by r5c1 (4 and 5)"},
         {"xy-wing, bigger sets", findAlsXYWing, openedBoard(kWide), {"r6c6-8"},

@@ -153,10 +153,10 @@ void TestPuzzleMenu::rateTellsTheGradeAndWhatItTook() {
     gw::Puzzle puzzle;
     QVERIFY(gw::parsePuzzleString(kPuzzle, puzzle));
     const std::optional<gw::ladder::Path> path = gw::ladder::solvePath(gw::ladder::gridOfPuzzle(puzzle));
-    const QString rated = QStringLiteral("Grade subsets: 48 hidden singles, 16 naked singles, 19 subsets, 0 trials; level %1, score %2, hardest %3")
+    const QString rated = QStringLiteral("Grade subsets: 48 hidden singles, 16 naked singles, 19 subsets, 0 trials; level %1, score %2, hardest technique %3")
                               .arg(QString::fromLatin1(gw::ladder::levelName(path->level())))
                               .arg(path->score, 0, 'f', 1)
-                              .arg(QString::fromLatin1(path->hardest));
+                              .arg(QString::fromStdString(gw::ladder::techniqueWords(path->hardest).english()));
     item("RateMenu")->trigger();
     QCOMPARE(window_->status(), rated);
     QVERIFY(game().board.state() == before);
