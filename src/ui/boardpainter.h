@@ -4,8 +4,10 @@
 #pragma once
 
 #include "board/board.h"
+#include "board/conflicts.h"
 #include "board/layout.h"
 #include "board/words.h"
+#include "game/keptboard.h"
 #include "ui/boardink.h"
 
 #include <QImage>
@@ -25,6 +27,8 @@ struct ScreenLayer {
     std::array<Tint, gw::kCells> cellTints{};
     std::array<Tint, gw::kMarks> markTints{};
     int focusCell = -1;  // the cell framed, or -1 for no frame
+    const gw::UserColours* colours = nullptr;  // the user's colours, when there are any
+    bool conflicts = false;  // repeated digits in the problem colour, emptied cells tinted
 };
 
 class BoardPainter {

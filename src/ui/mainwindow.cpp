@@ -4,6 +4,7 @@
 #include "ui/mainwindow.h"
 
 #include "ui/boardview.h"
+#include "ui/desk.h"
 #include "ui/language.h"
 #include "ui/qtplatform.h"
 #include "ui/statusline.h"
@@ -72,6 +73,7 @@ MainWindow::MainWindow(gw::Platform* platform, QWidget* parent)
     view_->setZoom(settings().value(kZoomKey, 100).toInt());
     view_->setFocus();
     showState();
+    desk_ = new Desk(*this);
 }
 
 MainWindow::~MainWindow() {
@@ -155,7 +157,8 @@ void MainWindow::buildHelpMenu(QMenu* menu) {
     menu->addSeparator();
     addViewCommand(menu, "KeysMenu", tr("&Keys"), {}, [this] {
         // The table is said in the window's language like any message the core tells.
-        game_.platform().tell(tr(kKeysTitle).toStdString(), gw::Words{gw::Sentence{"MainWindow", kKeysText}, {}});
+        game_.platform().tell(tr(kKeysTitle).toStdString(),
+                              gw::Words{gw::Sentence{"", "%1\n%2"}, {gw::Words{gw::Sentence{"MainWindow", kKeysText}, {}}, Desk::keysWords()}});
     });
     menu->addSeparator();
     addViewCommand(menu, "AboutMenu", tr("&About Gridwinkle"), {}, [this] { showAbout(); });
@@ -208,6 +211,7 @@ void MainWindow::showOutcome(const gw::Outcome& outcome) {
     for (const gw::Tinted& mark : outcome.marks) view_->tintMark(mark.index, mark.tint);
     if (!outcome.words.empty()) setStatus(language::words(outcome.words));
     showState();
+    desk_->boardShown();
 }
 
 void MainWindow::showState() {
