@@ -644,6 +644,10 @@ Rechte Maustaste oder Strg+Klick: die nächste Farbe für einen Kandidaten; mit 
         <source>PDF document (*.pdf)</source>
         <translation>PDF-Dokument (*.pdf)</translation>
     </message>
+    <message>
+        <source>Include my &amp;colours</source>
+        <translation>Meine &amp;Farben einbeziehen</translation>
+    </message>
 </context>
 <context>
     <name>Rate</name>

@@ -644,6 +644,10 @@ Botón derecho o Ctrl+clic: el color siguiente para un candidato; con Mayús, pa
         <source>PDF document (*.pdf)</source>
         <translation>Documento PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>Include my &amp;colours</source>
+        <translation>Incluir mis &amp;colores</translation>
+    </message>
 </context>
 <context>
     <name>Rate</name>

@@ -644,6 +644,10 @@ Bouton droit ou Ctrl+clic : la couleur suivante pour un candidat ; avec Maj, pou
         <source>PDF document (*.pdf)</source>
         <translation>Document PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>Include my &amp;colours</source>
+        <translation>Inclure mes &amp;couleurs</translation>
+    </message>
 </context>
 <context>
     <name>Rate</name>

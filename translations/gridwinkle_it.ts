@@ -644,6 +644,10 @@ Tasto destro o Ctrl+clic: il colore successivo per un candidato; con Maiusc, per
         <source>PDF document (*.pdf)</source>
         <translation>Documento PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>Include my &amp;colours</source>
+        <translation>Includi i miei &amp;colori</translation>
+    </message>
 </context>
 <context>
     <name>Rate</name>

@@ -644,6 +644,10 @@ Ctrl+Alt+0: 選択マスを次の色に
         <source>PDF document (*.pdf)</source>
         <translation>PDF 文書 (*.pdf)</translation>
     </message>
+    <message>
+        <source>Include my &amp;colours</source>
+        <translation>自分の色を含める(&amp;C)</translation>
+    </message>
 </context>
 <context>
     <name>Rate</name>

@@ -644,6 +644,10 @@ Rechtermuisknop of Ctrl+klik: de volgende kleur voor een kandidaat; met Shift vo
         <source>PDF document (*.pdf)</source>
         <translation>PDF-document (*.pdf)</translation>
     </message>
+    <message>
+        <source>Include my &amp;colours</source>
+        <translation>Mijn &amp;kleuren meenemen</translation>
+    </message>
 </context>
 <context>
     <name>Rate</name>

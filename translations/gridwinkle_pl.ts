@@ -644,6 +644,10 @@ Prawy przycisk lub Ctrl+kliknięcie: następny kolor kandydata; z Shift – jego
         <source>PDF document (*.pdf)</source>
         <translation>Dokument PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>Include my &amp;colours</source>
+        <translation>Dołącz moje &amp;kolory</translation>
+    </message>
 </context>
 <context>
     <name>Rate</name>

@@ -644,6 +644,10 @@ Botão direito ou Ctrl+clique: a próxima cor para um candidato; com Shift, para
         <source>PDF document (*.pdf)</source>
         <translation>Documento PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>Include my &amp;colours</source>
+        <translation>Incluir minhas &amp;cores</translation>
+    </message>
 </context>
 <context>
     <name>Rate</name>

@@ -644,6 +644,10 @@ Ctrl+Alt+0: следующий цвет активной клетки
         <source>PDF document (*.pdf)</source>
         <translation>Документ PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>Include my &amp;colours</source>
+        <translation>Включить мои &amp;цвета</translation>
+    </message>
 </context>
 <context>
     <name>Rate</name>

@@ -644,6 +644,10 @@ Ctrl+Alt+0：焦点格换下一种颜色
         <source>PDF document (*.pdf)</source>
         <translation>PDF 文档 (*.pdf)</translation>
     </message>
+    <message>
+        <source>Include my &amp;colours</source>
+        <translation>包含我的颜色(&amp;C)</translation>
+    </message>
 </context>
 <context>
     <name>Rate</name>

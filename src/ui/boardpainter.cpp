@@ -97,7 +97,7 @@ void BoardPainter::paint(QPainter& painter, double scale) const {
     painter.fillRect(grid.rect(QRect(QPoint(0, 0), layoutSize())), ink.face);
 
     // A highlight wins over the user's colours, a candidate's colour over its cell's.
-    const gw::UserColours* colours = layer ? layer->colours : nullptr;
+    const gw::UserColours* colours = layer ? layer->colours : printedColours_;
     const gw::Conflicts conflicts = layer && layer->conflicts ? gw::findConflicts(board_) : gw::Conflicts{};
     const auto cellColour = [&](int k) { return colours ? colours->cells[k] : 0; };
 

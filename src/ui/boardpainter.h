@@ -35,10 +35,10 @@ class BoardPainter {
 public:
     // Paints `board` with `overlay` over it, in the colours of `palette`. With a layer it
     // paints the screen's picture; without, the printed one (the board alone, dark on
-    // white where the theme is dark).
+    // white where the theme is dark, with the user's colours only when they are given).
     BoardPainter(const gw::Board& board, const gw::Overlay& overlay, const QPalette& palette,
-                 const ScreenLayer* layer = nullptr)
-        : board_(board), overlay_(overlay), palette_(palette), layer_(layer) {}
+                 const ScreenLayer* layer = nullptr, const gw::UserColours* printedColours = nullptr)
+        : board_(board), overlay_(overlay), palette_(palette), layer_(layer), printedColours_(printedColours) {}
 
     // The client area as laid out, in pixels at 100 %: 464 × 467.
     static QSize layoutSize();
@@ -68,4 +68,5 @@ private:
     const gw::Overlay& overlay_;
     QPalette palette_;
     const ScreenLayer* layer_;
+    const gw::UserColours* printedColours_;
 };

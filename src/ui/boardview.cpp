@@ -30,7 +30,9 @@ BoardPainter BoardView::screenPainter() const {
     return BoardPainter(game_.board, game_.overlay, palette(), &layer_);
 }
 
-BoardPainter BoardView::printPainter() const { return BoardPainter(game_.board, game_.overlay, palette()); }
+BoardPainter BoardView::printPainter() const {
+    return BoardPainter(game_.board, game_.overlay, palette(), nullptr, printColours_ && hasUserColours() ? layer_.colours : nullptr);
+}
 
 void BoardView::setZoom(int percent) {
     if (percent == zoom_ || std::find(kZoomSteps.begin(), kZoomSteps.end(), percent) == kZoomSteps.end()) return;

@@ -76,6 +76,9 @@ public:
     bool showsConflicts() const { return layer_.conflicts; }
     void setUserColours(const gw::UserColours* colours);
     void setColouring(bool on) { colouring_ = on; }
+    bool hasUserColours() const { return layer_.colours && !layer_.colours->empty(); }
+    // Print and Export show the user's colours only when the user asks for them.
+    void setPrintColours(bool on) { printColours_ = on; }
     bool colouring() const { return colouring_; }
     // Tells assistive technology about every cell that reads differently since the last
     // call; the window calls this after each command and gesture.
@@ -122,6 +125,7 @@ private:
     int focusCell_ = 0;  // r1c1
     bool frameShown_ = false;
     bool colouring_ = false;
+    bool printColours_ = false;
     bool colouredLeft_ = false;  // the left button's press coloured: its release is no click
     std::array<QString, gw::kCells> readings_;  // as last announced
     mutable QImage frame_;  // the last screen picture, reused while its size holds

@@ -10,6 +10,7 @@
 #include "ui/language.h"
 #include "ui/mainwindow.h"
 #include "ui/preferences.h"
+#include "ui/qtplatform.h"
 #include "uitest.h"
 
 #include <QAction>
@@ -18,6 +19,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -83,6 +86,7 @@ private slots:
     void conflictsShownAndRead();
     void coloursByButtonAndKeys();
     void coloursGoWithTheBoard();
+    void printAndExportOfferTheColours();
     void clockCountsWhileActiveAndTellsTheFinishOnce();
     void keptBoardComesBack();
     void keptBoardWrittenWholeOrNotAtAll();
@@ -290,6 +294,42 @@ void TestDesk::coloursGoWithTheBoard() {
     QVERIFY2(desk()->colours().empty(), "New Puzzle");
 }
 
+void TestDesk::printAndExportOfferTheColours() {
+    QtPlatform qt(window_.get());
+    qt.setView(view());
+    QImage page(400, 400, QImage::Format_RGB32);
+    qt.setPrintTarget(&page);
+    // Answers Print's or Export's question with Yes, the colours' box as given; whether
+    // the box was there.
+    const auto ask = [&](const char* title, bool include) {
+        auto offered = std::make_shared<bool>(false);
+        uitest::whenModal<QMessageBox>([offered, include](QMessageBox* box) {
+            *offered = box->checkBox() != nullptr;
+            if (*offered) box->checkBox()->setChecked(include);
+            box->button(QMessageBox::Yes)->click();
+        });
+        const gw::Answer answer = qt.ask(title, "Print small numbers?", gw::Buttons::YesNoCancel);
+        return answer == gw::Answer::Yes && *offered;
+    };
+    const QColor coloured = userMarkColour(1);
+    const auto printedColour = [&] {
+        page.fill(Qt::white);
+        return qt.print().empty() && pixelsOf(page, page.rect(), coloured) > 0;
+    };
+
+    QVERIFY2(!ask("Print Gridwinkle", true), "no colours on the board, no box: the question as ever");
+    switchOn(&Preferences::colouring);
+    QTest::mouseClick(view(), Qt::RightButton, {}, uitest::markCentre(game(), uitest::mark(5, 5, 5)));
+    QVERIFY(ask("Print Gridwinkle", true));
+    QVERIFY(printedColour());
+    QVERIFY(ask("Print Gridwinkle", false));
+    QVERIFY(!printedColour());
+    QVERIFY(ask("Export Gridwinkle", true));
+    QVERIFY(pixelsOf(view()->printPainter().image(1.0), QRect(0, 0, 464, 467), coloured) > 0);
+    QVERIFY2(!ask("Reset Gridwinkle?", true), "other questions offer nothing");
+    QCOMPARE(pixelsOf(view()->printPainter().image(1.0), QRect(0, 0, 464, 467), coloured), 0);
+}
+
 void TestDesk::clockCountsWhileActiveAndTellsTheFinishOnce() {
     auto* label = window_->findChild<QLabel*>("ClockLabel");
     now_ = 65'000;
@@ -358,23 +398,30 @@ void TestDesk::keptBoardComesBack() {
 void TestDesk::keptBoardWrittenWholeOrNotAtAll() {
     switchOn(&Preferences::reopenLastBoard);
     uitest::enterPuzzle(game(), kPuzzle);
-    QVERIFY(desk()->keepBoard());
     const QString path = Desk::keptBoardPath();
+    const QString folder = QFileInfo(path).path();
+    QVERIFY(QDir().mkpath(folder));
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write(QByteArray(100'000, 'x'));  // longer than a kept board
+    old.close();
+
+    now_ = 5'000;
+    QVERIFY(desk()->keepBoard());
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray written = file.readAll();
+    QCOMPARE(file.readAll().toStdString(), gw::encodeKeptBoard(game().board, desk()->colours(), 5'000));
     file.close();
-    QVERIFY(written.startsWith("Gridwinkle kept board 1\r\n"));
-    QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files), QStringList{"lastboard.gwk"});  // no temporary left
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"lastboard.gwk"});  // no temporary left
 
-    // A folder where nothing can be written: the old file stays as it was.
-    const QString folder = QFileInfo(path).path();
-    QFile::remove(path);
+    // Where its folder cannot be made, nothing is written, and nothing is left behind.
+    QVERIFY(QFile::remove(path));
     QVERIFY(QDir().rmdir(folder));
     QFile blocker(folder);  // a file where the folder should be
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     QVERIFY(!desk()->keepBoard());
+    QCOMPARE(QFileInfo(folder).size(), 0);
     QVERIFY(QFile::remove(folder));
 }
 
