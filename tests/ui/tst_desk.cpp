@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -373,7 +374,9 @@ void TestDesk::keptBoardComesBack() {
     const gw::BoardState board = game().board.state();
     const gw::UserColours colours = desk()->colours();
 
-    QVERIFY(desk()->keepBoard());  // as the program's end does
+    // The program's end writes it.
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
     restart();
     desk()->reopenKeptBoard();
     QCOMPARE(game().board.state(), board);
