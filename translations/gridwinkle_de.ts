@@ -15,6 +15,10 @@
         <source>candidates %1</source>
         <translation>Kandidaten %1</translation>
     </message>
+    <message>
+        <source>%1, conflict</source>
+        <translation>%1, Konflikt</translation>
+    </message>
 </context>
 <context>
     <name>BoardView</name>
@@ -85,6 +89,29 @@
     <message>
         <source>several</source>
         <translation>mehrere</translation>
+    </message>
+</context>
+<context>
+    <name>Desk</name>
+    <message>
+        <source>P&amp;references...</source>
+        <translation>Ein&amp;stellungen...</translation>
+    </message>
+    <message>
+        <source>Clear Colo&amp;urs</source>
+        <translation>Farben &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>Solved in %1</source>
+        <translation>Gelöst in %1</translation>
+    </message>
+    <message>
+        <source>The board of the last run could not be read (%1); it is set aside as %2</source>
+        <translation>Das Brett der letzten Sitzung war nicht lesbar (%1); es wurde als %2 beiseitegelegt</translation>
+    </message>
+    <message>
+        <source>The board of the last run is back</source>
+        <translation>Das Brett der letzten Sitzung ist wieder da</translation>
     </message>
 </context>
 <context>
@@ -370,6 +397,17 @@ Strg++ oder Strg+=, Strg+-, Strg+0: vergrößern, verkleinern, Originalgröße</
         <source>New puzzle cancelled</source>
         <translation>Neues Rätsel abgebrochen</translation>
     </message>
+    <message>
+        <source>With colouring on in Preferences:
+Ctrl+Alt+1 to 9: the next colour for that candidate of the focus cell
+Ctrl+Alt+0: the next colour for the focus cell
+Right button or Ctrl+click: the next colour for a candidate; with Shift, for its cell</source>
+        <extracomment>Help → Keys, after the table of keys: the keys that colour, with colouring switched on.</extracomment>
+        <translation>Mit eingeschaltetem Färben in den Einstellungen:
+Strg+Alt+1 bis 9: die nächste Farbe für diesen Kandidaten der Fokuszelle
+Strg+Alt+0: die nächste Farbe für die Fokuszelle
+Rechte Maustaste oder Strg+Klick: die nächste Farbe für einen Kandidaten; mit Umschalt für seine Zelle</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -440,6 +478,61 @@ Strg++ oder Strg+=, Strg+-, Strg+0: vergrößern, verkleinern, Originalgröße</
     <message>
         <source>there is no printer</source>
         <translation>es gibt keinen Drucker</translation>
+    </message>
+    <message>
+        <source>the kept board is damaged: %1</source>
+        <translation>das aufbewahrte Brett ist beschädigt: %1</translation>
+    </message>
+    <message>
+        <source>it is not a kept board</source>
+        <translation>es ist kein aufbewahrtes Brett</translation>
+    </message>
+    <message>
+        <source>its clock is missing</source>
+        <translation>seine Uhr fehlt</translation>
+    </message>
+    <message>
+        <source>its colours are missing</source>
+        <translation>seine Farben fehlen</translation>
+    </message>
+    <message>
+        <source>it is too long</source>
+        <translation>es ist zu lang</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesDialog</name>
+    <message>
+        <source>Show &amp;conflicts</source>
+        <translation>&amp;Konflikte zeigen</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ock</source>
+        <translation>&amp;Uhr</translation>
+    </message>
+    <message>
+        <source>&amp;Reopen the last board at start</source>
+        <translation>Das letzte Brett beim Start wieder ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>Colour ca&amp;ndidates and cells with the right button or Ctrl+click</source>
+        <translation>Kandidaten und Zellen mit der rechten Maustaste oder Strg+Klick f&amp;ärben</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>The system&apos;s language</source>
+        <translation>Sprache des Systems</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Sprache:</translation>
+    </message>
+    <message>
+        <source>The language changes at the next start.</source>
+        <translation>Die Sprache wechselt beim nächsten Start.</translation>
     </message>
 </context>
 <context>
@@ -550,6 +643,10 @@ Strg++ oder Strg+=, Strg+-, Strg+0: vergrößern, verkleinern, Originalgröße</
     <message>
         <source>PDF document (*.pdf)</source>
         <translation>PDF-Dokument (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Include my &amp;colours</source>
+        <translation>Meine &amp;Farben einbeziehen</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,10 @@
         <source>candidates %1</source>
         <translation>candidatos %1</translation>
     </message>
+    <message>
+        <source>%1, conflict</source>
+        <translation>%1, conflicto</translation>
+    </message>
 </context>
 <context>
     <name>BoardView</name>
@@ -85,6 +89,29 @@
     <message>
         <source>several</source>
         <translation>varias</translation>
+    </message>
+</context>
+<context>
+    <name>Desk</name>
+    <message>
+        <source>P&amp;references...</source>
+        <translation>P&amp;referencias...</translation>
+    </message>
+    <message>
+        <source>Clear Colo&amp;urs</source>
+        <translation>Quitar co&amp;lores</translation>
+    </message>
+    <message>
+        <source>Solved in %1</source>
+        <translation>Resuelto en %1</translation>
+    </message>
+    <message>
+        <source>The board of the last run could not be read (%1); it is set aside as %2</source>
+        <translation>No se pudo leer el tablero de la última sesión (%1); se ha apartado como %2</translation>
+    </message>
+    <message>
+        <source>The board of the last run is back</source>
+        <translation>El tablero de la última sesión ha vuelto</translation>
     </message>
 </context>
 <context>
@@ -370,6 +397,17 @@ Ctrl++ o Ctrl+=, Ctrl+-, Ctrl+0: ampliar, reducir, tamaño real</translation>
         <source>New puzzle cancelled</source>
         <translation>Puzle nuevo cancelado</translation>
     </message>
+    <message>
+        <source>With colouring on in Preferences:
+Ctrl+Alt+1 to 9: the next colour for that candidate of the focus cell
+Ctrl+Alt+0: the next colour for the focus cell
+Right button or Ctrl+click: the next colour for a candidate; with Shift, for its cell</source>
+        <extracomment>Help → Keys, after the table of keys: the keys that colour, with colouring switched on.</extracomment>
+        <translation>Con el coloreado activado en Preferencias:
+Ctrl+Alt+1 a 9: el color siguiente para ese candidato de la celda activa
+Ctrl+Alt+0: el color siguiente para la celda activa
+Botón derecho o Ctrl+clic: el color siguiente para un candidato; con Mayús, para su celda</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -440,6 +478,61 @@ Ctrl++ o Ctrl+=, Ctrl+-, Ctrl+0: ampliar, reducir, tamaño real</translation>
     <message>
         <source>there is no printer</source>
         <translation>no hay ninguna impresora</translation>
+    </message>
+    <message>
+        <source>the kept board is damaged: %1</source>
+        <translation>el tablero guardado está dañado: %1</translation>
+    </message>
+    <message>
+        <source>it is not a kept board</source>
+        <translation>no es un tablero guardado</translation>
+    </message>
+    <message>
+        <source>its clock is missing</source>
+        <translation>falta su reloj</translation>
+    </message>
+    <message>
+        <source>its colours are missing</source>
+        <translation>faltan sus colores</translation>
+    </message>
+    <message>
+        <source>it is too long</source>
+        <translation>es demasiado largo</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesDialog</name>
+    <message>
+        <source>Show &amp;conflicts</source>
+        <translation>Mostrar &amp;conflictos</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ock</source>
+        <translation>R&amp;eloj</translation>
+    </message>
+    <message>
+        <source>&amp;Reopen the last board at start</source>
+        <translation>&amp;Reabrir el último tablero al iniciar</translation>
+    </message>
+    <message>
+        <source>Colour ca&amp;ndidates and cells with the right button or Ctrl+click</source>
+        <translation>Colorear ca&amp;ndidatos y celdas con el botón derecho o Ctrl+clic</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferencias</translation>
+    </message>
+    <message>
+        <source>The system&apos;s language</source>
+        <translation>Idioma del sistema</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Idioma:</translation>
+    </message>
+    <message>
+        <source>The language changes at the next start.</source>
+        <translation>El idioma cambia en el próximo inicio.</translation>
     </message>
 </context>
 <context>
@@ -550,6 +643,10 @@ Ctrl++ o Ctrl+=, Ctrl+-, Ctrl+0: ampliar, reducir, tamaño real</translation>
     <message>
         <source>PDF document (*.pdf)</source>
         <translation>Documento PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Include my &amp;colours</source>
+        <translation>Incluir mis &amp;colores</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,10 @@
         <source>candidates %1</source>
         <translation>candidats %1</translation>
     </message>
+    <message>
+        <source>%1, conflict</source>
+        <translation>%1, conflit</translation>
+    </message>
 </context>
 <context>
     <name>BoardView</name>
@@ -85,6 +89,29 @@
     <message>
         <source>several</source>
         <translation>plusieurs</translation>
+    </message>
+</context>
+<context>
+    <name>Desk</name>
+    <message>
+        <source>P&amp;references...</source>
+        <translation>P&amp;références...</translation>
+    </message>
+    <message>
+        <source>Clear Colo&amp;urs</source>
+        <translation>Effacer les co&amp;uleurs</translation>
+    </message>
+    <message>
+        <source>Solved in %1</source>
+        <translation>Résolu en %1</translation>
+    </message>
+    <message>
+        <source>The board of the last run could not be read (%1); it is set aside as %2</source>
+        <translation>La grille de la dernière session est illisible (%1) ; elle est mise de côté sous le nom %2</translation>
+    </message>
+    <message>
+        <source>The board of the last run is back</source>
+        <translation>La grille de la dernière session est de retour</translation>
     </message>
 </context>
 <context>
@@ -370,6 +397,17 @@ Ctrl++ ou Ctrl+=, Ctrl+-, Ctrl+0 : zoom avant, zoom arrière, taille réelle</tr
         <source>New puzzle cancelled</source>
         <translation>Nouvelle grille annulée</translation>
     </message>
+    <message>
+        <source>With colouring on in Preferences:
+Ctrl+Alt+1 to 9: the next colour for that candidate of the focus cell
+Ctrl+Alt+0: the next colour for the focus cell
+Right button or Ctrl+click: the next colour for a candidate; with Shift, for its cell</source>
+        <extracomment>Help → Keys, after the table of keys: the keys that colour, with colouring switched on.</extracomment>
+        <translation>Avec la coloration activée dans les Préférences :
+Ctrl+Alt+1 à 9 : la couleur suivante pour ce candidat de la case active
+Ctrl+Alt+0 : la couleur suivante pour la case active
+Bouton droit ou Ctrl+clic : la couleur suivante pour un candidat ; avec Maj, pour sa case</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -440,6 +478,61 @@ Ctrl++ ou Ctrl+=, Ctrl+-, Ctrl+0 : zoom avant, zoom arrière, taille réelle</tr
     <message>
         <source>there is no printer</source>
         <translation>il n&apos;y a pas d&apos;imprimante</translation>
+    </message>
+    <message>
+        <source>the kept board is damaged: %1</source>
+        <translation>la grille conservée est abîmée : %1</translation>
+    </message>
+    <message>
+        <source>it is not a kept board</source>
+        <translation>ce n&apos;est pas une grille conservée</translation>
+    </message>
+    <message>
+        <source>its clock is missing</source>
+        <translation>son chronomètre manque</translation>
+    </message>
+    <message>
+        <source>its colours are missing</source>
+        <translation>ses couleurs manquent</translation>
+    </message>
+    <message>
+        <source>it is too long</source>
+        <translation>elle est trop longue</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesDialog</name>
+    <message>
+        <source>Show &amp;conflicts</source>
+        <translation>Afficher les &amp;conflits</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ock</source>
+        <translation>C&amp;hronomètre</translation>
+    </message>
+    <message>
+        <source>&amp;Reopen the last board at start</source>
+        <translation>&amp;Rouvrir la dernière grille au démarrage</translation>
+    </message>
+    <message>
+        <source>Colour ca&amp;ndidates and cells with the right button or Ctrl+click</source>
+        <translation>Colorer ca&amp;ndidats et cases avec le bouton droit ou Ctrl+clic</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>The system&apos;s language</source>
+        <translation>Langue du système</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Langue :</translation>
+    </message>
+    <message>
+        <source>The language changes at the next start.</source>
+        <translation>La langue change au prochain démarrage.</translation>
     </message>
 </context>
 <context>
@@ -550,6 +643,10 @@ Ctrl++ ou Ctrl+=, Ctrl+-, Ctrl+0 : zoom avant, zoom arrière, taille réelle</tr
     <message>
         <source>PDF document (*.pdf)</source>
         <translation>Document PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Include my &amp;colours</source>
+        <translation>Inclure mes &amp;couleurs</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,10 @@
         <source>candidates %1</source>
         <translation>candidati %1</translation>
     </message>
+    <message>
+        <source>%1, conflict</source>
+        <translation>%1, conflitto</translation>
+    </message>
 </context>
 <context>
     <name>BoardView</name>
@@ -85,6 +89,29 @@
     <message>
         <source>several</source>
         <translation>diverse</translation>
+    </message>
+</context>
+<context>
+    <name>Desk</name>
+    <message>
+        <source>P&amp;references...</source>
+        <translation>P&amp;referenze...</translation>
+    </message>
+    <message>
+        <source>Clear Colo&amp;urs</source>
+        <translation>Togli i co&amp;lori</translation>
+    </message>
+    <message>
+        <source>Solved in %1</source>
+        <translation>Risolto in %1</translation>
+    </message>
+    <message>
+        <source>The board of the last run could not be read (%1); it is set aside as %2</source>
+        <translation>Impossibile leggere la griglia dell&apos;ultima sessione (%1); è stata messa da parte come %2</translation>
+    </message>
+    <message>
+        <source>The board of the last run is back</source>
+        <translation>La griglia dell&apos;ultima sessione è tornata</translation>
     </message>
 </context>
 <context>
@@ -370,6 +397,17 @@ Ctrl++ o Ctrl+=, Ctrl+-, Ctrl+0: ingrandisci, riduci, dimensione reale</translat
         <source>New puzzle cancelled</source>
         <translation>Nuovo schema annullato</translation>
     </message>
+    <message>
+        <source>With colouring on in Preferences:
+Ctrl+Alt+1 to 9: the next colour for that candidate of the focus cell
+Ctrl+Alt+0: the next colour for the focus cell
+Right button or Ctrl+click: the next colour for a candidate; with Shift, for its cell</source>
+        <extracomment>Help → Keys, after the table of keys: the keys that colour, with colouring switched on.</extracomment>
+        <translation>Con la colorazione attiva nelle Preferenze:
+Ctrl+Alt+1 a 9: il colore successivo per quel candidato della cella attiva
+Ctrl+Alt+0: il colore successivo per la cella attiva
+Tasto destro o Ctrl+clic: il colore successivo per un candidato; con Maiusc, per la sua cella</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -440,6 +478,61 @@ Ctrl++ o Ctrl+=, Ctrl+-, Ctrl+0: ingrandisci, riduci, dimensione reale</translat
     <message>
         <source>there is no printer</source>
         <translation>non c&apos;è nessuna stampante</translation>
+    </message>
+    <message>
+        <source>the kept board is damaged: %1</source>
+        <translation>la griglia conservata è danneggiata: %1</translation>
+    </message>
+    <message>
+        <source>it is not a kept board</source>
+        <translation>non è una griglia conservata</translation>
+    </message>
+    <message>
+        <source>its clock is missing</source>
+        <translation>manca il suo orologio</translation>
+    </message>
+    <message>
+        <source>its colours are missing</source>
+        <translation>mancano i suoi colori</translation>
+    </message>
+    <message>
+        <source>it is too long</source>
+        <translation>è troppo lunga</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesDialog</name>
+    <message>
+        <source>Show &amp;conflicts</source>
+        <translation>Mostra i &amp;conflitti</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ock</source>
+        <translation>&amp;Orologio</translation>
+    </message>
+    <message>
+        <source>&amp;Reopen the last board at start</source>
+        <translation>&amp;Riapri l&apos;ultima griglia all&apos;avvio</translation>
+    </message>
+    <message>
+        <source>Colour ca&amp;ndidates and cells with the right button or Ctrl+click</source>
+        <translation>Colora ca&amp;ndidati e celle con il tasto destro o Ctrl+clic</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferenze</translation>
+    </message>
+    <message>
+        <source>The system&apos;s language</source>
+        <translation>Lingua del sistema</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Lingua:</translation>
+    </message>
+    <message>
+        <source>The language changes at the next start.</source>
+        <translation>La lingua cambia al prossimo avvio.</translation>
     </message>
 </context>
 <context>
@@ -550,6 +643,10 @@ Ctrl++ o Ctrl+=, Ctrl+-, Ctrl+0: ingrandisci, riduci, dimensione reale</translat
     <message>
         <source>PDF document (*.pdf)</source>
         <translation>Documento PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Include my &amp;colours</source>
+        <translation>Includi i miei &amp;colori</translation>
     </message>
 </context>
 <context>

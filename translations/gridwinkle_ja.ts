@@ -15,6 +15,10 @@
         <source>candidates %1</source>
         <translation>候補 %1</translation>
     </message>
+    <message>
+        <source>%1, conflict</source>
+        <translation>%1、矛盾</translation>
+    </message>
 </context>
 <context>
     <name>BoardView</name>
@@ -85,6 +89,29 @@
     <message>
         <source>several</source>
         <translation>複数</translation>
+    </message>
+</context>
+<context>
+    <name>Desk</name>
+    <message>
+        <source>P&amp;references...</source>
+        <translation>設定(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>Clear Colo&amp;urs</source>
+        <translation>色を消去(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Solved in %1</source>
+        <translation>%1 で解けました</translation>
+    </message>
+    <message>
+        <source>The board of the last run could not be read (%1); it is set aside as %2</source>
+        <translation>前回の盤面を読み込めませんでした (%1)。%2 として退避しました</translation>
+    </message>
+    <message>
+        <source>The board of the last run is back</source>
+        <translation>前回の盤面を復元しました</translation>
     </message>
 </context>
 <context>
@@ -370,6 +397,17 @@ Ctrl++ または Ctrl+=, Ctrl+-, Ctrl+0: 拡大、縮小、実際のサイズ</t
         <source>New puzzle cancelled</source>
         <translation>新しいパズルの作成を中止しました</translation>
     </message>
+    <message>
+        <source>With colouring on in Preferences:
+Ctrl+Alt+1 to 9: the next colour for that candidate of the focus cell
+Ctrl+Alt+0: the next colour for the focus cell
+Right button or Ctrl+click: the next colour for a candidate; with Shift, for its cell</source>
+        <extracomment>Help → Keys, after the table of keys: the keys that colour, with colouring switched on.</extracomment>
+        <translation>設定で色付けがオンのとき:
+Ctrl+Alt+1～9: 選択マスのその候補を次の色に
+Ctrl+Alt+0: 選択マスを次の色に
+右ボタンまたは Ctrl+クリック: 候補を次の色に。Shift を押すとそのマスを</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -440,6 +478,61 @@ Ctrl++ または Ctrl+=, Ctrl+-, Ctrl+0: 拡大、縮小、実際のサイズ</t
     <message>
         <source>there is no printer</source>
         <translation>プリンターがありません</translation>
+    </message>
+    <message>
+        <source>the kept board is damaged: %1</source>
+        <translation>保存された盤面が壊れています: %1</translation>
+    </message>
+    <message>
+        <source>it is not a kept board</source>
+        <translation>保存された盤面ではありません</translation>
+    </message>
+    <message>
+        <source>its clock is missing</source>
+        <translation>時計がありません</translation>
+    </message>
+    <message>
+        <source>its colours are missing</source>
+        <translation>色がありません</translation>
+    </message>
+    <message>
+        <source>it is too long</source>
+        <translation>長すぎます</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesDialog</name>
+    <message>
+        <source>Show &amp;conflicts</source>
+        <translation>矛盾を表示(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ock</source>
+        <translation>時計(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Reopen the last board at start</source>
+        <translation>起動時に前回の盤面を開く(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Colour ca&amp;ndidates and cells with the right button or Ctrl+click</source>
+        <translation>右ボタンまたは Ctrl+クリックで候補とマスに色を付ける(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>The system&apos;s language</source>
+        <translation>システムの言語</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>言語(&amp;L):</translation>
+    </message>
+    <message>
+        <source>The language changes at the next start.</source>
+        <translation>言語は次回の起動時に変わります。</translation>
     </message>
 </context>
 <context>
@@ -550,6 +643,10 @@ Ctrl++ または Ctrl+=, Ctrl+-, Ctrl+0: 拡大、縮小、実際のサイズ</t
     <message>
         <source>PDF document (*.pdf)</source>
         <translation>PDF 文書 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Include my &amp;colours</source>
+        <translation>自分の色を含める(&amp;C)</translation>
     </message>
 </context>
 <context>

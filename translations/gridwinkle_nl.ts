@@ -15,6 +15,10 @@
         <source>candidates %1</source>
         <translation>kandidaten %1</translation>
     </message>
+    <message>
+        <source>%1, conflict</source>
+        <translation>%1, conflict</translation>
+    </message>
 </context>
 <context>
     <name>BoardView</name>
@@ -85,6 +89,29 @@
     <message>
         <source>several</source>
         <translation>meerdere</translation>
+    </message>
+</context>
+<context>
+    <name>Desk</name>
+    <message>
+        <source>P&amp;references...</source>
+        <translation>&amp;Voorkeuren...</translation>
+    </message>
+    <message>
+        <source>Clear Colo&amp;urs</source>
+        <translation>Kl&amp;euren wissen</translation>
+    </message>
+    <message>
+        <source>Solved in %1</source>
+        <translation>Opgelost in %1</translation>
+    </message>
+    <message>
+        <source>The board of the last run could not be read (%1); it is set aside as %2</source>
+        <translation>Het bord van de vorige keer kon niet gelezen worden (%1); het is apart gezet als %2</translation>
+    </message>
+    <message>
+        <source>The board of the last run is back</source>
+        <translation>Het bord van de vorige keer is terug</translation>
     </message>
 </context>
 <context>
@@ -370,6 +397,17 @@ Ctrl++ of Ctrl+=, Ctrl+-, Ctrl+0: inzoomen, uitzoomen, ware grootte</translation
         <source>New puzzle cancelled</source>
         <translation>Nieuwe puzzel geannuleerd</translation>
     </message>
+    <message>
+        <source>With colouring on in Preferences:
+Ctrl+Alt+1 to 9: the next colour for that candidate of the focus cell
+Ctrl+Alt+0: the next colour for the focus cell
+Right button or Ctrl+click: the next colour for a candidate; with Shift, for its cell</source>
+        <extracomment>Help → Keys, after the table of keys: the keys that colour, with colouring switched on.</extracomment>
+        <translation>Met kleuren aan in Voorkeuren:
+Ctrl+Alt+1 tot 9: de volgende kleur voor die kandidaat van de actieve cel
+Ctrl+Alt+0: de volgende kleur voor de actieve cel
+Rechtermuisknop of Ctrl+klik: de volgende kleur voor een kandidaat; met Shift voor zijn cel</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -440,6 +478,61 @@ Ctrl++ of Ctrl+=, Ctrl+-, Ctrl+0: inzoomen, uitzoomen, ware grootte</translation
     <message>
         <source>there is no printer</source>
         <translation>er is geen printer</translation>
+    </message>
+    <message>
+        <source>the kept board is damaged: %1</source>
+        <translation>het bewaarde bord is beschadigd: %1</translation>
+    </message>
+    <message>
+        <source>it is not a kept board</source>
+        <translation>het is geen bewaard bord</translation>
+    </message>
+    <message>
+        <source>its clock is missing</source>
+        <translation>de klok ontbreekt</translation>
+    </message>
+    <message>
+        <source>its colours are missing</source>
+        <translation>de kleuren ontbreken</translation>
+    </message>
+    <message>
+        <source>it is too long</source>
+        <translation>het is te lang</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesDialog</name>
+    <message>
+        <source>Show &amp;conflicts</source>
+        <translation>&amp;Conflicten tonen</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ock</source>
+        <translation>&amp;Klok</translation>
+    </message>
+    <message>
+        <source>&amp;Reopen the last board at start</source>
+        <translation>Het laatste bord bij het starten &amp;heropenen</translation>
+    </message>
+    <message>
+        <source>Colour ca&amp;ndidates and cells with the right button or Ctrl+click</source>
+        <translation>Ka&amp;ndidaten en cellen kleuren met de rechtermuisknop of Ctrl+klik</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Voorkeuren</translation>
+    </message>
+    <message>
+        <source>The system&apos;s language</source>
+        <translation>Taal van het systeem</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Taal:</translation>
+    </message>
+    <message>
+        <source>The language changes at the next start.</source>
+        <translation>De taal verandert bij de volgende start.</translation>
     </message>
 </context>
 <context>
@@ -550,6 +643,10 @@ Ctrl++ of Ctrl+=, Ctrl+-, Ctrl+0: inzoomen, uitzoomen, ware grootte</translation
     <message>
         <source>PDF document (*.pdf)</source>
         <translation>PDF-document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Include my &amp;colours</source>
+        <translation>Mijn &amp;kleuren meenemen</translation>
     </message>
 </context>
 <context>

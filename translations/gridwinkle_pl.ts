@@ -15,6 +15,10 @@
         <source>candidates %1</source>
         <translation>kandydaci %1</translation>
     </message>
+    <message>
+        <source>%1, conflict</source>
+        <translation>%1, konflikt</translation>
+    </message>
 </context>
 <context>
     <name>BoardView</name>
@@ -85,6 +89,29 @@
     <message>
         <source>several</source>
         <translation>kilka</translation>
+    </message>
+</context>
+<context>
+    <name>Desk</name>
+    <message>
+        <source>P&amp;references...</source>
+        <translation>P&amp;referencje...</translation>
+    </message>
+    <message>
+        <source>Clear Colo&amp;urs</source>
+        <translation>Usuń k&amp;olory</translation>
+    </message>
+    <message>
+        <source>Solved in %1</source>
+        <translation>Rozwiązano w %1</translation>
+    </message>
+    <message>
+        <source>The board of the last run could not be read (%1); it is set aside as %2</source>
+        <translation>Nie udało się odczytać planszy z ostatniej sesji (%1); odłożono ją jako %2</translation>
+    </message>
+    <message>
+        <source>The board of the last run is back</source>
+        <translation>Plansza z ostatniej sesji wróciła</translation>
     </message>
 </context>
 <context>
@@ -370,6 +397,17 @@ Ctrl++ lub Ctrl+=, Ctrl+-, Ctrl+0: powiększ, pomniejsz, rozmiar rzeczywisty</tr
         <source>New puzzle cancelled</source>
         <translation>Tworzenie łamigłówki przerwane</translation>
     </message>
+    <message>
+        <source>With colouring on in Preferences:
+Ctrl+Alt+1 to 9: the next colour for that candidate of the focus cell
+Ctrl+Alt+0: the next colour for the focus cell
+Right button or Ctrl+click: the next colour for a candidate; with Shift, for its cell</source>
+        <extracomment>Help → Keys, after the table of keys: the keys that colour, with colouring switched on.</extracomment>
+        <translation>Z kolorowaniem włączonym w Preferencjach:
+Ctrl+Alt+1 do 9: następny kolor tego kandydata w aktywnej komórce
+Ctrl+Alt+0: następny kolor aktywnej komórki
+Prawy przycisk lub Ctrl+kliknięcie: następny kolor kandydata; z Shift – jego komórki</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -440,6 +478,61 @@ Ctrl++ lub Ctrl+=, Ctrl+-, Ctrl+0: powiększ, pomniejsz, rozmiar rzeczywisty</tr
     <message>
         <source>there is no printer</source>
         <translation>brak drukarki</translation>
+    </message>
+    <message>
+        <source>the kept board is damaged: %1</source>
+        <translation>zachowana plansza jest uszkodzona: %1</translation>
+    </message>
+    <message>
+        <source>it is not a kept board</source>
+        <translation>to nie jest zachowana plansza</translation>
+    </message>
+    <message>
+        <source>its clock is missing</source>
+        <translation>brakuje jej zegara</translation>
+    </message>
+    <message>
+        <source>its colours are missing</source>
+        <translation>brakuje jej kolorów</translation>
+    </message>
+    <message>
+        <source>it is too long</source>
+        <translation>jest za długa</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesDialog</name>
+    <message>
+        <source>Show &amp;conflicts</source>
+        <translation>Pokazuj &amp;konflikty</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ock</source>
+        <translation>&amp;Zegar</translation>
+    </message>
+    <message>
+        <source>&amp;Reopen the last board at start</source>
+        <translation>&amp;Otwieraj ostatnią planszę przy starcie</translation>
+    </message>
+    <message>
+        <source>Colour ca&amp;ndidates and cells with the right button or Ctrl+click</source>
+        <translation>Koloruj ka&amp;ndydatów i komórki prawym przyciskiem lub Ctrl+kliknięciem</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferencje</translation>
+    </message>
+    <message>
+        <source>The system&apos;s language</source>
+        <translation>Język systemu</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Język:</translation>
+    </message>
+    <message>
+        <source>The language changes at the next start.</source>
+        <translation>Język zmieni się przy następnym uruchomieniu.</translation>
     </message>
 </context>
 <context>
@@ -550,6 +643,10 @@ Ctrl++ lub Ctrl+=, Ctrl+-, Ctrl+0: powiększ, pomniejsz, rozmiar rzeczywisty</tr
     <message>
         <source>PDF document (*.pdf)</source>
         <translation>Dokument PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Include my &amp;colours</source>
+        <translation>Dołącz moje &amp;kolory</translation>
     </message>
 </context>
 <context>

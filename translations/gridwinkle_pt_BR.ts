@@ -15,6 +15,10 @@
         <source>candidates %1</source>
         <translation>candidatos %1</translation>
     </message>
+    <message>
+        <source>%1, conflict</source>
+        <translation>%1, conflito</translation>
+    </message>
 </context>
 <context>
     <name>BoardView</name>
@@ -85,6 +89,29 @@
     <message>
         <source>several</source>
         <translation>várias</translation>
+    </message>
+</context>
+<context>
+    <name>Desk</name>
+    <message>
+        <source>P&amp;references...</source>
+        <translation>P&amp;referências...</translation>
+    </message>
+    <message>
+        <source>Clear Colo&amp;urs</source>
+        <translation>Limpar c&amp;ores</translation>
+    </message>
+    <message>
+        <source>Solved in %1</source>
+        <translation>Resolvido em %1</translation>
+    </message>
+    <message>
+        <source>The board of the last run could not be read (%1); it is set aside as %2</source>
+        <translation>Não foi possível ler o tabuleiro da última sessão (%1); ele foi posto de lado como %2</translation>
+    </message>
+    <message>
+        <source>The board of the last run is back</source>
+        <translation>O tabuleiro da última sessão está de volta</translation>
     </message>
 </context>
 <context>
@@ -370,6 +397,17 @@ Ctrl++ ou Ctrl+=, Ctrl+-, Ctrl+0: ampliar, reduzir, tamanho real</translation>
         <source>New puzzle cancelled</source>
         <translation>Novo quebra-cabeça cancelado</translation>
     </message>
+    <message>
+        <source>With colouring on in Preferences:
+Ctrl+Alt+1 to 9: the next colour for that candidate of the focus cell
+Ctrl+Alt+0: the next colour for the focus cell
+Right button or Ctrl+click: the next colour for a candidate; with Shift, for its cell</source>
+        <extracomment>Help → Keys, after the table of keys: the keys that colour, with colouring switched on.</extracomment>
+        <translation>Com a coloração ligada em Preferências:
+Ctrl+Alt+1 a 9: a próxima cor para esse candidato da célula em foco
+Ctrl+Alt+0: a próxima cor para a célula em foco
+Botão direito ou Ctrl+clique: a próxima cor para um candidato; com Shift, para a sua célula</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -440,6 +478,61 @@ Ctrl++ ou Ctrl+=, Ctrl+-, Ctrl+0: ampliar, reduzir, tamanho real</translation>
     <message>
         <source>there is no printer</source>
         <translation>não há impressora</translation>
+    </message>
+    <message>
+        <source>the kept board is damaged: %1</source>
+        <translation>o tabuleiro guardado está danificado: %1</translation>
+    </message>
+    <message>
+        <source>it is not a kept board</source>
+        <translation>não é um tabuleiro guardado</translation>
+    </message>
+    <message>
+        <source>its clock is missing</source>
+        <translation>falta o seu relógio</translation>
+    </message>
+    <message>
+        <source>its colours are missing</source>
+        <translation>faltam as suas cores</translation>
+    </message>
+    <message>
+        <source>it is too long</source>
+        <translation>é longo demais</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesDialog</name>
+    <message>
+        <source>Show &amp;conflicts</source>
+        <translation>Mostrar &amp;conflitos</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ock</source>
+        <translation>Re&amp;lógio</translation>
+    </message>
+    <message>
+        <source>&amp;Reopen the last board at start</source>
+        <translation>&amp;Reabrir o último tabuleiro ao iniciar</translation>
+    </message>
+    <message>
+        <source>Colour ca&amp;ndidates and cells with the right button or Ctrl+click</source>
+        <translation>Colorir ca&amp;ndidatos e células com o botão direito ou Ctrl+clique</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferências</translation>
+    </message>
+    <message>
+        <source>The system&apos;s language</source>
+        <translation>Idioma do sistema</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Idioma:</translation>
+    </message>
+    <message>
+        <source>The language changes at the next start.</source>
+        <translation>O idioma muda na próxima inicialização.</translation>
     </message>
 </context>
 <context>
@@ -550,6 +643,10 @@ Ctrl++ ou Ctrl+=, Ctrl+-, Ctrl+0: ampliar, reduzir, tamanho real</translation>
     <message>
         <source>PDF document (*.pdf)</source>
         <translation>Documento PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Include my &amp;colours</source>
+        <translation>Incluir minhas &amp;cores</translation>
     </message>
 </context>
 <context>

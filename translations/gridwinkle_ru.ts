@@ -15,6 +15,10 @@
         <source>candidates %1</source>
         <translation>кандидаты %1</translation>
     </message>
+    <message>
+        <source>%1, conflict</source>
+        <translation>%1, конфликт</translation>
+    </message>
 </context>
 <context>
     <name>BoardView</name>
@@ -85,6 +89,29 @@
     <message>
         <source>several</source>
         <translation>несколько</translation>
+    </message>
+</context>
+<context>
+    <name>Desk</name>
+    <message>
+        <source>P&amp;references...</source>
+        <translation>&amp;Настройки...</translation>
+    </message>
+    <message>
+        <source>Clear Colo&amp;urs</source>
+        <translation>Снять &amp;цвета</translation>
+    </message>
+    <message>
+        <source>Solved in %1</source>
+        <translation>Решено за %1</translation>
+    </message>
+    <message>
+        <source>The board of the last run could not be read (%1); it is set aside as %2</source>
+        <translation>Не удалось прочитать поле прошлого сеанса (%1); оно отложено как %2</translation>
+    </message>
+    <message>
+        <source>The board of the last run is back</source>
+        <translation>Поле прошлого сеанса восстановлено</translation>
     </message>
 </context>
 <context>
@@ -370,6 +397,17 @@ Ctrl++ или Ctrl+=, Ctrl+-, Ctrl+0: увеличить, уменьшить, и
         <source>New puzzle cancelled</source>
         <translation>Создание головоломки отменено</translation>
     </message>
+    <message>
+        <source>With colouring on in Preferences:
+Ctrl+Alt+1 to 9: the next colour for that candidate of the focus cell
+Ctrl+Alt+0: the next colour for the focus cell
+Right button or Ctrl+click: the next colour for a candidate; with Shift, for its cell</source>
+        <extracomment>Help → Keys, after the table of keys: the keys that colour, with colouring switched on.</extracomment>
+        <translation>С раскраской, включённой в настройках:
+Ctrl+Alt+1–9: следующий цвет этого кандидата в активной клетке
+Ctrl+Alt+0: следующий цвет активной клетки
+Правая кнопка или Ctrl+щелчок: следующий цвет кандидата; с Shift — его клетки</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -440,6 +478,61 @@ Ctrl++ или Ctrl+=, Ctrl+-, Ctrl+0: увеличить, уменьшить, и
     <message>
         <source>there is no printer</source>
         <translation>принтера нет</translation>
+    </message>
+    <message>
+        <source>the kept board is damaged: %1</source>
+        <translation>сохранённое поле повреждено: %1</translation>
+    </message>
+    <message>
+        <source>it is not a kept board</source>
+        <translation>это не сохранённое поле</translation>
+    </message>
+    <message>
+        <source>its clock is missing</source>
+        <translation>нет его часов</translation>
+    </message>
+    <message>
+        <source>its colours are missing</source>
+        <translation>нет его цветов</translation>
+    </message>
+    <message>
+        <source>it is too long</source>
+        <translation>оно слишком длинное</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesDialog</name>
+    <message>
+        <source>Show &amp;conflicts</source>
+        <translation>Показывать &amp;конфликты</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ock</source>
+        <translation>&amp;Часы</translation>
+    </message>
+    <message>
+        <source>&amp;Reopen the last board at start</source>
+        <translation>&amp;Открывать последнее поле при запуске</translation>
+    </message>
+    <message>
+        <source>Colour ca&amp;ndidates and cells with the right button or Ctrl+click</source>
+        <translation>Ра&amp;скрашивать кандидатов и клетки правой кнопкой или Ctrl+щелчком</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>The system&apos;s language</source>
+        <translation>Язык системы</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Язык:</translation>
+    </message>
+    <message>
+        <source>The language changes at the next start.</source>
+        <translation>Язык сменится при следующем запуске.</translation>
     </message>
 </context>
 <context>
@@ -550,6 +643,10 @@ Ctrl++ или Ctrl+=, Ctrl+-, Ctrl+0: увеличить, уменьшить, и
     <message>
         <source>PDF document (*.pdf)</source>
         <translation>Документ PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Include my &amp;colours</source>
+        <translation>Включить мои &amp;цвета</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,10 @@
         <source>candidates %1</source>
         <translation>候选数 %1</translation>
     </message>
+    <message>
+        <source>%1, conflict</source>
+        <translation>%1，冲突</translation>
+    </message>
 </context>
 <context>
     <name>BoardView</name>
@@ -85,6 +89,29 @@
     <message>
         <source>several</source>
         <translation>多个</translation>
+    </message>
+</context>
+<context>
+    <name>Desk</name>
+    <message>
+        <source>P&amp;references...</source>
+        <translation>首选项(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>Clear Colo&amp;urs</source>
+        <translation>清除颜色(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Solved in %1</source>
+        <translation>用时 %1 解出</translation>
+    </message>
+    <message>
+        <source>The board of the last run could not be read (%1); it is set aside as %2</source>
+        <translation>无法读取上次的盘面（%1）；已另存为 %2</translation>
+    </message>
+    <message>
+        <source>The board of the last run is back</source>
+        <translation>已恢复上次的盘面</translation>
     </message>
 </context>
 <context>
@@ -370,6 +397,17 @@ Ctrl++ 或 Ctrl+=、Ctrl+-、Ctrl+0：放大、缩小、实际大小</translatio
         <source>New puzzle cancelled</source>
         <translation>已取消生成新谜题</translation>
     </message>
+    <message>
+        <source>With colouring on in Preferences:
+Ctrl+Alt+1 to 9: the next colour for that candidate of the focus cell
+Ctrl+Alt+0: the next colour for the focus cell
+Right button or Ctrl+click: the next colour for a candidate; with Shift, for its cell</source>
+        <extracomment>Help → Keys, after the table of keys: the keys that colour, with colouring switched on.</extracomment>
+        <translation>在首选项中开启着色时：
+Ctrl+Alt+1 到 9：焦点格中该候选数换下一种颜色
+Ctrl+Alt+0：焦点格换下一种颜色
+右键或 Ctrl+单击：候选数换下一种颜色；按住 Shift 则为其所在格</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -440,6 +478,61 @@ Ctrl++ 或 Ctrl+=、Ctrl+-、Ctrl+0：放大、缩小、实际大小</translatio
     <message>
         <source>there is no printer</source>
         <translation>没有打印机</translation>
+    </message>
+    <message>
+        <source>the kept board is damaged: %1</source>
+        <translation>保存的盘面已损坏：%1</translation>
+    </message>
+    <message>
+        <source>it is not a kept board</source>
+        <translation>不是保存的盘面</translation>
+    </message>
+    <message>
+        <source>its clock is missing</source>
+        <translation>缺少计时</translation>
+    </message>
+    <message>
+        <source>its colours are missing</source>
+        <translation>缺少颜色</translation>
+    </message>
+    <message>
+        <source>it is too long</source>
+        <translation>内容过长</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesDialog</name>
+    <message>
+        <source>Show &amp;conflicts</source>
+        <translation>显示冲突(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ock</source>
+        <translation>计时(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Reopen the last board at start</source>
+        <translation>启动时重新打开上次的盘面(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Colour ca&amp;ndidates and cells with the right button or Ctrl+click</source>
+        <translation>用右键或 Ctrl+单击为候选数和格子着色(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>首选项</translation>
+    </message>
+    <message>
+        <source>The system&apos;s language</source>
+        <translation>系统语言</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>语言(&amp;L):</translation>
+    </message>
+    <message>
+        <source>The language changes at the next start.</source>
+        <translation>语言将在下次启动时更改。</translation>
     </message>
 </context>
 <context>
@@ -550,6 +643,10 @@ Ctrl++ 或 Ctrl+=、Ctrl+-、Ctrl+0：放大、缩小、实际大小</translatio
     <message>
         <source>PDF document (*.pdf)</source>
         <translation>PDF 文档 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Include my &amp;colours</source>
+        <translation>包含我的颜色(&amp;C)</translation>
     </message>
 </context>
 <context>

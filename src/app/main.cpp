@@ -8,6 +8,7 @@
 #include "game/game.h"
 #include "ui/boardimage.h"
 #include "ui/boardpainter.h"
+#include "ui/desk.h"
 #include "ui/language.h"
 #include "ui/mainwindow.h"
 #include "version.h"
@@ -146,9 +147,10 @@ int main(int argc, char** argv) {
     if (parser.isSet(noMarksOption)) return fail(QStringLiteral("--no-marks goes with --render only"));
     if (files.size() > 1) return fail(QStringLiteral("usage: gridwinkle [FILE]"));
 
-    // The desktop's languages in order of preference; the command line's for this run.
-    const QStringList preferred =
-        parser.isSet(languageOption) ? QStringList{parser.value(languageOption)} : QLocale::system().uiLanguages();
+    // The desktop's languages in order of preference, unless the user chose one in
+    // Preferences; the command line's for this run.
+    const QStringList preferred = language::preferred(parser.isSet(languageOption) ? parser.value(languageOption) : QString(),
+                                                      Preferences::load().language, QLocale::system().uiLanguages());
     const QString language = language::choose(preferred);
     if (parser.isSet(languageOption) && language.isEmpty() && !language::isEnglish(parser.value(languageOption)))
         std::fprintf(stderr, "gridwinkle: no translation for '%s', the window speaks English\n",
@@ -157,6 +159,9 @@ int main(int argc, char** argv) {
 
     MainWindow window;
     window.show();
-    if (!files.isEmpty()) window.openFile(files.front());
+    if (!files.isEmpty())
+        window.openFile(files.front());
+    else
+        window.desk()->reopenKeptBoard();
     return app.exec();
 }

@@ -39,6 +39,7 @@ Words Game::paste(std::string_view text) {
     autosave(-1);
     undoEnabled = true;
     board.restore(pasted);
+    ++boardNumber_;
     return {};
 }
 

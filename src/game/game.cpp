@@ -38,6 +38,7 @@ void Game::autosave(Index forcedMark) {
     if (undoSnapshotOff_ > 0) return;
     if (forcedMark >= 0) board.giveMarkItsDigit(forcedMark);
     undoBoard_ = board.state();
+    undoBoardNumber_ = boardNumber_;
     (void)overwriteFile(std::string(kAutosaveFile), encodeSnapshot(board));
     if (forcedMark >= 0) board.clearMark(forcedMark);
 }
@@ -104,6 +105,7 @@ Outcome Game::doubleClickMark(Index m) {
 Outcome Game::undoCommand() {
     const bool changed = board.state() != undoBoard_;
     board.restore(undoBoard_);
+    if (undoBoardNumber_ != boardNumber_) undoBoardNumber_ = ++boardNumber_;
     undoEnabled = false;
     return said({GW_WORDS("Status", "The last change is undone"), {}}, changed);
 }
@@ -125,6 +127,7 @@ bool Game::resetBoard() {
         board.setBigText(k, {});
         board.setBigVisible(k, false);
     }
+    ++boardNumber_;
     return true;
 }
 
@@ -181,6 +184,7 @@ Outcome Game::openFile(const std::string& path) {
     }
     board.restore(read);
     undoEnabled = false;
+    ++boardNumber_;
     return said({GW_WORDS("Status", "Opened %1"), {fileName(path)}}, board.state() != before);
 }
 

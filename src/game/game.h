@@ -118,6 +118,11 @@ public:
     Words saveSnapshot(const std::string& path, Index forcedMark);
     Words loadSnapshot(const std::string& path);
 
+    // A number that changes whenever another board takes the screen: Reset, Open, Paste
+    // (and New Puzzle, which pastes), and an Undo that brings back the board one of them
+    // replaced. What belongs to the board on screen (colours, its clock) goes with it.
+    int boardNumber() const { return boardNumber_; }
+
     Platform& platform() { return platform_; }
     Solver& solver() { return solver_; }
 
@@ -134,6 +139,8 @@ private:
     Solver solver_{board, *this};
     BoardState undoBoard_;
     int undoSnapshotOff_ = 0;
+    int boardNumber_ = 0;
+    int undoBoardNumber_ = 0;  // the number of the board the undo snapshot holds
 };
 
 // The name of the file at `path` without its folder, as the status line names a file.

@@ -34,6 +34,9 @@ public:
     // read piece by piece, an LF that opens the next piece belongs to that CR.
     bool endsInCr() const { return pos_ == text_.size() && pos_ > 0 && text_[pos_ - 1] == '\r'; }
 
+    // The text after the lines read so far.
+    std::string_view rest() const { return pos_ < text_.size() ? text_.substr(pos_) : std::string_view{}; }
+
 private:
     std::string_view text_;
     std::size_t pos_ = 0;

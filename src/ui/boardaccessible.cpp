@@ -29,7 +29,7 @@ public:
         switch (t) {
         case QAccessible::Name: return QCoreApplication::translate("BoardView", "row %1, column %2").arg(row_ + 1).arg(column_ + 1);
         case QAccessible::Value:
-        case QAccessible::Description: return language::words(gw::cellReading(board_->shownBoard(), cell()));
+        case QAccessible::Description: return language::words(board_->cellWords(cell()));
         default: return {};
         }
     }

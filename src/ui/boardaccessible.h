@@ -18,6 +18,9 @@ public:
     virtual const gw::Board& shownBoard() const = 0;
     virtual int focusCell() const = 0;
     virtual QRect cellRect(int k) const = 0;
+    // What cell k reads as: its digit or its candidates, and whatever else the widget
+    // shows of it.
+    virtual gw::Words cellWords(int k) const { return gw::cellReading(shownBoard(), k); }
 };
 
 class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterface {

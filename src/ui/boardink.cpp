@@ -64,6 +64,28 @@ QColor tintColour(Tint tint) {
     return kWhiteSquare;
 }
 
+QColor userMarkColour(int colour) {
+    switch (colour) {
+    case 1: return {0x8f, 0xc1, 0xff};  // blue
+    case 2: return {0xff, 0xbb, 0x77};  // orange
+    case 3: return {0x7f, 0xd8, 0xcf};  // teal
+    case 4: return {0xf4, 0xa6, 0xd7};  // pink
+    default: break;
+    }
+    return kWhiteSquare;
+}
+
+QColor userCellColour(int colour) {
+    switch (colour) {
+    case 1: return {0xdb, 0xea, 0xff};
+    case 2: return {0xff, 0xe6, 0xcc};
+    case 3: return {0xd5, 0xf3, 0xef};
+    case 4: return {0xfb, 0xdc, 0xef};
+    default: break;
+    }
+    return kWhiteSquare;
+}
+
 BoardInk BoardInk::forScreen(const QPalette& palette) {
     BoardInk ink;
     ink.face = palette.color(QPalette::Active, QPalette::Button);

@@ -52,3 +52,11 @@ struct BoardInk {
 
 // The square's background for a tint: white for none.
 QColor tintColour(Tint tint);
+
+// The user's colours, 1 to 4, as a candidate's square and as a cell's; white for 0.
+// Each set is two pairs of opposite hues, a cell's paler than a candidate's.
+QColor userMarkColour(int colour);
+QColor userCellColour(int colour);
+
+// The ink of a digit in conflict: red, dark enough to read on every square.
+inline const QColor kProblemInk{0xc0, 0x00, 0x00};

@@ -97,25 +97,42 @@ void BoardPainter::paint(QPainter& painter, double scale) const {
     const int labelFlags = Qt::AlignHCenter | Qt::AlignTop;
     painter.fillRect(grid.rect(QRect(QPoint(0, 0), layoutSize())), ink.face);
 
+    // A highlight wins over the user's colours, a candidate's colour over its cell's.
+    const gw::UserColours* colours = layer ? layer->colours : printedColours_;
+    const gw::Conflicts conflicts = layer && layer->conflicts ? gw::findConflicts(board_) : gw::Conflicts{};
+    const auto cellColour = [&](int k) { return colours ? colours->cells[k] : 0; };
+
     painter.setFont(boardFont(int(std::lround(kBigFontPixels * scale))));
     for (int k = 0; k < gw::kCells; ++k) {
         if (!board_.bigVisible(k)) continue;
         const Tint tint = layer ? layer->cellTints[k] : Tint::None;
         const QRect r = grid.rect(pixelRect(board_.bigRect(k)));
-        painter.fillRect(r, tintColour(tint));
-        painter.setPen(ink.digitInk(tint));
+        const QColor square = tint != Tint::None ? tintColour(tint) : userCellColour(cellColour(k));
+        painter.fillRect(r, square);
+        const QColor digitInk = conflicts[k] == gw::Conflict::Repeated ? kProblemInk : ink.digitInk(tint);
+        painter.setPen(inkOn(digitInk, square, kInkContrast));
         painter.drawText(r, labelFlags, text(board_.bigText(k)));
     }
 
     painter.setFont(boardFont(int(std::lround(kMarkFontPixels * scale))));
     for (int m = 0; m < gw::kMarks; ++m) {
         if (!board_.markVisible(m)) continue;
-        const Tint tint = layer ? layer->markTints[m] : Tint::None;
+        const int k = gw::cellOfMark(m);
+        Tint tint = layer ? layer->markTints[m] : Tint::None;
+        if (tint == Tint::None && conflicts[k] == gw::Conflict::NoCandidate) tint = Tint::Problem;
         const QRect r = grid.rect(pixelRect(board_.markRect(m)));
-        painter.fillRect(r, tintColour(tint));
+        const int own = colours ? colours->marks[m] : 0;
+        const QColor square = tint != Tint::None ? tintColour(tint)
+                              : own != 0         ? userMarkColour(own)
+                                                 : userCellColour(cellColour(k));
+        painter.fillRect(r, square);
         const std::string_view t = board_.markText(m);
         if (t.empty()) continue;
-        painter.setPen(ink.markInk(board_.markColour(m), tint));
+        QColor markInk = ink.markInk(board_.markColour(m), tint);
+        // The theme's ink keeps its contrast on a coloured square as on a tint; a fixed
+        // colour stays what it was asked to be.
+        if (tint == Tint::None && (board_.markColour(m) & 0x80000000)) markInk = inkOn(markInk, square, kInkContrast);
+        painter.setPen(markInk);
         painter.drawText(r, labelFlags, text(t));
     }
 

@@ -4,8 +4,10 @@
 #pragma once
 
 #include "board/board.h"
+#include "board/conflicts.h"
 #include "board/layout.h"
 #include "board/words.h"
+#include "game/keptboard.h"
 #include "game/outcome.h"
 #include "ui/boardink.h"
 
@@ -29,16 +31,18 @@ struct ScreenLayer {
     std::vector<gw::UnitName> units;    // a hint's units, outlined
     std::vector<gw::MarkLink> links;    // a hint's chain or net, drawn between marks
     int focusCell = -1;  // the cell framed, or -1 for no frame
+    const gw::UserColours* colours = nullptr;  // the user's colours, when there are any
+    bool conflicts = false;  // repeated digits in the problem colour, emptied cells tinted
 };
 
 class BoardPainter {
 public:
     // Paints `board` with `overlay` over it, in the colours of `palette`. With a layer it
     // paints the screen's picture; without, the printed one (the board alone, dark on
-    // white where the theme is dark).
+    // white where the theme is dark, with the user's colours only when they are given).
     BoardPainter(const gw::Board& board, const gw::Overlay& overlay, const QPalette& palette,
-                 const ScreenLayer* layer = nullptr)
-        : board_(board), overlay_(overlay), palette_(palette), layer_(layer) {}
+                 const ScreenLayer* layer = nullptr, const gw::UserColours* printedColours = nullptr)
+        : board_(board), overlay_(overlay), palette_(palette), layer_(layer), printedColours_(printedColours) {}
 
     // The client area as laid out, in pixels at 100 %: 464 × 467.
     static QSize layoutSize();
@@ -70,4 +74,5 @@ private:
     const gw::Overlay& overlay_;
     QPalette palette_;
     const ScreenLayer* layer_;
+    const gw::UserColours* printedColours_;
 };

@@ -21,7 +21,7 @@ BoardView::BoardView(const gw::Game& game, QWidget* parent) : QWidget(parent), g
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName(tr("Board", "the puzzle's grid, for screen readers"));
-    for (int k = 0; k < gw::kCells; ++k) readings_[k] = language::words(gw::cellReading(game_.board, k));
+    for (int k = 0; k < gw::kCells; ++k) readings_[k] = language::words(cellWords(k));
 }
 
 QSize BoardView::sizeHint() const { return BoardPainter::scaledSize(zoom_ / 100.0); }
@@ -30,7 +30,9 @@ BoardPainter BoardView::screenPainter() const {
     return BoardPainter(game_.board, game_.overlay, palette(), &layer_);
 }
 
-BoardPainter BoardView::printPainter() const { return BoardPainter(game_.board, game_.overlay, palette()); }
+BoardPainter BoardView::printPainter() const {
+    return BoardPainter(game_.board, game_.overlay, palette(), nullptr, printColours_ && hasUserColours() ? layer_.colours : nullptr);
+}
 
 void BoardView::setZoom(int percent) {
     if (percent == zoom_ || std::find(kZoomSteps.begin(), kZoomSteps.end(), percent) == kZoomSteps.end()) return;
@@ -102,9 +104,26 @@ void BoardView::paintEvent(QPaintEvent*) {
 
 QRect BoardView::cellRect(int k) const { return printPainter().cellRect(k, zoom_ / 100.0); }
 
+gw::Words BoardView::cellWords(int k) const {
+    if (!layer_.conflicts) return gw::cellReading(game_.board, k);
+    return gw::cellReading(game_.board, k, gw::findConflicts(game_.board)[k]);
+}
+
+void BoardView::setShowConflicts(bool show) {
+    if (show == layer_.conflicts) return;
+    layer_.conflicts = show;
+    update();
+    announceChanges();
+}
+
+void BoardView::setUserColours(const gw::UserColours* colours) {
+    layer_.colours = colours;
+    update();
+}
+
 void BoardView::announceChanges() {
     for (int k = 0; k < gw::kCells; ++k) {
-        QString reading = language::words(gw::cellReading(game_.board, k));
+        QString reading = language::words(cellWords(k));
         if (reading == readings_[k]) continue;
         readings_[k] = std::move(reading);
         QAccessibleValueChangeEvent value(this, readings_[k]);
@@ -133,12 +152,31 @@ void BoardView::moveFocus(int cell, bool showFrame) {
     }
 }
 
+bool BoardView::colourPress(const QMouseEvent* event, const gw::Hit& hit) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    const bool colours = event->button() == Qt::RightButton ||
+                         (event->button() == Qt::LeftButton && (modifiers & Qt::ControlModifier));
+    if (!colouring_ || !colours) return false;
+    if (event->button() == Qt::LeftButton) colouredLeft_ = true;
+    if (hit.kind == gw::Hit::Kind::None || busy()) return true;
+    if (hit.kind == gw::Hit::Kind::Mark && !(modifiers & Qt::ShiftModifier))
+        emit markColourAsked(hit.index);
+    else
+        emit cellColourAsked(hit.kind == gw::Hit::Kind::Mark ? gw::cellOfMark(hit.index) : hit.index);
+    return true;
+}
+
 void BoardView::mousePressEvent(QMouseEvent* event) {
     const gw::Hit hit = hitAt(event->position());
     if (hit.kind == gw::Hit::Kind::None)
         moveFocus(focusCell_, false);
     else
         moveFocus(hit.kind == gw::Hit::Kind::Mark ? gw::cellOfMark(hit.index) : hit.index, false);
+    if (colourPress(event, hit)) {
+        pressed_ = {};
+        clicked_ = {};
+        return;
+    }
     if (event->button() != Qt::LeftButton) return;
     pressed_ = hit;
     clicked_ = {};
@@ -146,6 +184,7 @@ void BoardView::mousePressEvent(QMouseEvent* event) {
 
 void BoardView::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
+    if (std::exchange(colouredLeft_, false)) return;
     const gw::Hit pressed = std::exchange(pressed_, {});
     if (pressed.kind == gw::Hit::Kind::None || hitAt(event->position()) != pressed) return;
     clicked_ = pressed;
@@ -153,6 +192,8 @@ void BoardView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void BoardView::mouseDoubleClickEvent(QMouseEvent* event) {
+    // A second colouring press in quick succession colours once more.
+    if (colourPress(event, hitAt(event->position()))) return;
     if (event->button() != Qt::LeftButton) return;
     const gw::Hit hit = hitAt(event->position());
     if (hit.kind == gw::Hit::Kind::None || hit != clicked_) {
@@ -178,6 +219,13 @@ void BoardView::keyPressEvent(QKeyEvent* event) {
 
     if (modifiers == Qt::AltModifier && digit >= 0) {
         if (!busy()) emit digitHighlightKey(digit);
+        return;
+    }
+    if (modifiers == (Qt::ControlModifier | Qt::AltModifier) && digit >= 0 && colouring_) {
+        if (busy()) return;
+        moveFocus(k, true);
+        if (digit == 0) return emit cellColourAsked(k);
+        if (!game_.board.solved(k)) emit markColourAsked(gw::markOf(k, digit));
         return;
     }
     if (modifiers == Qt::NoModifier && key == Qt::Key_Escape) {

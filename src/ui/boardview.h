@@ -67,9 +67,22 @@ public:
     int focusCell() const override { return focusCell_; }
     bool focusFrameShown() const { return frameShown_; }
 
-    // For assistive technology: the board shown, and cell k's box in the widget's pixels.
+    // For assistive technology: the board shown, cell k's box in the widget's pixels,
+    // and what it reads as, "conflict" included while conflicts show.
     const gw::Board& shownBoard() const override { return game_.board; }
     QRect cellRect(int k) const override;
+    gw::Words cellWords(int k) const override;
+
+    // What the user switched on: conflicts drawn, the user's colours shown (none when
+    // null), and the colouring gestures and keys.
+    void setShowConflicts(bool show);
+    bool showsConflicts() const { return layer_.conflicts; }
+    void setUserColours(const gw::UserColours* colours);
+    void setColouring(bool on) { colouring_ = on; }
+    bool hasUserColours() const { return layer_.colours && !layer_.colours->empty(); }
+    // Print and Export show the user's colours only when the user asks for them.
+    void setPrintColours(bool on) { printColours_ = on; }
+    bool colouring() const { return colouring_; }
     // Tells assistive technology about every cell that reads differently since the last
     // call; the window calls this after each command and gesture.
     void announceChanges();
@@ -80,6 +93,11 @@ signals:
     void bigDoubleClicked(int cell);
     // Alt+1..9 asks to highlight a digit; Alt+0 and Escape, with 0, to clear.
     void digitHighlightKey(int digit);
+    // With colouring on: the right button or Ctrl+click on a candidate, or Ctrl+Alt+1..9
+    // on the focus cell, asks for the candidate's next colour; Shift with the button, the
+    // button on a placed digit, or Ctrl+Alt+0 for the cell's.
+    void markColourAsked(int mark);
+    void cellColourAsked(int cell);
     // An event about one of the board's cells (its child index) that assistive technology
     // has been sent: a cell's reading changed, or the focus moved to it.
     void announced(QAccessible::Event event, int child);
@@ -96,6 +114,8 @@ private:
     bool busy() const { return game_.overlay.label1Visible || game_.thinking(); }
     void moveFocus(int cell, bool showFrame);
     void announce(QAccessibleEvent& event, int cell);
+    // A press that colours rather than clicks, and what it colours; true when it was one.
+    bool colourPress(const QMouseEvent* event, const gw::Hit& hit);
 
     const gw::Game& game_;
     int zoom_ = 100;
@@ -107,6 +127,9 @@ private:
     bool tinted_ = false;
     int focusCell_ = 0;  // r1c1
     bool frameShown_ = false;
+    bool colouring_ = false;
+    bool printColours_ = false;
+    bool colouredLeft_ = false;  // the left button's press coloured: its release is no click
     std::array<QString, gw::kCells> readings_;  // as last announced
     mutable QImage frame_;  // the last screen picture, reused while its size holds
 };

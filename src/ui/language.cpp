@@ -67,6 +67,12 @@ bool isEnglish(const QString& code) {
     return localeOf(code).language() == QLocale::English;
 }
 
+QStringList preferred(const QString& commandLine, const QString& chosen, const QStringList& desktop) {
+    if (!commandLine.isEmpty()) return {commandLine};
+    if (!chosen.isEmpty()) return {chosen};
+    return desktop;
+}
+
 QString choose(const QStringList& preferred) {
     const QStringList names = shipped();
     for (const QString& code : preferred) {

@@ -22,6 +22,10 @@ QStringList shipped();
 // string for English, also when the window speaks none of them.
 QString choose(const QStringList& preferred);
 
+// The languages to choose from, first first: the command line's for this run, else the
+// one chosen in Preferences ("en" for English), else the desktop's.
+QStringList preferred(const QString& commandLine, const QString& chosen, const QStringList& desktop);
+
 // Whether `code` names English or the C locale, the program's own words.
 bool isEnglish(const QString& code);
 

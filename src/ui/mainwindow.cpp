@@ -4,6 +4,7 @@
 #include "ui/mainwindow.h"
 
 #include "ui/boardview.h"
+#include "ui/desk.h"
 #include "ui/language.h"
 #include "ui/qtplatform.h"
 #include "ui/statusline.h"
@@ -77,6 +78,7 @@ MainWindow::MainWindow(gw::Platform* platform, QWidget* parent)
     view_->setZoom(settings().value(kZoomKey, 100).toInt());
     view_->setFocus();
     showState();
+    desk_ = new Desk(*this);
 }
 
 MainWindow::~MainWindow() {
@@ -164,7 +166,8 @@ void MainWindow::buildHelpMenu(QMenu* menu) {
     menu->addSeparator();
     addViewCommand(menu, "KeysMenu", tr("&Keys"), {}, [this] {
         // The table is said in the window's language like any message the core tells.
-        game_.platform().tell(tr(kKeysTitle).toStdString(), gw::Words{gw::Sentence{"MainWindow", kKeysText}, {}});
+        game_.platform().tell(tr(kKeysTitle).toStdString(),
+                              gw::Words{gw::Sentence{"", "%1\n%2"}, {gw::Words{gw::Sentence{"MainWindow", kKeysText}, {}}, Desk::keysWords()}});
     });
     menu->addSeparator();
     addViewCommand(menu, "AboutMenu", tr("&About Gridwinkle"), {}, [this] { showAbout(); });
@@ -218,6 +221,7 @@ void MainWindow::showOutcome(const gw::Outcome& outcome) {
     if (!outcome.units.empty() || !outcome.links.empty()) view_->drawPattern(outcome.units, outcome.links);
     if (!outcome.words.empty()) setStatus(language::words(outcome.words));
     showState();
+    desk_->boardShown();
 }
 
 void MainWindow::showState() {

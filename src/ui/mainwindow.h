@@ -17,6 +17,7 @@
 #include <thread>
 
 class BoardView;
+class Desk;
 class QtPlatform;
 class StatusLine;
 
@@ -30,6 +31,8 @@ public:
 
     gw::Game& game() { return game_; }
     BoardView* boardView() const { return view_; }
+    // The preferences, the user's colours, the clock and the kept board.
+    Desk* desk() const { return desk_; }
 
     // Opens a file as the Open command does once its dialog has chosen it.
     void openFile(const QString& path);
@@ -83,6 +86,7 @@ private:
     BoardView* view_;
     StatusLine* statusLine_;
     QAction* undoAction_ = nullptr;
+    Desk* desk_ = nullptr;
     int highlightedDigit_ = 0;
 
     // Back on the window's thread once the maker is done, cancelled or not.

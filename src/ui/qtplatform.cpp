@@ -13,7 +13,9 @@
 #include <QMimeData>
 #include <QDir>
 #include <QFileDialog>
+#include <QCheckBox>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -54,6 +56,15 @@ gw::Answer QtPlatform::ask(std::string_view title, std::string_view prompt, gw::
                                                   : QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                     window_);
     box.setDefaultButton(QMessageBox::Yes);
+    // Print and Export offer the user's colours, when the board has any.
+    const bool offersColours = view_ && view_->hasUserColours() && (title == "Print Gridwinkle" || title == "Export Gridwinkle");
+    if (offersColours) {
+        box.setCheckBox(new QCheckBox(QCoreApplication::translate("QtPlatform", "Include my &colours")));
+        box.checkBox()->setObjectName(QStringLiteral("IncludeColours"));
+    }
+    const auto colours = qScopeGuard([&] {
+        if (view_) view_->setPrintColours(offersColours && box.checkBox()->isChecked());
+    });
     switch (box.exec()) {
     case QMessageBox::Yes: return gw::Answer::Yes;
     case QMessageBox::Cancel: return gw::Answer::Cancel;

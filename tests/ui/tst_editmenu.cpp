@@ -95,7 +95,8 @@ void TestEditMenu::menusBesideTheGameMenu() {
     QVERIFY(edit);
     QStringList items;
     for (QAction* a : edit->actions()) items << a->objectName() + ' ' + a->text() + ' ' + a->shortcut().toString();
-    QCOMPARE(items, QStringList({"CopyMenu &Copy Ctrl+C", "PasteMenu &Paste Ctrl+V", "ExportMenu &Export... "}));
+    QCOMPARE(items, QStringList({"CopyMenu &Copy Ctrl+C", "PasteMenu &Paste Ctrl+V", "ExportMenu &Export... ", "  ",
+                                 "PreferencesMenu P&references... " + QKeySequence(QKeySequence::Preferences).toString()}));
 
     auto* help = window_->findChild<QMenu*>(QStringLiteral("HelpMenu"));
     QVERIFY(help);

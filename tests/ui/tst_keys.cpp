@@ -309,7 +309,7 @@ void TestKeys::helpListsTheKeys() {
     item("KeysMenu")->trigger();
     QCOMPARE(platform_->messages.size(), size_t(1));
     QCOMPARE(platform_->messages[0].title, std::string("Keys"));
-    for (const char* key : {"Arrow keys", "1 to 9", "Ctrl+1 to 9", "Delete, Backspace", "Alt+1 to 9", "Ctrl+0"})
+    for (const char* key : {"Arrow keys", "1 to 9", "Ctrl+1 to 9", "Delete, Backspace", "Alt+1 to 9", "Ctrl+0", "Ctrl+Alt+1 to 9", "Ctrl+Alt+0"})
         QVERIFY2(platform_->messages[0].text.find(key) != std::string::npos, key);
 }
 
