@@ -195,6 +195,160 @@
         <source>nothing to do: Think would change nothing; %1 of 81 cells are solved</source>
         <translation>nichts zu tun: Denken würde nichts ändern; %1 von 81 Zellen sind gelöst</translation>
     </message>
+    <message>
+        <source>no solution: the placed digits and the marks leave no way to finish the board</source>
+        <translation>keine Lösung: die gesetzten Ziffern und die Kandidaten lassen keinen Weg, das Spielfeld zu vervollständigen</translation>
+    </message>
+    <message>
+        <source>no sound step left: the board has several solutions; %1 of 81 cells are solved</source>
+        <translation>kein sicherer Schritt mehr: das Spielfeld hat mehrere Lösungen; %1 von 81 Zellen sind gelöst</translation>
+    </message>
+</context>
+<context>
+    <name>Ladder</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>ALS-XZ, doubly linked: %1 and %2, restricted commons %3</source>
+        <translation>ALS-XZ, doppelt verbunden: %1 und %2, eingeschränkt gemeinsame Ziffern %3</translation>
+    </message>
+    <message>
+        <source>ALS-XZ: %1 and %2, restricted common %3, common %4</source>
+        <translation>ALS-XZ: %1 und %2, eingeschränkt gemeinsame Ziffer %3, gemeinsame Ziffer %4</translation>
+    </message>
+    <message>
+        <source>ALS-XY-Wing: %1 and %2 joined by %3, restricted commons %4 and %5, common %6</source>
+        <translation>ALS-XY-Wing: %1 und %2, verbunden durch %3, eingeschränkt gemeinsame Ziffern %4 und %5, gemeinsame Ziffer %6</translation>
+    </message>
+    <message numerus="yes">
+        <source>X-Chain on %1: %2 (%n links)</source>
+        <comment>X-Chain on %1: %2 (%n link)</comment>
+        <translation>
+            <numerusform>X-Kette für Ziffer %1: %2 (%n Verknüpfung)</numerusform>
+            <numerusform>X-Kette für Ziffer %1: %2 (%n Verknüpfungen)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>XY-Chain: %1 (%n links)</source>
+        <comment>XY-Chain: %1 (%n link)</comment>
+        <translation>
+            <numerusform>XY-Kette: %1 (%n Verknüpfung)</numerusform>
+            <numerusform>XY-Kette: %1 (%n Verknüpfungen)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>grouped alternating inference chain: %1 (%n links)</source>
+        <comment>grouped alternating inference chain: %1 (%n link)</comment>
+        <translation>
+            <numerusform>gruppierte alternierende Inferenzkette: %1 (%n Verknüpfung)</numerusform>
+            <numerusform>gruppierte alternierende Inferenzkette: %1 (%n Verknüpfungen)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>alternating inference chain: %1 (%n links)</source>
+        <comment>alternating inference chain: %1 (%n link)</comment>
+        <translation>
+            <numerusform>alternierende Inferenzkette: %1 (%n Verknüpfung)</numerusform>
+            <numerusform>alternierende Inferenzkette: %1 (%n Verknüpfungen)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: a false %2 would make it true, so it is true</source>
+        <translation>%1: wäre %2 falsch, würde es dadurch wahr, also ist es wahr</translation>
+    </message>
+    <message>
+        <source>%1, a continuous loop</source>
+        <translation>%1, eine durchgehende Schleife</translation>
+    </message>
+    <message>
+        <source>simple colours on %1: %2 share a colour and see each other, so that colour is false</source>
+        <translation>einfache Färbung für Ziffer %1: %2 haben dieselbe Farbe und sehen einander, also ist diese Farbe falsch</translation>
+    </message>
+    <message>
+        <source>simple colours on %1: %2 against %3, and cells that see both</source>
+        <translation>einfache Färbung für Ziffer %1: %2 gegen %3, und Zellen, die beide Farben sehen</translation>
+    </message>
+    <message>
+        <source>%1 has no candidate left</source>
+        <translation>%1 hat keinen Kandidaten mehr</translation>
+    </message>
+    <message>
+        <source>%1 has no place for %2</source>
+        <translation>%1 hat keinen Platz für %2</translation>
+    </message>
+    <message>
+        <source>forcing chain: %1 leads to a contradiction (%2)</source>
+        <translation>Forcing-Chain: %1 führt zu einem Widerspruch (%2)</translation>
+    </message>
+    <message>
+        <source>places %1</source>
+        <translation>setzt %1</translation>
+    </message>
+    <message>
+        <source>removes %1</source>
+        <translation>entfernt %1</translation>
+    </message>
+    <message>
+        <source>cell forcing chain: every candidate of %1 %2</source>
+        <translation>Zellen-Forcing-Chain: jeder Kandidat von %1 %2</translation>
+    </message>
+    <message>
+        <source>unit forcing chain: every place for %1 in %2 %3</source>
+        <translation>Einheiten-Forcing-Chain: jeder Platz für %1 in %2 %3</translation>
+    </message>
+    <message>
+        <source>forcing net (nesting %1): %2 leads to a contradiction</source>
+        <translation>Forcing-Netz (Verschachtelung %1): %2 führt zu einem Widerspruch</translation>
+    </message>
+    <message>
+        <source>locked candidates (pointing): %1 in %2 lies only in %3</source>
+        <translation>gesperrte Kandidaten (Pointing): %1 in %2 liegt nur in %3</translation>
+    </message>
+    <message>
+        <source>locked candidates (claiming): %1 in %2 lies only in %3</source>
+        <translation>gesperrte Kandidaten (Claiming): %1 in %2 liegt nur in %3</translation>
+    </message>
+    <message>
+        <source>%1: removes %2</source>
+        <translation>%1: entfernt %2</translation>
+    </message>
+    <message>
+        <source>hidden pair %1 holds %2 in %3: removes %4</source>
+        <translation>verstecktes Paar %1 hält %2 in %3: entfernt %4</translation>
+    </message>
+    <message>
+        <source>hidden triple %1 holds %2 in %3: removes %4</source>
+        <translation>verstecktes Tripel %1 hält %2 in %3: entfernt %4</translation>
+    </message>
+    <message>
+        <source>hidden quadruple %1 holds %2 in %3: removes %4</source>
+        <translation>verstecktes Quadrupel %1 hält %2 in %3: entfernt %4</translation>
+    </message>
+</context>
+<context>
+    <name>Level</name>
+    <message>
+        <source>easy</source>
+        <translation>leicht</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <translation>mittel</translation>
+    </message>
+    <message>
+        <source>hard</source>
+        <translation>schwer</translation>
+    </message>
+    <message>
+        <source>expert</source>
+        <translation>Experte</translation>
+    </message>
+    <message>
+        <source>extreme</source>
+        <translation>extrem</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -322,23 +476,6 @@
         <translation>Zoom %1 %</translation>
     </message>
     <message>
-        <source>Arrow keys: move the focus cell
-1 to 9 (main row or keypad): click that digit&apos;s mark in the focus cell
-Ctrl+1 to 9: double-click that mark, placing the digit
-Delete, Backspace: double-click the cell&apos;s placed digit, taking it back
-Alt+1 to 9: highlight that digit; the same key again, Alt+0 or Escape clears
-Escape while a new puzzle is being made: stop, leaving the board as it is
-Ctrl++ or Ctrl+=, Ctrl+-, Ctrl+0: zoom in, zoom out, actual size</source>
-        <extracomment>The keys table: key names as the keyboard shows them; each line is one key or group.</extracomment>
-        <translation>Pfeiltasten: die Fokuszelle bewegen
-1 bis 9 (Hauptreihe oder Ziffernblock): den Kandidaten dieser Ziffer in der Fokuszelle anklicken
-Strg+1 bis 9: diesen Kandidaten doppelklicken und die Ziffer setzen
-Entf, Rücktaste: die gesetzte Ziffer der Zelle doppelklicken und zurücknehmen
-Alt+1 bis 9: diese Ziffer hervorheben; dieselbe Taste noch einmal, Alt+0 oder Esc hebt auf
-Esc, während ein neues Rätsel entsteht: abbrechen, das Brett bleibt, wie es ist
-Strg++ oder Strg+=, Strg+-, Strg+0: vergrößern, verkleinern, Originalgröße</translation>
-    </message>
-    <message>
         <source>&amp;Puzzle</source>
         <translation>&amp;Rätsel</translation>
     </message>
@@ -369,6 +506,46 @@ Strg++ oder Strg+=, Strg+-, Strg+0: vergrößern, verkleinern, Originalgröße</
     <message>
         <source>New puzzle cancelled</source>
         <translation>Neues Rätsel abgebrochen</translation>
+    </message>
+    <message>
+        <source>Arrow keys: move the focus cell
+1 to 9 (main row or keypad): click that digit&apos;s mark in the focus cell
+Ctrl+1 to 9: double-click that mark, placing the digit
+Delete, Backspace: double-click the cell&apos;s placed digit, taking it back
+Alt+1 to 9: highlight that digit; the same key again, Alt+0 or Escape clears
+Ctrl+H: show the next step; Ctrl+Shift+H: make it
+Escape while a new puzzle is being made or a step is sought: stop, leaving the board as it is
+Ctrl++ or Ctrl+=, Ctrl+-, Ctrl+0: zoom in, zoom out, actual size</source>
+        <extracomment>The keys table: key names as the keyboard shows them; each line is one key or group.</extracomment>
+        <translation>Pfeiltasten: die Fokuszelle bewegen
+1 bis 9 (Hauptreihe oder Ziffernblock): den Kandidaten dieser Ziffer in der Fokuszelle anklicken
+Strg+1 bis 9: diesen Kandidaten doppelklicken und die Ziffer setzen
+Entf, Rücktaste: die gesetzte Ziffer der Zelle doppelklicken und zurücknehmen
+Alt+1 bis 9: diese Ziffer hervorheben; dieselbe Taste noch einmal, Alt+0 oder Esc hebt auf
+Strg+H: den nächsten Schritt zeigen; Strg+Umschalt+H: ihn ausführen
+Esc, während ein neues Rätsel entsteht oder ein Schritt gesucht wird: abbrechen, das Spielfeld bleibt, wie es ist
+Strg++ oder Strg+=, Strg+-, Strg+0: vergrößern, verkleinern, Originalgröße</translation>
+    </message>
+    <message>
+        <source>E&amp;xpert</source>
+        <translation>&amp;Experte</translation>
+    </message>
+    <message>
+        <source>Ex&amp;treme</source>
+        <translation>E&amp;xtrem</translation>
+    </message>
+    <message>
+        <source>&amp;Apply Hint</source>
+        <comment>make the next logical step on the board</comment>
+        <translation>Tipp an&amp;wenden</translation>
+    </message>
+    <message>
+        <source>Looking for the next step; Escape cancels</source>
+        <translation>Der nächste Schritt wird gesucht; Esc bricht ab</translation>
+    </message>
+    <message>
+        <source>Hint cancelled</source>
+        <translation>Tipp abgebrochen</translation>
     </message>
 </context>
 <context>
@@ -667,18 +844,6 @@ Strg++ oder Strg+=, Strg+-, Strg+0: vergrößern, verkleinern, Originalgröße</
         <translation>Denken hat %1 gesetzt, %2 entfernt und %3 gemacht; Denken kommt nicht weiter, %4 von 81 Zellen gelöst.</translation>
     </message>
     <message>
-        <source>New easy puzzle: grade singles, %1 givens</source>
-        <translation>Neues leichtes Rätsel: Stufe Einer, %1 Vorgaben</translation>
-    </message>
-    <message>
-        <source>New medium puzzle: grade subsets, %1 givens</source>
-        <translation>Neues mittleres Rätsel: Stufe Teilmengen, %1 Vorgaben</translation>
-    </message>
-    <message>
-        <source>New hard puzzle: grade trials, %1 givens</source>
-        <translation>Neues schweres Rätsel: Stufe Versuche, %1 Vorgaben</translation>
-    </message>
-    <message>
         <source>Grade none: the placed digits have no solution</source>
         <translation>Keine Stufe: Die gesetzten Ziffern haben keine Lösung</translation>
     </message>
@@ -713,6 +878,34 @@ Strg++ oder Strg+=, Strg+-, Strg+0: vergrößern, verkleinern, Originalgröße</
             <numerusform>%n Versuch</numerusform>
             <numerusform>%n Versuche</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Hint applied: %1</source>
+        <translation>Tipp angewendet: %1</translation>
+    </message>
+    <message>
+        <source>New easy puzzle: score %1, hardest %2, %3 givens</source>
+        <translation>Neues leichtes Rätsel: Wertung %1, schwierigste Technik %2, %3 Vorgaben</translation>
+    </message>
+    <message>
+        <source>New medium puzzle: score %1, hardest %2, %3 givens</source>
+        <translation>Neues mittleres Rätsel: Wertung %1, schwierigste Technik %2, %3 Vorgaben</translation>
+    </message>
+    <message>
+        <source>New hard puzzle: score %1, hardest %2, %3 givens</source>
+        <translation>Neues schweres Rätsel: Wertung %1, schwierigste Technik %2, %3 Vorgaben</translation>
+    </message>
+    <message>
+        <source>New expert puzzle: score %1, hardest %2, %3 givens</source>
+        <translation>Neues Expertenrätsel: Wertung %1, schwierigste Technik %2, %3 Vorgaben</translation>
+    </message>
+    <message>
+        <source>New extreme puzzle: score %1, hardest %2, %3 givens</source>
+        <translation>Neues extremes Rätsel: Wertung %1, schwierigste Technik %2, %3 Vorgaben</translation>
+    </message>
+    <message>
+        <source>level %1, score %2, hardest %3</source>
+        <translation>Schwierigkeit %1, Wertung %2, schwierigste Technik %3</translation>
     </message>
 </context>
 <context>

@@ -195,6 +195,160 @@
         <source>nothing to do: Think would change nothing; %1 of 81 cells are solved</source>
         <translation>rien à faire : Réfléchir ne changerait rien ; %1 cases sur 81 sont résolues</translation>
     </message>
+    <message>
+        <source>no solution: the placed digits and the marks leave no way to finish the board</source>
+        <translation>aucune solution : les chiffres placés et les candidats ne permettent pas de terminer la grille</translation>
+    </message>
+    <message>
+        <source>no sound step left: the board has several solutions; %1 of 81 cells are solved</source>
+        <translation>plus aucune étape sûre : la grille a plusieurs solutions ; %1 cases sur 81 sont résolues</translation>
+    </message>
+</context>
+<context>
+    <name>Ladder</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>ALS-XZ, doubly linked: %1 and %2, restricted commons %3</source>
+        <translation>ALS-XZ, doublement lié : %1 et %2, communs restreints %3</translation>
+    </message>
+    <message>
+        <source>ALS-XZ: %1 and %2, restricted common %3, common %4</source>
+        <translation>ALS-XZ : %1 et %2, commun restreint %3, commun %4</translation>
+    </message>
+    <message>
+        <source>ALS-XY-Wing: %1 and %2 joined by %3, restricted commons %4 and %5, common %6</source>
+        <translation>ALS-XY-Wing : %1 et %2 reliés par %3, communs restreints %4 et %5, commun %6</translation>
+    </message>
+    <message numerus="yes">
+        <source>X-Chain on %1: %2 (%n links)</source>
+        <comment>X-Chain on %1: %2 (%n link)</comment>
+        <translation>
+            <numerusform>X-Chain sur le chiffre %1 : %2 (%n lien)</numerusform>
+            <numerusform>X-Chain sur le chiffre %1 : %2 (%n liens)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>XY-Chain: %1 (%n links)</source>
+        <comment>XY-Chain: %1 (%n link)</comment>
+        <translation>
+            <numerusform>XY-Chain : %1 (%n lien)</numerusform>
+            <numerusform>XY-Chain : %1 (%n liens)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>grouped alternating inference chain: %1 (%n links)</source>
+        <comment>grouped alternating inference chain: %1 (%n link)</comment>
+        <translation>
+            <numerusform>chaîne d’inférences alternées groupée : %1 (%n lien)</numerusform>
+            <numerusform>chaîne d’inférences alternées groupée : %1 (%n liens)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>alternating inference chain: %1 (%n links)</source>
+        <comment>alternating inference chain: %1 (%n link)</comment>
+        <translation>
+            <numerusform>chaîne d’inférences alternées : %1 (%n lien)</numerusform>
+            <numerusform>chaîne d’inférences alternées : %1 (%n liens)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: a false %2 would make it true, so it is true</source>
+        <translation>%1 : si %2 était faux, il deviendrait vrai, donc il est vrai</translation>
+    </message>
+    <message>
+        <source>%1, a continuous loop</source>
+        <translation>%1, une boucle continue</translation>
+    </message>
+    <message>
+        <source>simple colours on %1: %2 share a colour and see each other, so that colour is false</source>
+        <translation>coloriage simple du chiffre %1 : %2 ont la même couleur et se voient, donc cette couleur est fausse</translation>
+    </message>
+    <message>
+        <source>simple colours on %1: %2 against %3, and cells that see both</source>
+        <translation>coloriage simple du chiffre %1 : %2 contre %3, et les cases qui voient les deux</translation>
+    </message>
+    <message>
+        <source>%1 has no candidate left</source>
+        <translation>%1 n&apos;a plus aucun candidat</translation>
+    </message>
+    <message>
+        <source>%1 has no place for %2</source>
+        <translation>%1 n&apos;a plus de place pour %2</translation>
+    </message>
+    <message>
+        <source>forcing chain: %1 leads to a contradiction (%2)</source>
+        <translation>chaîne forcée : %1 mène à une contradiction (%2)</translation>
+    </message>
+    <message>
+        <source>places %1</source>
+        <translation>place %1</translation>
+    </message>
+    <message>
+        <source>removes %1</source>
+        <translation>retire %1</translation>
+    </message>
+    <message>
+        <source>cell forcing chain: every candidate of %1 %2</source>
+        <translation>chaîne forcée de case : chaque candidat de %1 %2</translation>
+    </message>
+    <message>
+        <source>unit forcing chain: every place for %1 in %2 %3</source>
+        <translation>chaîne forcée d’unité : chaque place pour %1 dans %2 %3</translation>
+    </message>
+    <message>
+        <source>forcing net (nesting %1): %2 leads to a contradiction</source>
+        <translation>réseau forcé (imbrication %1) : %2 mène à une contradiction</translation>
+    </message>
+    <message>
+        <source>locked candidates (pointing): %1 in %2 lies only in %3</source>
+        <translation>candidats verrouillés (pointage) : %1 dans %2 n’est que dans %3</translation>
+    </message>
+    <message>
+        <source>locked candidates (claiming): %1 in %2 lies only in %3</source>
+        <translation>candidats verrouillés (réclamation) : %1 dans %2 n’est que dans %3</translation>
+    </message>
+    <message>
+        <source>%1: removes %2</source>
+        <translation>%1 : retire %2</translation>
+    </message>
+    <message>
+        <source>hidden pair %1 holds %2 in %3: removes %4</source>
+        <translation>paire cachée %1 tient %2 dans %3 : retire %4</translation>
+    </message>
+    <message>
+        <source>hidden triple %1 holds %2 in %3: removes %4</source>
+        <translation>triplet caché %1 tient %2 dans %3 : retire %4</translation>
+    </message>
+    <message>
+        <source>hidden quadruple %1 holds %2 in %3: removes %4</source>
+        <translation>quadruplet caché %1 tient %2 dans %3 : retire %4</translation>
+    </message>
+</context>
+<context>
+    <name>Level</name>
+    <message>
+        <source>easy</source>
+        <translation>facile</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <translation>moyen</translation>
+    </message>
+    <message>
+        <source>hard</source>
+        <translation>difficile</translation>
+    </message>
+    <message>
+        <source>expert</source>
+        <translation>expert</translation>
+    </message>
+    <message>
+        <source>extreme</source>
+        <translation>extrême</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -322,23 +476,6 @@
         <translation>Zoom %1 %</translation>
     </message>
     <message>
-        <source>Arrow keys: move the focus cell
-1 to 9 (main row or keypad): click that digit&apos;s mark in the focus cell
-Ctrl+1 to 9: double-click that mark, placing the digit
-Delete, Backspace: double-click the cell&apos;s placed digit, taking it back
-Alt+1 to 9: highlight that digit; the same key again, Alt+0 or Escape clears
-Escape while a new puzzle is being made: stop, leaving the board as it is
-Ctrl++ or Ctrl+=, Ctrl+-, Ctrl+0: zoom in, zoom out, actual size</source>
-        <extracomment>The keys table: key names as the keyboard shows them; each line is one key or group.</extracomment>
-        <translation>Flèches : déplacer la case active
-1 à 9 (rangée principale ou pavé numérique) : cliquer le candidat de ce chiffre dans la case active
-Ctrl+1 à 9 : double-cliquer ce candidat et placer le chiffre
-Suppr, Retour arrière : double-cliquer le chiffre placé de la case et le retirer
-Alt+1 à 9 : surligner ce chiffre ; la même touche à nouveau, Alt+0 ou Échap efface
-Échap pendant la création d’une grille : arrêter, la grille reste telle quelle
-Ctrl++ ou Ctrl+=, Ctrl+-, Ctrl+0 : zoom avant, zoom arrière, taille réelle</translation>
-    </message>
-    <message>
         <source>&amp;Puzzle</source>
         <translation>&amp;Grille</translation>
     </message>
@@ -369,6 +506,46 @@ Ctrl++ ou Ctrl+=, Ctrl+-, Ctrl+0 : zoom avant, zoom arrière, taille réelle</tr
     <message>
         <source>New puzzle cancelled</source>
         <translation>Nouvelle grille annulée</translation>
+    </message>
+    <message>
+        <source>Arrow keys: move the focus cell
+1 to 9 (main row or keypad): click that digit&apos;s mark in the focus cell
+Ctrl+1 to 9: double-click that mark, placing the digit
+Delete, Backspace: double-click the cell&apos;s placed digit, taking it back
+Alt+1 to 9: highlight that digit; the same key again, Alt+0 or Escape clears
+Ctrl+H: show the next step; Ctrl+Shift+H: make it
+Escape while a new puzzle is being made or a step is sought: stop, leaving the board as it is
+Ctrl++ or Ctrl+=, Ctrl+-, Ctrl+0: zoom in, zoom out, actual size</source>
+        <extracomment>The keys table: key names as the keyboard shows them; each line is one key or group.</extracomment>
+        <translation>Flèches : déplacer la case active
+1 à 9 (rangée principale ou pavé numérique) : cliquer le candidat de ce chiffre dans la case active
+Ctrl+1 à 9 : double-cliquer ce candidat et placer le chiffre
+Suppr, Retour arrière : double-cliquer le chiffre placé de la case et le retirer
+Alt+1 à 9 : surligner ce chiffre ; la même touche à nouveau, Alt+0 ou Échap efface
+Ctrl+H : montrer l’étape suivante ; Ctrl+Maj+H : l’effectuer
+Échap pendant la création d’une grille ou la recherche d’une étape : arrêter, la grille reste telle quelle
+Ctrl++ ou Ctrl+=, Ctrl+-, Ctrl+0 : zoom avant, zoom arrière, taille réelle</translation>
+    </message>
+    <message>
+        <source>E&amp;xpert</source>
+        <translation>&amp;Expert</translation>
+    </message>
+    <message>
+        <source>Ex&amp;treme</source>
+        <translation>E&amp;xtrême</translation>
+    </message>
+    <message>
+        <source>&amp;Apply Hint</source>
+        <comment>make the next logical step on the board</comment>
+        <translation>&amp;Appliquer l’indice</translation>
+    </message>
+    <message>
+        <source>Looking for the next step; Escape cancels</source>
+        <translation>Recherche de l’étape suivante ; Échap annule</translation>
+    </message>
+    <message>
+        <source>Hint cancelled</source>
+        <translation>Indice annulé</translation>
     </message>
 </context>
 <context>
@@ -667,18 +844,6 @@ Ctrl++ ou Ctrl+=, Ctrl+-, Ctrl+0 : zoom avant, zoom arrière, taille réelle</tr
         <translation>Réflexion a placé %1, retiré %2 et fait %3 ; Réflexion est bloquée avec %4 cases sur 81 résolues.</translation>
     </message>
     <message>
-        <source>New easy puzzle: grade singles, %1 givens</source>
-        <translation>Nouvelle grille facile : niveau singletons, %1 dévoilés</translation>
-    </message>
-    <message>
-        <source>New medium puzzle: grade subsets, %1 givens</source>
-        <translation>Nouvelle grille moyenne : niveau sous-ensembles, %1 dévoilés</translation>
-    </message>
-    <message>
-        <source>New hard puzzle: grade trials, %1 givens</source>
-        <translation>Nouvelle grille difficile : niveau essais, %1 dévoilés</translation>
-    </message>
-    <message>
         <source>Grade none: the placed digits have no solution</source>
         <translation>Pas de niveau : les chiffres placés n’ont aucune solution</translation>
     </message>
@@ -713,6 +878,34 @@ Ctrl++ ou Ctrl+=, Ctrl+-, Ctrl+0 : zoom avant, zoom arrière, taille réelle</tr
             <numerusform>%n essai</numerusform>
             <numerusform>%n essais</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Hint applied: %1</source>
+        <translation>Indice appliqué : %1</translation>
+    </message>
+    <message>
+        <source>New easy puzzle: score %1, hardest %2, %3 givens</source>
+        <translation>Nouvelle grille facile : score %1, technique la plus dure %2, %3 dévoilés</translation>
+    </message>
+    <message>
+        <source>New medium puzzle: score %1, hardest %2, %3 givens</source>
+        <translation>Nouvelle grille moyenne : score %1, technique la plus dure %2, %3 dévoilés</translation>
+    </message>
+    <message>
+        <source>New hard puzzle: score %1, hardest %2, %3 givens</source>
+        <translation>Nouvelle grille difficile : score %1, technique la plus dure %2, %3 dévoilés</translation>
+    </message>
+    <message>
+        <source>New expert puzzle: score %1, hardest %2, %3 givens</source>
+        <translation>Nouvelle grille de niveau expert : score %1, technique la plus dure %2, %3 dévoilés</translation>
+    </message>
+    <message>
+        <source>New extreme puzzle: score %1, hardest %2, %3 givens</source>
+        <translation>Nouvelle grille extrême : score %1, technique la plus dure %2, %3 dévoilés</translation>
+    </message>
+    <message>
+        <source>level %1, score %2, hardest %3</source>
+        <translation>niveau de difficulté %1, score %2, technique la plus dure %3</translation>
     </message>
 </context>
 <context>

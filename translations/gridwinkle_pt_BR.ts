@@ -195,6 +195,160 @@
         <source>nothing to do: Think would change nothing; %1 of 81 cells are solved</source>
         <translation>nada a fazer: Pensar não mudaria nada; %1 de 81 células resolvidas</translation>
     </message>
+    <message>
+        <source>no solution: the placed digits and the marks leave no way to finish the board</source>
+        <translation>sem solução: os números colocados e os candidatos não permitem terminar o tabuleiro</translation>
+    </message>
+    <message>
+        <source>no sound step left: the board has several solutions; %1 of 81 cells are solved</source>
+        <translation>nenhum passo seguro restante: o tabuleiro tem várias soluções; %1 de 81 células resolvidas</translation>
+    </message>
+</context>
+<context>
+    <name>Ladder</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>ALS-XZ, doubly linked: %1 and %2, restricted commons %3</source>
+        <translation>ALS-XZ, duplamente ligado: %1 e %2, comuns restritos %3</translation>
+    </message>
+    <message>
+        <source>ALS-XZ: %1 and %2, restricted common %3, common %4</source>
+        <translation>ALS-XZ: %1 e %2, comum restrito %3, comum %4</translation>
+    </message>
+    <message>
+        <source>ALS-XY-Wing: %1 and %2 joined by %3, restricted commons %4 and %5, common %6</source>
+        <translation>ALS-XY-Wing: %1 e %2 unidos por %3, comuns restritos %4 e %5, comum %6</translation>
+    </message>
+    <message numerus="yes">
+        <source>X-Chain on %1: %2 (%n links)</source>
+        <comment>X-Chain on %1: %2 (%n link)</comment>
+        <translation>
+            <numerusform>X-Chain do número %1: %2 (%n elo)</numerusform>
+            <numerusform>X-Chain do número %1: %2 (%n elos)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>XY-Chain: %1 (%n links)</source>
+        <comment>XY-Chain: %1 (%n link)</comment>
+        <translation>
+            <numerusform>XY-Chain: %1 (%n elo)</numerusform>
+            <numerusform>XY-Chain: %1 (%n elos)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>grouped alternating inference chain: %1 (%n links)</source>
+        <comment>grouped alternating inference chain: %1 (%n link)</comment>
+        <translation>
+            <numerusform>cadeia de inferência alternada agrupada: %1 (%n elo)</numerusform>
+            <numerusform>cadeia de inferência alternada agrupada: %1 (%n elos)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>alternating inference chain: %1 (%n links)</source>
+        <comment>alternating inference chain: %1 (%n link)</comment>
+        <translation>
+            <numerusform>cadeia de inferência alternada: %1 (%n elo)</numerusform>
+            <numerusform>cadeia de inferência alternada: %1 (%n elos)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: a false %2 would make it true, so it is true</source>
+        <translation>%1: se %2 fosse falso, ele se tornaria verdadeiro, então é verdadeiro</translation>
+    </message>
+    <message>
+        <source>%1, a continuous loop</source>
+        <translation>%1, um laço contínuo</translation>
+    </message>
+    <message>
+        <source>simple colours on %1: %2 share a colour and see each other, so that colour is false</source>
+        <translation>coloração simples do número %1: %2 têm a mesma cor e se veem, então essa cor é falsa</translation>
+    </message>
+    <message>
+        <source>simple colours on %1: %2 against %3, and cells that see both</source>
+        <translation>coloração simples do número %1: %2 contra %3, e as células que veem as duas cores</translation>
+    </message>
+    <message>
+        <source>%1 has no candidate left</source>
+        <translation>%1 não tem mais candidatos</translation>
+    </message>
+    <message>
+        <source>%1 has no place for %2</source>
+        <translation>%1 não tem lugar para %2</translation>
+    </message>
+    <message>
+        <source>forcing chain: %1 leads to a contradiction (%2)</source>
+        <translation>cadeia forçada: %1 leva a uma contradição (%2)</translation>
+    </message>
+    <message>
+        <source>places %1</source>
+        <translation>coloca %1</translation>
+    </message>
+    <message>
+        <source>removes %1</source>
+        <translation>remove %1</translation>
+    </message>
+    <message>
+        <source>cell forcing chain: every candidate of %1 %2</source>
+        <translation>cadeia forçada de célula: cada candidato de %1 %2</translation>
+    </message>
+    <message>
+        <source>unit forcing chain: every place for %1 in %2 %3</source>
+        <translation>cadeia forçada de unidade: cada lugar para %1 em %2 %3</translation>
+    </message>
+    <message>
+        <source>forcing net (nesting %1): %2 leads to a contradiction</source>
+        <translation>rede forçada (aninhamento %1): %2 leva a uma contradição</translation>
+    </message>
+    <message>
+        <source>locked candidates (pointing): %1 in %2 lies only in %3</source>
+        <translation>candidatos bloqueados (apontando): %1 em %2 só está em %3</translation>
+    </message>
+    <message>
+        <source>locked candidates (claiming): %1 in %2 lies only in %3</source>
+        <translation>candidatos bloqueados (reivindicando): %1 em %2 só está em %3</translation>
+    </message>
+    <message>
+        <source>%1: removes %2</source>
+        <translation>%1: remove %2</translation>
+    </message>
+    <message>
+        <source>hidden pair %1 holds %2 in %3: removes %4</source>
+        <translation>par oculto %1 contém %2 em %3: remove %4</translation>
+    </message>
+    <message>
+        <source>hidden triple %1 holds %2 in %3: removes %4</source>
+        <translation>trio oculto %1 contém %2 em %3: remove %4</translation>
+    </message>
+    <message>
+        <source>hidden quadruple %1 holds %2 in %3: removes %4</source>
+        <translation>quarteto oculto %1 contém %2 em %3: remove %4</translation>
+    </message>
+</context>
+<context>
+    <name>Level</name>
+    <message>
+        <source>easy</source>
+        <translation>fácil</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <translation>médio</translation>
+    </message>
+    <message>
+        <source>hard</source>
+        <translation>difícil</translation>
+    </message>
+    <message>
+        <source>expert</source>
+        <translation>especialista</translation>
+    </message>
+    <message>
+        <source>extreme</source>
+        <translation>extremo</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -322,23 +476,6 @@
         <translation>Zoom %1%</translation>
     </message>
     <message>
-        <source>Arrow keys: move the focus cell
-1 to 9 (main row or keypad): click that digit&apos;s mark in the focus cell
-Ctrl+1 to 9: double-click that mark, placing the digit
-Delete, Backspace: double-click the cell&apos;s placed digit, taking it back
-Alt+1 to 9: highlight that digit; the same key again, Alt+0 or Escape clears
-Escape while a new puzzle is being made: stop, leaving the board as it is
-Ctrl++ or Ctrl+=, Ctrl+-, Ctrl+0: zoom in, zoom out, actual size</source>
-        <extracomment>The keys table: key names as the keyboard shows them; each line is one key or group.</extracomment>
-        <translation>Setas: mover a célula em foco
-1 a 9 (fileira principal ou teclado numérico): clicar no candidato desse número na célula em foco
-Ctrl+1 a 9: clicar duas vezes nesse candidato, colocando o número
-Delete, Backspace: clicar duas vezes no número colocado da célula, retirando-o
-Alt+1 a 9: destacar esse número; a mesma tecla de novo, Alt+0 ou Esc remove o destaque
-Esc enquanto um novo quebra-cabeça é criado: parar, deixando o tabuleiro como está
-Ctrl++ ou Ctrl+=, Ctrl+-, Ctrl+0: ampliar, reduzir, tamanho real</translation>
-    </message>
-    <message>
         <source>&amp;Puzzle</source>
         <translation>&amp;Quebra-cabeça</translation>
     </message>
@@ -369,6 +506,46 @@ Ctrl++ ou Ctrl+=, Ctrl+-, Ctrl+0: ampliar, reduzir, tamanho real</translation>
     <message>
         <source>New puzzle cancelled</source>
         <translation>Novo quebra-cabeça cancelado</translation>
+    </message>
+    <message>
+        <source>Arrow keys: move the focus cell
+1 to 9 (main row or keypad): click that digit&apos;s mark in the focus cell
+Ctrl+1 to 9: double-click that mark, placing the digit
+Delete, Backspace: double-click the cell&apos;s placed digit, taking it back
+Alt+1 to 9: highlight that digit; the same key again, Alt+0 or Escape clears
+Ctrl+H: show the next step; Ctrl+Shift+H: make it
+Escape while a new puzzle is being made or a step is sought: stop, leaving the board as it is
+Ctrl++ or Ctrl+=, Ctrl+-, Ctrl+0: zoom in, zoom out, actual size</source>
+        <extracomment>The keys table: key names as the keyboard shows them; each line is one key or group.</extracomment>
+        <translation>Setas: mover a célula em foco
+1 a 9 (fileira principal ou teclado numérico): clicar no candidato desse número na célula em foco
+Ctrl+1 a 9: clicar duas vezes nesse candidato, colocando o número
+Delete, Backspace: clicar duas vezes no número colocado da célula, retirando-o
+Alt+1 a 9: destacar esse número; a mesma tecla de novo, Alt+0 ou Esc remove o destaque
+Ctrl+H: mostrar o próximo passo; Ctrl+Shift+H: executá-lo
+Esc enquanto um novo quebra-cabeça é criado ou um passo é procurado: parar, deixando o tabuleiro como está
+Ctrl++ ou Ctrl+=, Ctrl+-, Ctrl+0: ampliar, reduzir, tamanho real</translation>
+    </message>
+    <message>
+        <source>E&amp;xpert</source>
+        <translation>&amp;Especialista</translation>
+    </message>
+    <message>
+        <source>Ex&amp;treme</source>
+        <translation>E&amp;xtremo</translation>
+    </message>
+    <message>
+        <source>&amp;Apply Hint</source>
+        <comment>make the next logical step on the board</comment>
+        <translation>&amp;Aplicar dica</translation>
+    </message>
+    <message>
+        <source>Looking for the next step; Escape cancels</source>
+        <translation>Procurando o próximo passo; Esc cancela</translation>
+    </message>
+    <message>
+        <source>Hint cancelled</source>
+        <translation>Dica cancelada</translation>
     </message>
 </context>
 <context>
@@ -667,18 +844,6 @@ Ctrl++ ou Ctrl+=, Ctrl+-, Ctrl+0: ampliar, reduzir, tamanho real</translation>
         <translation>Pensar colocou %1, removeu %2 e fez %3; Pensar travou com %4 de 81 células resolvidas.</translation>
     </message>
     <message>
-        <source>New easy puzzle: grade singles, %1 givens</source>
-        <translation>Novo quebra-cabeça fácil: nível simples, %1 pistas</translation>
-    </message>
-    <message>
-        <source>New medium puzzle: grade subsets, %1 givens</source>
-        <translation>Novo quebra-cabeça médio: nível subconjuntos, %1 pistas</translation>
-    </message>
-    <message>
-        <source>New hard puzzle: grade trials, %1 givens</source>
-        <translation>Novo quebra-cabeça difícil: nível tentativas, %1 pistas</translation>
-    </message>
-    <message>
         <source>Grade none: the placed digits have no solution</source>
         <translation>Sem nível: os dígitos colocados não têm solução</translation>
     </message>
@@ -713,6 +878,34 @@ Ctrl++ ou Ctrl+=, Ctrl+-, Ctrl+0: ampliar, reduzir, tamanho real</translation>
             <numerusform>%n tentativa</numerusform>
             <numerusform>%n tentativas</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Hint applied: %1</source>
+        <translation>Dica aplicada: %1</translation>
+    </message>
+    <message>
+        <source>New easy puzzle: score %1, hardest %2, %3 givens</source>
+        <translation>Novo quebra-cabeça fácil: pontuação %1, técnica mais difícil %2, %3 pistas</translation>
+    </message>
+    <message>
+        <source>New medium puzzle: score %1, hardest %2, %3 givens</source>
+        <translation>Novo quebra-cabeça médio: pontuação %1, técnica mais difícil %2, %3 pistas</translation>
+    </message>
+    <message>
+        <source>New hard puzzle: score %1, hardest %2, %3 givens</source>
+        <translation>Novo quebra-cabeça difícil: pontuação %1, técnica mais difícil %2, %3 pistas</translation>
+    </message>
+    <message>
+        <source>New expert puzzle: score %1, hardest %2, %3 givens</source>
+        <translation>Novo quebra-cabeça de nível especialista: pontuação %1, técnica mais difícil %2, %3 pistas</translation>
+    </message>
+    <message>
+        <source>New extreme puzzle: score %1, hardest %2, %3 givens</source>
+        <translation>Novo quebra-cabeça extremo: pontuação %1, técnica mais difícil %2, %3 pistas</translation>
+    </message>
+    <message>
+        <source>level %1, score %2, hardest %3</source>
+        <translation>nível de dificuldade %1, pontuação %2, técnica mais difícil %3</translation>
     </message>
 </context>
 <context>
