@@ -222,6 +222,244 @@
         <source>nothing to do: Think would change nothing; %1 of 81 cells are solved</source>
         <translation>nichts zu tun: Denken würde nichts ändern; %1 von 81 Zellen sind gelöst</translation>
     </message>
+    <message>
+        <source>no solution: the placed digits and the marks leave no way to finish the board</source>
+        <translation>keine Lösung: die gesetzten Ziffern und die Kandidaten lassen keinen Weg, das Spielfeld zu vervollständigen</translation>
+    </message>
+    <message>
+        <source>no sound step left: the board has several solutions; %1 of 81 cells are solved</source>
+        <translation>kein sicherer Schritt mehr: das Spielfeld hat mehrere Lösungen; %1 von 81 Zellen sind gelöst</translation>
+    </message>
+</context>
+<context>
+    <name>Ladder</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>ALS-XZ, doubly linked: %1 and %2, restricted common digits %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ALS-XZ: %1 and %2, restricted common digit %3, common digit %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ALS-XY-Wing: %1 and %2 joined by %3, restricted common digits %4 and %5, common digit %6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>X-Chain on %1: %2 (%n links)</source>
+        <comment>X-Chain on %1: %2 (%n link)</comment>
+        <translation>
+            <numerusform>X-Kette für Ziffer %1: %2 (%n Verknüpfung)</numerusform>
+            <numerusform>X-Kette für Ziffer %1: %2 (%n Verknüpfungen)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>XY-Chain: %1 (%n links)</source>
+        <comment>XY-Chain: %1 (%n link)</comment>
+        <translation>
+            <numerusform>XY-Kette: %1 (%n Verknüpfung)</numerusform>
+            <numerusform>XY-Kette: %1 (%n Verknüpfungen)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>grouped alternating inference chain: %1 (%n links)</source>
+        <comment>grouped alternating inference chain: %1 (%n link)</comment>
+        <translation>
+            <numerusform>gruppierte alternierende Inferenzkette: %1 (%n Verknüpfung)</numerusform>
+            <numerusform>gruppierte alternierende Inferenzkette: %1 (%n Verknüpfungen)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>alternating inference chain: %1 (%n links)</source>
+        <comment>alternating inference chain: %1 (%n link)</comment>
+        <translation>
+            <numerusform>alternierende Inferenzkette: %1 (%n Verknüpfung)</numerusform>
+            <numerusform>alternierende Inferenzkette: %1 (%n Verknüpfungen)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: if %2 were false, the chain would make it true, so %2 is true</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, a continuous loop</source>
+        <translation>%1, eine durchgehende Schleife</translation>
+    </message>
+    <message>
+        <source>simple colours on %1: %2 share a colour and see each other, so that colour is false</source>
+        <translation>einfache Färbung für Ziffer %1: %2 haben dieselbe Farbe und sehen einander, also ist diese Farbe falsch</translation>
+    </message>
+    <message>
+        <source>simple colours on %1: %2 against %3; a cell that sees both colours loses %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X-Wing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swordfish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jellyfish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rows %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>columns %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 in %3 lies only in %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sashimi %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>finned %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 in %3 lies only in %4 but for the fins %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has no candidate left</source>
+        <translation>%1 hat keinen Kandidaten mehr</translation>
+    </message>
+    <message>
+        <source>%1 has no place for %2</source>
+        <translation>%1 hat keinen Platz für %2</translation>
+    </message>
+    <message>
+        <source>forcing chain: %1 leads to a contradiction (%2)</source>
+        <translation>Forcing-Chain: %1 führt zu einem Widerspruch (%2)</translation>
+    </message>
+    <message>
+        <source>places %1</source>
+        <translation>setzt %1</translation>
+    </message>
+    <message>
+        <source>removes %1</source>
+        <translation>entfernt %1</translation>
+    </message>
+    <message>
+        <source>cell forcing chain: every candidate of %1 %2</source>
+        <translation>Zellen-Forcing-Chain: jeder Kandidat von %1 %2</translation>
+    </message>
+    <message>
+        <source>unit forcing chain: every place for %1 in %2 %3</source>
+        <translation>Einheiten-Forcing-Chain: jeder Platz für %1 in %2 %3</translation>
+    </message>
+    <message>
+        <source>forcing net of depth %1: %2 leads to a contradiction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>locked candidates (pointing): %1 in %2 lies only in %3</source>
+        <translation>gesperrte Kandidaten (Pointing): %1 in %2 liegt nur in %3</translation>
+    </message>
+    <message>
+        <source>locked candidates (claiming): %1 in %2 lies only in %3</source>
+        <translation>gesperrte Kandidaten (Claiming): %1 in %2 liegt nur in %3</translation>
+    </message>
+    <message>
+        <source>skyscraper: %1 in %2 stands on %3 with tops %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>two-string kite: %1 in %2 and %3, joined in %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>empty rectangle: %1 in %2 lies only in %3 and %4, and %5 holds it only in %6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: removes %2</source>
+        <translation>%1: entfernt %2</translation>
+    </message>
+    <message>
+        <source>hidden pair %1 holds %2 in %3: removes %4</source>
+        <translation>verstecktes Paar %1 hält %2 in %3: entfernt %4</translation>
+    </message>
+    <message>
+        <source>hidden triple %1 holds %2 in %3: removes %4</source>
+        <translation>verstecktes Tripel %1 hält %2 in %3: entfernt %4</translation>
+    </message>
+    <message>
+        <source>hidden quadruple %1 holds %2 in %3: removes %4</source>
+        <translation>verstecktes Quadrupel %1 hält %2 in %3: entfernt %4</translation>
+    </message>
+    <message>
+        <source>unique rectangle type 3: %1 in %2, with %3 holding %4 in %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unique rectangle type %1: %2 in %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hidden unique rectangle: %1 in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BUG+1: every open cell but %1 holds two candidates: %1 takes %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XYZ-Wing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XY-Wing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: pivot %2 with pincers %3 and %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>W-Wing: %1 and %2 hold %3, joined by %4 on %5 in %6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>remote pair: %1 alternate along %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Level</name>
+    <message>
+        <source>easy</source>
+        <translation>leicht</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <translation>mittel</translation>
+    </message>
+    <message>
+        <source>hard</source>
+        <translation>schwer</translation>
+    </message>
+    <message>
+        <source>expert</source>
+        <translation>Experte</translation>
+    </message>
+    <message>
+        <source>extreme</source>
+        <translation>extrem</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -349,23 +587,6 @@
         <translation>Zoom %1 %</translation>
     </message>
     <message>
-        <source>Arrow keys: move the focus cell
-1 to 9 (main row or keypad): click that digit&apos;s mark in the focus cell
-Ctrl+1 to 9: double-click that mark, placing the digit
-Delete, Backspace: double-click the cell&apos;s placed digit, taking it back
-Alt+1 to 9: highlight that digit; the same key again, Alt+0 or Escape clears
-Escape while a new puzzle is being made: stop, leaving the board as it is
-Ctrl++ or Ctrl+=, Ctrl+-, Ctrl+0: zoom in, zoom out, actual size</source>
-        <extracomment>The keys table: key names as the keyboard shows them; each line is one key or group.</extracomment>
-        <translation>Pfeiltasten: die Fokuszelle bewegen
-1 bis 9 (Hauptreihe oder Ziffernblock): den Kandidaten dieser Ziffer in der Fokuszelle anklicken
-Strg+1 bis 9: diesen Kandidaten doppelklicken und die Ziffer setzen
-Entf, Rücktaste: die gesetzte Ziffer der Zelle doppelklicken und zurücknehmen
-Alt+1 bis 9: diese Ziffer hervorheben; dieselbe Taste noch einmal, Alt+0 oder Esc hebt auf
-Esc, während ein neues Rätsel entsteht: abbrechen, das Brett bleibt, wie es ist
-Strg++ oder Strg+=, Strg+-, Strg+0: vergrößern, verkleinern, Originalgröße</translation>
-    </message>
-    <message>
         <source>&amp;Puzzle</source>
         <translation>&amp;Rätsel</translation>
     </message>
@@ -407,6 +628,46 @@ Right button or Ctrl+click: the next colour for a candidate; with Shift, for its
 Strg+Alt+1 bis 9: die nächste Farbe für diesen Kandidaten der Fokuszelle
 Strg+Alt+0: die nächste Farbe für die Fokuszelle
 Rechte Maustaste oder Strg+Klick: die nächste Farbe für einen Kandidaten; mit Umschalt für seine Zelle</translation>
+    </message>
+    <message>
+        <source>Arrow keys: move the focus cell
+1 to 9 (main row or keypad): click that digit&apos;s mark in the focus cell
+Ctrl+1 to 9: double-click that mark, placing the digit
+Delete, Backspace: double-click the cell&apos;s placed digit, taking it back
+Alt+1 to 9: highlight that digit; the same key again, Alt+0 or Escape clears
+Ctrl+H: show the next step; Ctrl+Shift+H: make it
+Escape while a new puzzle is being made or a step is sought: stop, leaving the board as it is
+Ctrl++ or Ctrl+=, Ctrl+-, Ctrl+0: zoom in, zoom out, actual size</source>
+        <extracomment>The keys table: key names as the keyboard shows them; each line is one key or group.</extracomment>
+        <translation>Pfeiltasten: die Fokuszelle bewegen
+1 bis 9 (Hauptreihe oder Ziffernblock): den Kandidaten dieser Ziffer in der Fokuszelle anklicken
+Strg+1 bis 9: diesen Kandidaten doppelklicken und die Ziffer setzen
+Entf, Rücktaste: die gesetzte Ziffer der Zelle doppelklicken und zurücknehmen
+Alt+1 bis 9: diese Ziffer hervorheben; dieselbe Taste noch einmal, Alt+0 oder Esc hebt auf
+Strg+H: den nächsten Schritt zeigen; Strg+Umschalt+H: ihn ausführen
+Esc, während ein neues Rätsel entsteht oder ein Schritt gesucht wird: abbrechen, das Spielfeld bleibt, wie es ist
+Strg++ oder Strg+=, Strg+-, Strg+0: vergrößern, verkleinern, Originalgröße</translation>
+    </message>
+    <message>
+        <source>E&amp;xpert</source>
+        <translation>&amp;Experte</translation>
+    </message>
+    <message>
+        <source>Ex&amp;treme</source>
+        <translation>E&amp;xtrem</translation>
+    </message>
+    <message>
+        <source>&amp;Apply Hint</source>
+        <comment>make the next logical step on the board</comment>
+        <translation>Tipp an&amp;wenden</translation>
+    </message>
+    <message>
+        <source>Looking for the next step; Escape cancels</source>
+        <translation>Der nächste Schritt wird gesucht; Esc bricht ab</translation>
+    </message>
+    <message>
+        <source>Hint cancelled</source>
+        <translation>Tipp abgebrochen</translation>
     </message>
 </context>
 <context>
@@ -764,18 +1025,6 @@ Rechte Maustaste oder Strg+Klick: die nächste Farbe für einen Kandidaten; mit 
         <translation>Denken hat %1 gesetzt, %2 entfernt und %3 gemacht; Denken kommt nicht weiter, %4 von 81 Zellen gelöst.</translation>
     </message>
     <message>
-        <source>New easy puzzle: grade singles, %1 givens</source>
-        <translation>Neues leichtes Rätsel: Stufe Einer, %1 Vorgaben</translation>
-    </message>
-    <message>
-        <source>New medium puzzle: grade subsets, %1 givens</source>
-        <translation>Neues mittleres Rätsel: Stufe Teilmengen, %1 Vorgaben</translation>
-    </message>
-    <message>
-        <source>New hard puzzle: grade trials, %1 givens</source>
-        <translation>Neues schweres Rätsel: Stufe Versuche, %1 Vorgaben</translation>
-    </message>
-    <message>
         <source>Grade none: the placed digits have no solution</source>
         <translation>Keine Stufe: Die gesetzten Ziffern haben keine Lösung</translation>
     </message>
@@ -810,6 +1059,161 @@ Rechte Maustaste oder Strg+Klick: die nächste Farbe für einen Kandidaten; mit 
             <numerusform>%n Versuch</numerusform>
             <numerusform>%n Versuche</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Hint applied: %1</source>
+        <translation>Tipp angewendet: %1</translation>
+    </message>
+    <message>
+        <source>New easy puzzle: score %1, hardest technique %2, %3 givens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New medium puzzle: score %1, hardest technique %2, %3 givens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New hard puzzle: score %1, hardest technique %2, %3 givens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New expert puzzle: score %1, hardest technique %2, %3 givens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New extreme puzzle: score %1, hardest technique %2, %3 givens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>level %1, score %2, hardest technique %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Technique</name>
+    <message>
+        <source>hidden single</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>naked single</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>locked candidates (pointing)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>locked candidates (claiming)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>naked pair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X-Wing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hidden pair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>naked triple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swordfish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hidden triple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skyscraper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>two-string kite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XY-Wing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>empty rectangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XYZ-Wing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>W-Wing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unique rectangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>remote pair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>finned fish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>naked quadruple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jellyfish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hidden quadruple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BUG+1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>simple colours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X-Chain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XY-Chain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alternating inference chain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ALS-XZ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ALS-XY-Wing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>forcing chain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>forcing net</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

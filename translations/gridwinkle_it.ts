@@ -222,6 +222,244 @@
         <source>nothing to do: Think would change nothing; %1 of 81 cells are solved</source>
         <translation>niente da fare: Ragiona non cambierebbe nulla; %1 celle su 81 risolte</translation>
     </message>
+    <message>
+        <source>no solution: the placed digits and the marks leave no way to finish the board</source>
+        <translation>nessuna soluzione: le cifre inserite e i candidati non permettono di completare la griglia</translation>
+    </message>
+    <message>
+        <source>no sound step left: the board has several solutions; %1 of 81 cells are solved</source>
+        <translation>nessun passo sicuro rimasto: la griglia ha diverse soluzioni; %1 celle su 81 risolte</translation>
+    </message>
+</context>
+<context>
+    <name>Ladder</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>ALS-XZ, doubly linked: %1 and %2, restricted common digits %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ALS-XZ: %1 and %2, restricted common digit %3, common digit %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ALS-XY-Wing: %1 and %2 joined by %3, restricted common digits %4 and %5, common digit %6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>X-Chain on %1: %2 (%n links)</source>
+        <comment>X-Chain on %1: %2 (%n link)</comment>
+        <translation>
+            <numerusform>X-Chain sulla cifra %1: %2 (%n collegamento)</numerusform>
+            <numerusform>X-Chain sulla cifra %1: %2 (%n collegamenti)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>XY-Chain: %1 (%n links)</source>
+        <comment>XY-Chain: %1 (%n link)</comment>
+        <translation>
+            <numerusform>XY-Chain: %1 (%n collegamento)</numerusform>
+            <numerusform>XY-Chain: %1 (%n collegamenti)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>grouped alternating inference chain: %1 (%n links)</source>
+        <comment>grouped alternating inference chain: %1 (%n link)</comment>
+        <translation>
+            <numerusform>catena a inferenza alternata raggruppata: %1 (%n collegamento)</numerusform>
+            <numerusform>catena a inferenza alternata raggruppata: %1 (%n collegamenti)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>alternating inference chain: %1 (%n links)</source>
+        <comment>alternating inference chain: %1 (%n link)</comment>
+        <translation>
+            <numerusform>catena a inferenza alternata: %1 (%n collegamento)</numerusform>
+            <numerusform>catena a inferenza alternata: %1 (%n collegamenti)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: if %2 were false, the chain would make it true, so %2 is true</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, a continuous loop</source>
+        <translation>%1, un ciclo continuo</translation>
+    </message>
+    <message>
+        <source>simple colours on %1: %2 share a colour and see each other, so that colour is false</source>
+        <translation>colorazione semplice della cifra %1: %2 hanno lo stesso colore e si vedono, quindi quel colore è falso</translation>
+    </message>
+    <message>
+        <source>simple colours on %1: %2 against %3; a cell that sees both colours loses %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X-Wing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swordfish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jellyfish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rows %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>columns %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 in %3 lies only in %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sashimi %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>finned %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 in %3 lies only in %4 but for the fins %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has no candidate left</source>
+        <translation>%1 non ha più candidati</translation>
+    </message>
+    <message>
+        <source>%1 has no place for %2</source>
+        <translation>%1 non ha posto per %2</translation>
+    </message>
+    <message>
+        <source>forcing chain: %1 leads to a contradiction (%2)</source>
+        <translation>catena forzata: %1 porta a una contraddizione (%2)</translation>
+    </message>
+    <message>
+        <source>places %1</source>
+        <translation>inserisce %1</translation>
+    </message>
+    <message>
+        <source>removes %1</source>
+        <translation>toglie %1</translation>
+    </message>
+    <message>
+        <source>cell forcing chain: every candidate of %1 %2</source>
+        <translation>catena forzata di cella: ogni candidato di %1 %2</translation>
+    </message>
+    <message>
+        <source>unit forcing chain: every place for %1 in %2 %3</source>
+        <translation>catena forzata di unità: ogni posto per %1 in %2 %3</translation>
+    </message>
+    <message>
+        <source>forcing net of depth %1: %2 leads to a contradiction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>locked candidates (pointing): %1 in %2 lies only in %3</source>
+        <translation>candidati bloccati (pointing): %1 in %2 sta solo in %3</translation>
+    </message>
+    <message>
+        <source>locked candidates (claiming): %1 in %2 lies only in %3</source>
+        <translation>candidati bloccati (claiming): %1 in %2 sta solo in %3</translation>
+    </message>
+    <message>
+        <source>skyscraper: %1 in %2 stands on %3 with tops %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>two-string kite: %1 in %2 and %3, joined in %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>empty rectangle: %1 in %2 lies only in %3 and %4, and %5 holds it only in %6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: removes %2</source>
+        <translation>%1: toglie %2</translation>
+    </message>
+    <message>
+        <source>hidden pair %1 holds %2 in %3: removes %4</source>
+        <translation>coppia nascosta %1 contiene %2 in %3: toglie %4</translation>
+    </message>
+    <message>
+        <source>hidden triple %1 holds %2 in %3: removes %4</source>
+        <translation>tripla nascosta %1 contiene %2 in %3: toglie %4</translation>
+    </message>
+    <message>
+        <source>hidden quadruple %1 holds %2 in %3: removes %4</source>
+        <translation>quadrupla nascosta %1 contiene %2 in %3: toglie %4</translation>
+    </message>
+    <message>
+        <source>unique rectangle type 3: %1 in %2, with %3 holding %4 in %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unique rectangle type %1: %2 in %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hidden unique rectangle: %1 in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BUG+1: every open cell but %1 holds two candidates: %1 takes %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XYZ-Wing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XY-Wing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: pivot %2 with pincers %3 and %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>W-Wing: %1 and %2 hold %3, joined by %4 on %5 in %6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>remote pair: %1 alternate along %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Level</name>
+    <message>
+        <source>easy</source>
+        <translation>facile</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <translation>medio</translation>
+    </message>
+    <message>
+        <source>hard</source>
+        <translation>difficile</translation>
+    </message>
+    <message>
+        <source>expert</source>
+        <translation>esperto</translation>
+    </message>
+    <message>
+        <source>extreme</source>
+        <translation>estremo</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -349,23 +587,6 @@
         <translation>Zoom %1%</translation>
     </message>
     <message>
-        <source>Arrow keys: move the focus cell
-1 to 9 (main row or keypad): click that digit&apos;s mark in the focus cell
-Ctrl+1 to 9: double-click that mark, placing the digit
-Delete, Backspace: double-click the cell&apos;s placed digit, taking it back
-Alt+1 to 9: highlight that digit; the same key again, Alt+0 or Escape clears
-Escape while a new puzzle is being made: stop, leaving the board as it is
-Ctrl++ or Ctrl+=, Ctrl+-, Ctrl+0: zoom in, zoom out, actual size</source>
-        <extracomment>The keys table: key names as the keyboard shows them; each line is one key or group.</extracomment>
-        <translation>Frecce: sposta la cella attiva
-Da 1 a 9 (riga principale o tastierino): clic sul candidato di quella cifra nella cella attiva
-Ctrl+1 a 9: doppio clic su quel candidato, inserendo la cifra
-Canc, Backspace: doppio clic sulla cifra inserita nella cella, togliendola
-Alt+1 a 9: evidenzia quella cifra; lo stesso tasto di nuovo, Alt+0 o Esc toglie l&apos;evidenziazione
-Esc mentre si crea un nuovo schema: interrompe, la griglia resta com’è
-Ctrl++ o Ctrl+=, Ctrl+-, Ctrl+0: ingrandisci, riduci, dimensione reale</translation>
-    </message>
-    <message>
         <source>&amp;Puzzle</source>
         <translation>&amp;Schema</translation>
     </message>
@@ -407,6 +628,46 @@ Right button or Ctrl+click: the next colour for a candidate; with Shift, for its
 Ctrl+Alt+1 a 9: il colore successivo per quel candidato della cella attiva
 Ctrl+Alt+0: il colore successivo per la cella attiva
 Tasto destro o Ctrl+clic: il colore successivo per un candidato; con Maiusc, per la sua cella</translation>
+    </message>
+    <message>
+        <source>Arrow keys: move the focus cell
+1 to 9 (main row or keypad): click that digit&apos;s mark in the focus cell
+Ctrl+1 to 9: double-click that mark, placing the digit
+Delete, Backspace: double-click the cell&apos;s placed digit, taking it back
+Alt+1 to 9: highlight that digit; the same key again, Alt+0 or Escape clears
+Ctrl+H: show the next step; Ctrl+Shift+H: make it
+Escape while a new puzzle is being made or a step is sought: stop, leaving the board as it is
+Ctrl++ or Ctrl+=, Ctrl+-, Ctrl+0: zoom in, zoom out, actual size</source>
+        <extracomment>The keys table: key names as the keyboard shows them; each line is one key or group.</extracomment>
+        <translation>Frecce: sposta la cella attiva
+Da 1 a 9 (riga principale o tastierino): clic sul candidato di quella cifra nella cella attiva
+Ctrl+1 a 9: doppio clic su quel candidato, inserendo la cifra
+Canc, Backspace: doppio clic sulla cifra inserita nella cella, togliendola
+Alt+1 a 9: evidenzia quella cifra; lo stesso tasto di nuovo, Alt+0 o Esc toglie l&apos;evidenziazione
+Ctrl+H: mostra il passo successivo; Ctrl+Maiusc+H: lo esegue
+Esc mentre si crea un nuovo schema o si cerca un passo: interrompe, la griglia resta com’è
+Ctrl++ o Ctrl+=, Ctrl+-, Ctrl+0: ingrandisci, riduci, dimensione reale</translation>
+    </message>
+    <message>
+        <source>E&amp;xpert</source>
+        <translation>&amp;Esperto</translation>
+    </message>
+    <message>
+        <source>Ex&amp;treme</source>
+        <translation>E&amp;stremo</translation>
+    </message>
+    <message>
+        <source>&amp;Apply Hint</source>
+        <comment>make the next logical step on the board</comment>
+        <translation>&amp;Applica suggerimento</translation>
+    </message>
+    <message>
+        <source>Looking for the next step; Escape cancels</source>
+        <translation>Ricerca del passo successivo; Esc annulla</translation>
+    </message>
+    <message>
+        <source>Hint cancelled</source>
+        <translation>Suggerimento annullato</translation>
     </message>
 </context>
 <context>
@@ -764,18 +1025,6 @@ Tasto destro o Ctrl+clic: il colore successivo per un candidato; con Maiusc, per
         <translation>Ragiona ha inserito %1, tolto %2 e fatto %3; Ragiona si è bloccato con %4 celle su 81 risolte.</translation>
     </message>
     <message>
-        <source>New easy puzzle: grade singles, %1 givens</source>
-        <translation>Nuovo schema facile: livello singoli, %1 numeri dati</translation>
-    </message>
-    <message>
-        <source>New medium puzzle: grade subsets, %1 givens</source>
-        <translation>Nuovo schema medio: livello sottoinsiemi, %1 numeri dati</translation>
-    </message>
-    <message>
-        <source>New hard puzzle: grade trials, %1 givens</source>
-        <translation>Nuovo schema difficile: livello tentativi, %1 numeri dati</translation>
-    </message>
-    <message>
         <source>Grade none: the placed digits have no solution</source>
         <translation>Nessun livello: le cifre inserite non hanno soluzione</translation>
     </message>
@@ -810,6 +1059,161 @@ Tasto destro o Ctrl+clic: il colore successivo per un candidato; con Maiusc, per
             <numerusform>%n tentativo</numerusform>
             <numerusform>%n tentativi</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Hint applied: %1</source>
+        <translation>Suggerimento applicato: %1</translation>
+    </message>
+    <message>
+        <source>New easy puzzle: score %1, hardest technique %2, %3 givens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New medium puzzle: score %1, hardest technique %2, %3 givens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New hard puzzle: score %1, hardest technique %2, %3 givens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New expert puzzle: score %1, hardest technique %2, %3 givens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New extreme puzzle: score %1, hardest technique %2, %3 givens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>level %1, score %2, hardest technique %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Technique</name>
+    <message>
+        <source>hidden single</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>naked single</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>locked candidates (pointing)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>locked candidates (claiming)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>naked pair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X-Wing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hidden pair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>naked triple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swordfish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hidden triple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skyscraper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>two-string kite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XY-Wing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>empty rectangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XYZ-Wing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>W-Wing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unique rectangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>remote pair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>finned fish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>naked quadruple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jellyfish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hidden quadruple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BUG+1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>simple colours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X-Chain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XY-Chain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alternating inference chain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ALS-XZ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ALS-XY-Wing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>forcing chain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>forcing net</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

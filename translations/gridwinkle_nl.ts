@@ -222,6 +222,244 @@
         <source>nothing to do: Think would change nothing; %1 of 81 cells are solved</source>
         <translation>niets te doen: Denken zou niets veranderen; %1 van 81 cellen opgelost</translation>
     </message>
+    <message>
+        <source>no solution: the placed digits and the marks leave no way to finish the board</source>
+        <translation>geen oplossing: de geplaatste cijfers en de kandidaten laten geen manier over om het speelveld af te maken</translation>
+    </message>
+    <message>
+        <source>no sound step left: the board has several solutions; %1 of 81 cells are solved</source>
+        <translation>geen betrouwbare stap meer: het speelveld heeft meerdere oplossingen; %1 van 81 cellen opgelost</translation>
+    </message>
+</context>
+<context>
+    <name>Ladder</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>ALS-XZ, doubly linked: %1 and %2, restricted common digits %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ALS-XZ: %1 and %2, restricted common digit %3, common digit %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ALS-XY-Wing: %1 and %2 joined by %3, restricted common digits %4 and %5, common digit %6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>X-Chain on %1: %2 (%n links)</source>
+        <comment>X-Chain on %1: %2 (%n link)</comment>
+        <translation>
+            <numerusform>X-Chain op cijfer %1: %2 (%n schakel)</numerusform>
+            <numerusform>X-Chain op cijfer %1: %2 (%n schakels)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>XY-Chain: %1 (%n links)</source>
+        <comment>XY-Chain: %1 (%n link)</comment>
+        <translation>
+            <numerusform>XY-Chain: %1 (%n schakel)</numerusform>
+            <numerusform>XY-Chain: %1 (%n schakels)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>grouped alternating inference chain: %1 (%n links)</source>
+        <comment>grouped alternating inference chain: %1 (%n link)</comment>
+        <translation>
+            <numerusform>gegroepeerde alternerende inferentieketen: %1 (%n schakel)</numerusform>
+            <numerusform>gegroepeerde alternerende inferentieketen: %1 (%n schakels)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>alternating inference chain: %1 (%n links)</source>
+        <comment>alternating inference chain: %1 (%n link)</comment>
+        <translation>
+            <numerusform>alternerende inferentieketen: %1 (%n schakel)</numerusform>
+            <numerusform>alternerende inferentieketen: %1 (%n schakels)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: if %2 were false, the chain would make it true, so %2 is true</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, a continuous loop</source>
+        <translation>%1, een doorlopende lus</translation>
+    </message>
+    <message>
+        <source>simple colours on %1: %2 share a colour and see each other, so that colour is false</source>
+        <translation>eenvoudige kleuring van cijfer %1: %2 hebben dezelfde kleur en zien elkaar, dus die kleur is onwaar</translation>
+    </message>
+    <message>
+        <source>simple colours on %1: %2 against %3; a cell that sees both colours loses %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X-Wing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swordfish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jellyfish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rows %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>columns %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 in %3 lies only in %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sashimi %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>finned %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 in %3 lies only in %4 but for the fins %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has no candidate left</source>
+        <translation>%1 heeft geen kandidaat meer</translation>
+    </message>
+    <message>
+        <source>%1 has no place for %2</source>
+        <translation>%1 heeft geen plek voor %2</translation>
+    </message>
+    <message>
+        <source>forcing chain: %1 leads to a contradiction (%2)</source>
+        <translation>forcing chain: %1 leidt tot een tegenspraak (%2)</translation>
+    </message>
+    <message>
+        <source>places %1</source>
+        <translation>plaatst %1</translation>
+    </message>
+    <message>
+        <source>removes %1</source>
+        <translation>haalt %1 weg</translation>
+    </message>
+    <message>
+        <source>cell forcing chain: every candidate of %1 %2</source>
+        <translation>cel-forcing chain: elke kandidaat van %1 %2</translation>
+    </message>
+    <message>
+        <source>unit forcing chain: every place for %1 in %2 %3</source>
+        <translation>eenheid-forcing chain: elke plek voor %1 in %2 %3</translation>
+    </message>
+    <message>
+        <source>forcing net of depth %1: %2 leads to a contradiction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>locked candidates (pointing): %1 in %2 lies only in %3</source>
+        <translation>vergrendelde kandidaten (pointing): %1 in %2 staat alleen in %3</translation>
+    </message>
+    <message>
+        <source>locked candidates (claiming): %1 in %2 lies only in %3</source>
+        <translation>vergrendelde kandidaten (claiming): %1 in %2 staat alleen in %3</translation>
+    </message>
+    <message>
+        <source>skyscraper: %1 in %2 stands on %3 with tops %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>two-string kite: %1 in %2 and %3, joined in %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>empty rectangle: %1 in %2 lies only in %3 and %4, and %5 holds it only in %6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: removes %2</source>
+        <translation>%1: haalt %2 weg</translation>
+    </message>
+    <message>
+        <source>hidden pair %1 holds %2 in %3: removes %4</source>
+        <translation>verborgen paar %1 bevat %2 in %3: haalt %4 weg</translation>
+    </message>
+    <message>
+        <source>hidden triple %1 holds %2 in %3: removes %4</source>
+        <translation>verborgen drietal %1 bevat %2 in %3: haalt %4 weg</translation>
+    </message>
+    <message>
+        <source>hidden quadruple %1 holds %2 in %3: removes %4</source>
+        <translation>verborgen viertal %1 bevat %2 in %3: haalt %4 weg</translation>
+    </message>
+    <message>
+        <source>unique rectangle type 3: %1 in %2, with %3 holding %4 in %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unique rectangle type %1: %2 in %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hidden unique rectangle: %1 in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BUG+1: every open cell but %1 holds two candidates: %1 takes %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XYZ-Wing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XY-Wing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: pivot %2 with pincers %3 and %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>W-Wing: %1 and %2 hold %3, joined by %4 on %5 in %6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>remote pair: %1 alternate along %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Level</name>
+    <message>
+        <source>easy</source>
+        <translation>makkelijk</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <translation>gemiddeld</translation>
+    </message>
+    <message>
+        <source>hard</source>
+        <translation>moeilijk</translation>
+    </message>
+    <message>
+        <source>expert</source>
+        <translation>expert</translation>
+    </message>
+    <message>
+        <source>extreme</source>
+        <translation>extreem</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -349,23 +587,6 @@
         <translation>Zoom %1%</translation>
     </message>
     <message>
-        <source>Arrow keys: move the focus cell
-1 to 9 (main row or keypad): click that digit&apos;s mark in the focus cell
-Ctrl+1 to 9: double-click that mark, placing the digit
-Delete, Backspace: double-click the cell&apos;s placed digit, taking it back
-Alt+1 to 9: highlight that digit; the same key again, Alt+0 or Escape clears
-Escape while a new puzzle is being made: stop, leaving the board as it is
-Ctrl++ or Ctrl+=, Ctrl+-, Ctrl+0: zoom in, zoom out, actual size</source>
-        <extracomment>The keys table: key names as the keyboard shows them; each line is one key or group.</extracomment>
-        <translation>Pijltoetsen: de actieve cel verplaatsen
-1 tot 9 (hoofdrij of numeriek toetsenblok): de kandidaat van dat cijfer in de actieve cel aanklikken
-Ctrl+1 tot 9: op die kandidaat dubbelklikken en het cijfer plaatsen
-Delete, Backspace: op het geplaatste cijfer van de cel dubbelklikken en het terugnemen
-Alt+1 tot 9: dat cijfer markeren; dezelfde toets nog eens, Alt+0 of Escape wist
-Esc terwijl een nieuwe puzzel wordt gemaakt: stoppen, het bord blijft zoals het is
-Ctrl++ of Ctrl+=, Ctrl+-, Ctrl+0: inzoomen, uitzoomen, ware grootte</translation>
-    </message>
-    <message>
         <source>&amp;Puzzle</source>
         <translation>&amp;Puzzel</translation>
     </message>
@@ -407,6 +628,46 @@ Right button or Ctrl+click: the next colour for a candidate; with Shift, for its
 Ctrl+Alt+1 tot 9: de volgende kleur voor die kandidaat van de actieve cel
 Ctrl+Alt+0: de volgende kleur voor de actieve cel
 Rechtermuisknop of Ctrl+klik: de volgende kleur voor een kandidaat; met Shift voor zijn cel</translation>
+    </message>
+    <message>
+        <source>Arrow keys: move the focus cell
+1 to 9 (main row or keypad): click that digit&apos;s mark in the focus cell
+Ctrl+1 to 9: double-click that mark, placing the digit
+Delete, Backspace: double-click the cell&apos;s placed digit, taking it back
+Alt+1 to 9: highlight that digit; the same key again, Alt+0 or Escape clears
+Ctrl+H: show the next step; Ctrl+Shift+H: make it
+Escape while a new puzzle is being made or a step is sought: stop, leaving the board as it is
+Ctrl++ or Ctrl+=, Ctrl+-, Ctrl+0: zoom in, zoom out, actual size</source>
+        <extracomment>The keys table: key names as the keyboard shows them; each line is one key or group.</extracomment>
+        <translation>Pijltoetsen: de actieve cel verplaatsen
+1 tot 9 (hoofdrij of numeriek toetsenblok): de kandidaat van dat cijfer in de actieve cel aanklikken
+Ctrl+1 tot 9: op die kandidaat dubbelklikken en het cijfer plaatsen
+Delete, Backspace: op het geplaatste cijfer van de cel dubbelklikken en het terugnemen
+Alt+1 tot 9: dat cijfer markeren; dezelfde toets nog eens, Alt+0 of Escape wist
+Ctrl+H: de volgende stap tonen; Ctrl+Shift+H: die uitvoeren
+Esc terwijl een nieuwe puzzel wordt gemaakt of een stap wordt gezocht: stoppen, het bord blijft zoals het is
+Ctrl++ of Ctrl+=, Ctrl+-, Ctrl+0: inzoomen, uitzoomen, ware grootte</translation>
+    </message>
+    <message>
+        <source>E&amp;xpert</source>
+        <translation>&amp;Expert</translation>
+    </message>
+    <message>
+        <source>Ex&amp;treme</source>
+        <translation>E&amp;xtreem</translation>
+    </message>
+    <message>
+        <source>&amp;Apply Hint</source>
+        <comment>make the next logical step on the board</comment>
+        <translation>Hint toe&amp;passen</translation>
+    </message>
+    <message>
+        <source>Looking for the next step; Escape cancels</source>
+        <translation>Volgende stap wordt gezocht; Esc annuleert</translation>
+    </message>
+    <message>
+        <source>Hint cancelled</source>
+        <translation>Hint geannuleerd</translation>
     </message>
 </context>
 <context>
@@ -764,18 +1025,6 @@ Rechtermuisknop of Ctrl+klik: de volgende kleur voor een kandidaat; met Shift vo
         <translation>Denken plaatste %1, haalde %2 weg en deed %3; Denken zit vast met %4 van 81 cellen opgelost.</translation>
     </message>
     <message>
-        <source>New easy puzzle: grade singles, %1 givens</source>
-        <translation>Nieuwe makkelijke puzzel: niveau singles, %1 gegeven cijfers</translation>
-    </message>
-    <message>
-        <source>New medium puzzle: grade subsets, %1 givens</source>
-        <translation>Nieuwe gemiddelde puzzel: niveau deelverzamelingen, %1 gegeven cijfers</translation>
-    </message>
-    <message>
-        <source>New hard puzzle: grade trials, %1 givens</source>
-        <translation>Nieuwe moeilijke puzzel: niveau proberen, %1 gegeven cijfers</translation>
-    </message>
-    <message>
         <source>Grade none: the placed digits have no solution</source>
         <translation>Geen niveau: de geplaatste cijfers hebben geen oplossing</translation>
     </message>
@@ -810,6 +1059,161 @@ Rechtermuisknop of Ctrl+klik: de volgende kleur voor een kandidaat; met Shift vo
             <numerusform>%n proef</numerusform>
             <numerusform>%n proeven</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Hint applied: %1</source>
+        <translation>Hint toegepast: %1</translation>
+    </message>
+    <message>
+        <source>New easy puzzle: score %1, hardest technique %2, %3 givens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New medium puzzle: score %1, hardest technique %2, %3 givens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New hard puzzle: score %1, hardest technique %2, %3 givens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New expert puzzle: score %1, hardest technique %2, %3 givens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New extreme puzzle: score %1, hardest technique %2, %3 givens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>level %1, score %2, hardest technique %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Technique</name>
+    <message>
+        <source>hidden single</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>naked single</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>locked candidates (pointing)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>locked candidates (claiming)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>naked pair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X-Wing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hidden pair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>naked triple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swordfish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hidden triple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skyscraper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>two-string kite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XY-Wing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>empty rectangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XYZ-Wing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>W-Wing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unique rectangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>remote pair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>finned fish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>naked quadruple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jellyfish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hidden quadruple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BUG+1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>simple colours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X-Chain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XY-Chain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alternating inference chain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ALS-XZ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ALS-XY-Wing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>forcing chain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>forcing net</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

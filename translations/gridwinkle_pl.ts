@@ -222,6 +222,248 @@
         <source>nothing to do: Think would change nothing; %1 of 81 cells are solved</source>
         <translation>nic do zrobienia: Myśl niczego nie zmieni; rozwiązane komórki: %1 z 81</translation>
     </message>
+    <message>
+        <source>no solution: the placed digits and the marks leave no way to finish the board</source>
+        <translation>brak rozwiązania: wpisane cyfry i kandydaci nie pozwalają dokończyć planszy</translation>
+    </message>
+    <message>
+        <source>no sound step left: the board has several solutions; %1 of 81 cells are solved</source>
+        <translation>brak pewnego kroku: plansza ma wiele rozwiązań; rozwiązane komórki: %1 z 81</translation>
+    </message>
+</context>
+<context>
+    <name>Ladder</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>ALS-XZ, doubly linked: %1 and %2, restricted common digits %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ALS-XZ: %1 and %2, restricted common digit %3, common digit %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ALS-XY-Wing: %1 and %2 joined by %3, restricted common digits %4 and %5, common digit %6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>X-Chain on %1: %2 (%n links)</source>
+        <comment>X-Chain on %1: %2 (%n link)</comment>
+        <translation>
+            <numerusform>X-Chain dla cyfry %1: %2 (%n ogniwo)</numerusform>
+            <numerusform>X-Chain dla cyfry %1: %2 (%n ogniwa)</numerusform>
+            <numerusform>X-Chain dla cyfry %1: %2 (%n ogniw)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>XY-Chain: %1 (%n links)</source>
+        <comment>XY-Chain: %1 (%n link)</comment>
+        <translation>
+            <numerusform>XY-Chain: %1 (%n ogniwo)</numerusform>
+            <numerusform>XY-Chain: %1 (%n ogniwa)</numerusform>
+            <numerusform>XY-Chain: %1 (%n ogniw)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>grouped alternating inference chain: %1 (%n links)</source>
+        <comment>grouped alternating inference chain: %1 (%n link)</comment>
+        <translation>
+            <numerusform>grupowy łańcuch naprzemiennych wnioskowań: %1 (%n ogniwo)</numerusform>
+            <numerusform>grupowy łańcuch naprzemiennych wnioskowań: %1 (%n ogniwa)</numerusform>
+            <numerusform>grupowy łańcuch naprzemiennych wnioskowań: %1 (%n ogniw)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>alternating inference chain: %1 (%n links)</source>
+        <comment>alternating inference chain: %1 (%n link)</comment>
+        <translation>
+            <numerusform>łańcuch naprzemiennych wnioskowań: %1 (%n ogniwo)</numerusform>
+            <numerusform>łańcuch naprzemiennych wnioskowań: %1 (%n ogniwa)</numerusform>
+            <numerusform>łańcuch naprzemiennych wnioskowań: %1 (%n ogniw)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: if %2 were false, the chain would make it true, so %2 is true</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, a continuous loop</source>
+        <translation>%1, pętla ciągła</translation>
+    </message>
+    <message>
+        <source>simple colours on %1: %2 share a colour and see each other, so that colour is false</source>
+        <translation>proste kolorowanie cyfry %1: %2 mają ten sam kolor i widzą się nawzajem, więc ten kolor jest fałszywy</translation>
+    </message>
+    <message>
+        <source>simple colours on %1: %2 against %3; a cell that sees both colours loses %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X-Wing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swordfish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jellyfish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rows %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>columns %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 in %3 lies only in %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sashimi %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>finned %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 in %3 lies only in %4 but for the fins %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has no candidate left</source>
+        <translation>%1 nie ma już kandydatów</translation>
+    </message>
+    <message>
+        <source>%1 has no place for %2</source>
+        <translation>%1 nie ma miejsca na %2</translation>
+    </message>
+    <message>
+        <source>forcing chain: %1 leads to a contradiction (%2)</source>
+        <translation>łańcuch wymuszeń: %1 prowadzi do sprzeczności (%2)</translation>
+    </message>
+    <message>
+        <source>places %1</source>
+        <translation>wpisuje %1</translation>
+    </message>
+    <message>
+        <source>removes %1</source>
+        <translation>usuwa %1</translation>
+    </message>
+    <message>
+        <source>cell forcing chain: every candidate of %1 %2</source>
+        <translation>łańcuch wymuszeń komórki: każdy kandydat %1 %2</translation>
+    </message>
+    <message>
+        <source>unit forcing chain: every place for %1 in %2 %3</source>
+        <translation>łańcuch wymuszeń jednostki: każde miejsce na %1 (%2) %3</translation>
+    </message>
+    <message>
+        <source>forcing net of depth %1: %2 leads to a contradiction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>locked candidates (pointing): %1 in %2 lies only in %3</source>
+        <translation>zablokowani kandydaci (pointing): %1 (%2) leży tylko w: %3</translation>
+    </message>
+    <message>
+        <source>locked candidates (claiming): %1 in %2 lies only in %3</source>
+        <translation>zablokowani kandydaci (claiming): %1 (%2) leży tylko w: %3</translation>
+    </message>
+    <message>
+        <source>skyscraper: %1 in %2 stands on %3 with tops %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>two-string kite: %1 in %2 and %3, joined in %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>empty rectangle: %1 in %2 lies only in %3 and %4, and %5 holds it only in %6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: removes %2</source>
+        <translation>%1: usuwa %2</translation>
+    </message>
+    <message>
+        <source>hidden pair %1 holds %2 in %3: removes %4</source>
+        <translation>ukryta para %1 (%3) zawiera %2: usuwa %4</translation>
+    </message>
+    <message>
+        <source>hidden triple %1 holds %2 in %3: removes %4</source>
+        <translation>ukryta trójka %1 (%3) zawiera %2: usuwa %4</translation>
+    </message>
+    <message>
+        <source>hidden quadruple %1 holds %2 in %3: removes %4</source>
+        <translation>ukryta czwórka %1 (%3) zawiera %2: usuwa %4</translation>
+    </message>
+    <message>
+        <source>unique rectangle type 3: %1 in %2, with %3 holding %4 in %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unique rectangle type %1: %2 in %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hidden unique rectangle: %1 in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BUG+1: every open cell but %1 holds two candidates: %1 takes %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XYZ-Wing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XY-Wing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: pivot %2 with pincers %3 and %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>W-Wing: %1 and %2 hold %3, joined by %4 on %5 in %6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>remote pair: %1 alternate along %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Level</name>
+    <message>
+        <source>easy</source>
+        <translation>łatwa</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <translation>średnia</translation>
+    </message>
+    <message>
+        <source>hard</source>
+        <translation>trudna</translation>
+    </message>
+    <message>
+        <source>expert</source>
+        <translation>ekspercka</translation>
+    </message>
+    <message>
+        <source>extreme</source>
+        <translation>ekstremalna</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -349,23 +591,6 @@
         <translation>Powiększenie %1%</translation>
     </message>
     <message>
-        <source>Arrow keys: move the focus cell
-1 to 9 (main row or keypad): click that digit&apos;s mark in the focus cell
-Ctrl+1 to 9: double-click that mark, placing the digit
-Delete, Backspace: double-click the cell&apos;s placed digit, taking it back
-Alt+1 to 9: highlight that digit; the same key again, Alt+0 or Escape clears
-Escape while a new puzzle is being made: stop, leaving the board as it is
-Ctrl++ or Ctrl+=, Ctrl+-, Ctrl+0: zoom in, zoom out, actual size</source>
-        <extracomment>The keys table: key names as the keyboard shows them; each line is one key or group.</extracomment>
-        <translation>Strzałki: przesuwają aktywną komórkę
-1 do 9 (rząd główny lub klawiatura numeryczna): kliknięcie kandydata tej cyfry w aktywnej komórce
-Ctrl+1 do 9: dwukrotne kliknięcie tego kandydata, wpisanie cyfry
-Delete, Backspace: dwukrotne kliknięcie wpisanej cyfry komórki, cofnięcie jej
-Alt+1 do 9: wyróżnienie tej cyfry; ten sam klawisz ponownie, Alt+0 lub Esc usuwa wyróżnienie
-Esc podczas tworzenia nowej łamigłówki: przerwij, plansza zostaje bez zmian
-Ctrl++ lub Ctrl+=, Ctrl+-, Ctrl+0: powiększ, pomniejsz, rozmiar rzeczywisty</translation>
-    </message>
-    <message>
         <source>&amp;Puzzle</source>
         <translation>Ła&amp;migłówka</translation>
     </message>
@@ -407,6 +632,46 @@ Right button or Ctrl+click: the next colour for a candidate; with Shift, for its
 Ctrl+Alt+1 do 9: następny kolor tego kandydata w aktywnej komórce
 Ctrl+Alt+0: następny kolor aktywnej komórki
 Prawy przycisk lub Ctrl+kliknięcie: następny kolor kandydata; z Shift – jego komórki</translation>
+    </message>
+    <message>
+        <source>Arrow keys: move the focus cell
+1 to 9 (main row or keypad): click that digit&apos;s mark in the focus cell
+Ctrl+1 to 9: double-click that mark, placing the digit
+Delete, Backspace: double-click the cell&apos;s placed digit, taking it back
+Alt+1 to 9: highlight that digit; the same key again, Alt+0 or Escape clears
+Ctrl+H: show the next step; Ctrl+Shift+H: make it
+Escape while a new puzzle is being made or a step is sought: stop, leaving the board as it is
+Ctrl++ or Ctrl+=, Ctrl+-, Ctrl+0: zoom in, zoom out, actual size</source>
+        <extracomment>The keys table: key names as the keyboard shows them; each line is one key or group.</extracomment>
+        <translation>Strzałki: przesuwają aktywną komórkę
+1 do 9 (rząd główny lub klawiatura numeryczna): kliknięcie kandydata tej cyfry w aktywnej komórce
+Ctrl+1 do 9: dwukrotne kliknięcie tego kandydata, wpisanie cyfry
+Delete, Backspace: dwukrotne kliknięcie wpisanej cyfry komórki, cofnięcie jej
+Alt+1 do 9: wyróżnienie tej cyfry; ten sam klawisz ponownie, Alt+0 lub Esc usuwa wyróżnienie
+Ctrl+H: pokazanie następnego kroku; Ctrl+Shift+H: wykonanie go
+Esc podczas tworzenia nowej łamigłówki lub szukania kroku: przerwij, plansza zostaje bez zmian
+Ctrl++ lub Ctrl+=, Ctrl+-, Ctrl+0: powiększ, pomniejsz, rozmiar rzeczywisty</translation>
+    </message>
+    <message>
+        <source>E&amp;xpert</source>
+        <translation>E&amp;kspercka</translation>
+    </message>
+    <message>
+        <source>Ex&amp;treme</source>
+        <translation>Ekst&amp;remalna</translation>
+    </message>
+    <message>
+        <source>&amp;Apply Hint</source>
+        <comment>make the next logical step on the board</comment>
+        <translation>&amp;Zastosuj podpowiedź</translation>
+    </message>
+    <message>
+        <source>Looking for the next step; Escape cancels</source>
+        <translation>Szukanie następnego kroku; Esc przerywa</translation>
+    </message>
+    <message>
+        <source>Hint cancelled</source>
+        <translation>Podpowiedź przerwana</translation>
     </message>
 </context>
 <context>
@@ -768,18 +1033,6 @@ Prawy przycisk lub Ctrl+kliknięcie: następny kolor kandydata; z Shift – jego
         <translation>Myśl: wpisano %1, usunięto %2, wykonano %3; utknięto, rozwiązane komórki: %4 z 81.</translation>
     </message>
     <message>
-        <source>New easy puzzle: grade singles, %1 givens</source>
-        <translation>Nowa łatwa łamigłówka: poziom pojedyncze, cyfr danych: %1</translation>
-    </message>
-    <message>
-        <source>New medium puzzle: grade subsets, %1 givens</source>
-        <translation>Nowa średnia łamigłówka: poziom podzbiory, cyfr danych: %1</translation>
-    </message>
-    <message>
-        <source>New hard puzzle: grade trials, %1 givens</source>
-        <translation>Nowa trudna łamigłówka: poziom próby, cyfr danych: %1</translation>
-    </message>
-    <message>
         <source>Grade none: the placed digits have no solution</source>
         <translation>Brak poziomu: wpisane cyfry nie mają rozwiązania</translation>
     </message>
@@ -817,6 +1070,161 @@ Prawy przycisk lub Ctrl+kliknięcie: następny kolor kandydata; z Shift – jego
             <numerusform>%n próby</numerusform>
             <numerusform>%n prób</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Hint applied: %1</source>
+        <translation>Zastosowano podpowiedź: %1</translation>
+    </message>
+    <message>
+        <source>New easy puzzle: score %1, hardest technique %2, %3 givens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New medium puzzle: score %1, hardest technique %2, %3 givens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New hard puzzle: score %1, hardest technique %2, %3 givens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New expert puzzle: score %1, hardest technique %2, %3 givens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New extreme puzzle: score %1, hardest technique %2, %3 givens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>level %1, score %2, hardest technique %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Technique</name>
+    <message>
+        <source>hidden single</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>naked single</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>locked candidates (pointing)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>locked candidates (claiming)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>naked pair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X-Wing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hidden pair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>naked triple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swordfish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hidden triple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skyscraper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>two-string kite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XY-Wing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>empty rectangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XYZ-Wing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>W-Wing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unique rectangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>remote pair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>finned fish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>naked quadruple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jellyfish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hidden quadruple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BUG+1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>simple colours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X-Chain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XY-Chain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alternating inference chain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ALS-XZ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ALS-XY-Wing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>forcing chain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>forcing net</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

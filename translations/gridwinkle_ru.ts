@@ -222,6 +222,248 @@
         <source>nothing to do: Think would change nothing; %1 of 81 cells are solved</source>
         <translation>делать нечего: «Думать» ничего не изменит; решено клеток: %1 из 81</translation>
     </message>
+    <message>
+        <source>no solution: the placed digits and the marks leave no way to finish the board</source>
+        <translation>решения нет: поставленные цифры и кандидаты не позволяют закончить поле</translation>
+    </message>
+    <message>
+        <source>no sound step left: the board has several solutions; %1 of 81 cells are solved</source>
+        <translation>надёжных шагов больше нет: у поля несколько решений; решено клеток: %1 из 81</translation>
+    </message>
+</context>
+<context>
+    <name>Ladder</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>ALS-XZ, doubly linked: %1 and %2, restricted common digits %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ALS-XZ: %1 and %2, restricted common digit %3, common digit %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ALS-XY-Wing: %1 and %2 joined by %3, restricted common digits %4 and %5, common digit %6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>X-Chain on %1: %2 (%n links)</source>
+        <comment>X-Chain on %1: %2 (%n link)</comment>
+        <translation>
+            <numerusform>X-цепочка по цифре %1: %2 (%n звено)</numerusform>
+            <numerusform>X-цепочка по цифре %1: %2 (%n звена)</numerusform>
+            <numerusform>X-цепочка по цифре %1: %2 (%n звеньев)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>XY-Chain: %1 (%n links)</source>
+        <comment>XY-Chain: %1 (%n link)</comment>
+        <translation>
+            <numerusform>XY-цепочка: %1 (%n звено)</numerusform>
+            <numerusform>XY-цепочка: %1 (%n звена)</numerusform>
+            <numerusform>XY-цепочка: %1 (%n звеньев)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>grouped alternating inference chain: %1 (%n links)</source>
+        <comment>grouped alternating inference chain: %1 (%n link)</comment>
+        <translation>
+            <numerusform>групповая цепочка чередующихся выводов: %1 (%n звено)</numerusform>
+            <numerusform>групповая цепочка чередующихся выводов: %1 (%n звена)</numerusform>
+            <numerusform>групповая цепочка чередующихся выводов: %1 (%n звеньев)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>alternating inference chain: %1 (%n links)</source>
+        <comment>alternating inference chain: %1 (%n link)</comment>
+        <translation>
+            <numerusform>цепочка чередующихся выводов: %1 (%n звено)</numerusform>
+            <numerusform>цепочка чередующихся выводов: %1 (%n звена)</numerusform>
+            <numerusform>цепочка чередующихся выводов: %1 (%n звеньев)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: if %2 were false, the chain would make it true, so %2 is true</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, a continuous loop</source>
+        <translation>%1, непрерывная петля</translation>
+    </message>
+    <message>
+        <source>simple colours on %1: %2 share a colour and see each other, so that colour is false</source>
+        <translation>простая раскраска цифры %1: %2 одного цвета и видят друг друга, значит, этот цвет ложен</translation>
+    </message>
+    <message>
+        <source>simple colours on %1: %2 against %3; a cell that sees both colours loses %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X-Wing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swordfish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jellyfish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rows %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>columns %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 in %3 lies only in %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sashimi %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>finned %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 in %3 lies only in %4 but for the fins %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has no candidate left</source>
+        <translation>у %1 не осталось кандидатов</translation>
+    </message>
+    <message>
+        <source>%1 has no place for %2</source>
+        <translation>%1: нет места для %2</translation>
+    </message>
+    <message>
+        <source>forcing chain: %1 leads to a contradiction (%2)</source>
+        <translation>форсирующая цепочка: %1 ведёт к противоречию (%2)</translation>
+    </message>
+    <message>
+        <source>places %1</source>
+        <translation>ставит %1</translation>
+    </message>
+    <message>
+        <source>removes %1</source>
+        <translation>убирает %1</translation>
+    </message>
+    <message>
+        <source>cell forcing chain: every candidate of %1 %2</source>
+        <translation>форсирующая цепочка клетки: любой кандидат %1 %2</translation>
+    </message>
+    <message>
+        <source>unit forcing chain: every place for %1 in %2 %3</source>
+        <translation>форсирующая цепочка области: любое место для %1 (%2) %3</translation>
+    </message>
+    <message>
+        <source>forcing net of depth %1: %2 leads to a contradiction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>locked candidates (pointing): %1 in %2 lies only in %3</source>
+        <translation>запертые кандидаты (pointing): %1 из области «%2» лежит только в области «%3»</translation>
+    </message>
+    <message>
+        <source>locked candidates (claiming): %1 in %2 lies only in %3</source>
+        <translation>запертые кандидаты (claiming): %1 из области «%2» лежит только в области «%3»</translation>
+    </message>
+    <message>
+        <source>skyscraper: %1 in %2 stands on %3 with tops %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>two-string kite: %1 in %2 and %3, joined in %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>empty rectangle: %1 in %2 lies only in %3 and %4, and %5 holds it only in %6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: removes %2</source>
+        <translation>%1: убирает %2</translation>
+    </message>
+    <message>
+        <source>hidden pair %1 holds %2 in %3: removes %4</source>
+        <translation>скрытая пара %1 (%3) содержит %2: убирает %4</translation>
+    </message>
+    <message>
+        <source>hidden triple %1 holds %2 in %3: removes %4</source>
+        <translation>скрытая тройка %1 (%3) содержит %2: убирает %4</translation>
+    </message>
+    <message>
+        <source>hidden quadruple %1 holds %2 in %3: removes %4</source>
+        <translation>скрытая четвёрка %1 (%3) содержит %2: убирает %4</translation>
+    </message>
+    <message>
+        <source>unique rectangle type 3: %1 in %2, with %3 holding %4 in %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unique rectangle type %1: %2 in %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hidden unique rectangle: %1 in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BUG+1: every open cell but %1 holds two candidates: %1 takes %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XYZ-Wing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XY-Wing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: pivot %2 with pincers %3 and %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>W-Wing: %1 and %2 hold %3, joined by %4 on %5 in %6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>remote pair: %1 alternate along %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Level</name>
+    <message>
+        <source>easy</source>
+        <translation>лёгкая</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <translation>средняя</translation>
+    </message>
+    <message>
+        <source>hard</source>
+        <translation>трудная</translation>
+    </message>
+    <message>
+        <source>expert</source>
+        <translation>экспертная</translation>
+    </message>
+    <message>
+        <source>extreme</source>
+        <translation>экстремальная</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -349,23 +591,6 @@
         <translation>Масштаб %1 %</translation>
     </message>
     <message>
-        <source>Arrow keys: move the focus cell
-1 to 9 (main row or keypad): click that digit&apos;s mark in the focus cell
-Ctrl+1 to 9: double-click that mark, placing the digit
-Delete, Backspace: double-click the cell&apos;s placed digit, taking it back
-Alt+1 to 9: highlight that digit; the same key again, Alt+0 or Escape clears
-Escape while a new puzzle is being made: stop, leaving the board as it is
-Ctrl++ or Ctrl+=, Ctrl+-, Ctrl+0: zoom in, zoom out, actual size</source>
-        <extracomment>The keys table: key names as the keyboard shows them; each line is one key or group.</extracomment>
-        <translation>Стрелки: перемещают активную клетку
-1–9 (основной ряд или цифровой блок): щелчок по кандидату этой цифры в активной клетке
-Ctrl+1–9: двойной щелчок по этому кандидату, цифра ставится
-Delete, Backspace: двойной щелчок по поставленной цифре клетки, цифра снимается
-Alt+1–9: подсветить эту цифру; та же клавиша ещё раз, Alt+0 или Escape снимает подсветку
-Esc во время создания новой головоломки: остановить, поле остаётся как есть
-Ctrl++ или Ctrl+=, Ctrl+-, Ctrl+0: увеличить, уменьшить, исходный размер</translation>
-    </message>
-    <message>
         <source>&amp;Puzzle</source>
         <translation>&amp;Головоломка</translation>
     </message>
@@ -407,6 +632,46 @@ Right button or Ctrl+click: the next colour for a candidate; with Shift, for its
 Ctrl+Alt+1–9: следующий цвет этого кандидата в активной клетке
 Ctrl+Alt+0: следующий цвет активной клетки
 Правая кнопка или Ctrl+щелчок: следующий цвет кандидата; с Shift — его клетки</translation>
+    </message>
+    <message>
+        <source>Arrow keys: move the focus cell
+1 to 9 (main row or keypad): click that digit&apos;s mark in the focus cell
+Ctrl+1 to 9: double-click that mark, placing the digit
+Delete, Backspace: double-click the cell&apos;s placed digit, taking it back
+Alt+1 to 9: highlight that digit; the same key again, Alt+0 or Escape clears
+Ctrl+H: show the next step; Ctrl+Shift+H: make it
+Escape while a new puzzle is being made or a step is sought: stop, leaving the board as it is
+Ctrl++ or Ctrl+=, Ctrl+-, Ctrl+0: zoom in, zoom out, actual size</source>
+        <extracomment>The keys table: key names as the keyboard shows them; each line is one key or group.</extracomment>
+        <translation>Стрелки: перемещают активную клетку
+1–9 (основной ряд или цифровой блок): щелчок по кандидату этой цифры в активной клетке
+Ctrl+1–9: двойной щелчок по этому кандидату, цифра ставится
+Delete, Backspace: двойной щелчок по поставленной цифре клетки, цифра снимается
+Alt+1–9: подсветить эту цифру; та же клавиша ещё раз, Alt+0 или Escape снимает подсветку
+Ctrl+H: показать следующий шаг; Ctrl+Shift+H: сделать его
+Esc во время создания новой головоломки или поиска шага: остановить, поле остаётся как есть
+Ctrl++ или Ctrl+=, Ctrl+-, Ctrl+0: увеличить, уменьшить, исходный размер</translation>
+    </message>
+    <message>
+        <source>E&amp;xpert</source>
+        <translation>&amp;Экспертная</translation>
+    </message>
+    <message>
+        <source>Ex&amp;treme</source>
+        <translation>Э&amp;кстремальная</translation>
+    </message>
+    <message>
+        <source>&amp;Apply Hint</source>
+        <comment>make the next logical step on the board</comment>
+        <translation>При&amp;менить подсказку</translation>
+    </message>
+    <message>
+        <source>Looking for the next step; Escape cancels</source>
+        <translation>Идёт поиск следующего шага; Esc — отмена</translation>
+    </message>
+    <message>
+        <source>Hint cancelled</source>
+        <translation>Подсказка отменена</translation>
     </message>
 </context>
 <context>
@@ -768,18 +1033,6 @@ Ctrl+Alt+0: следующий цвет активной клетки
         <translation>Думать: поставлено %1, убрано %2, сделано %3; дальше не продвинуться, решено клеток: %4 из 81.</translation>
     </message>
     <message>
-        <source>New easy puzzle: grade singles, %1 givens</source>
-        <translation>Новая лёгкая головоломка: уровень «одиночки», подсказок: %1</translation>
-    </message>
-    <message>
-        <source>New medium puzzle: grade subsets, %1 givens</source>
-        <translation>Новая средняя головоломка: уровень «подмножества», подсказок: %1</translation>
-    </message>
-    <message>
-        <source>New hard puzzle: grade trials, %1 givens</source>
-        <translation>Новая трудная головоломка: уровень «пробы», подсказок: %1</translation>
-    </message>
-    <message>
         <source>Grade none: the placed digits have no solution</source>
         <translation>Уровень не определён: у поставленных цифр нет решения</translation>
     </message>
@@ -817,6 +1070,161 @@ Ctrl+Alt+0: следующий цвет активной клетки
             <numerusform>%n пробы</numerusform>
             <numerusform>%n проб</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Hint applied: %1</source>
+        <translation>Подсказка применена: %1</translation>
+    </message>
+    <message>
+        <source>New easy puzzle: score %1, hardest technique %2, %3 givens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New medium puzzle: score %1, hardest technique %2, %3 givens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New hard puzzle: score %1, hardest technique %2, %3 givens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New expert puzzle: score %1, hardest technique %2, %3 givens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New extreme puzzle: score %1, hardest technique %2, %3 givens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>level %1, score %2, hardest technique %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Technique</name>
+    <message>
+        <source>hidden single</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>naked single</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>locked candidates (pointing)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>locked candidates (claiming)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>naked pair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X-Wing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hidden pair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>naked triple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swordfish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hidden triple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skyscraper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>two-string kite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XY-Wing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>empty rectangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XYZ-Wing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>W-Wing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unique rectangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>remote pair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>finned fish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>naked quadruple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jellyfish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hidden quadruple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BUG+1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>simple colours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X-Chain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XY-Chain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alternating inference chain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ALS-XZ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ALS-XY-Wing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>forcing chain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>forcing net</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
