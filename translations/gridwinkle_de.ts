@@ -239,15 +239,15 @@
     </message>
     <message>
         <source>ALS-XZ, doubly linked: %1 and %2, restricted common digits %3</source>
-        <translation type="unfinished"></translation>
+        <translation>ALS-XZ, doppelt verknüpft: %1 und %2, eingeschränkt gemeinsame Ziffern %3</translation>
     </message>
     <message>
         <source>ALS-XZ: %1 and %2, restricted common digit %3, common digit %4</source>
-        <translation type="unfinished"></translation>
+        <translation>ALS-XZ: %1 und %2, eingeschränkt gemeinsame Ziffer %3, außerdem gemeinsam: %4</translation>
     </message>
     <message>
         <source>ALS-XY-Wing: %1 and %2 joined by %3, restricted common digits %4 and %5, common digit %6</source>
-        <translation type="unfinished"></translation>
+        <translation>ALS-XY-Wing: %1 und %2, verbunden durch %3, eingeschränkt gemeinsame Ziffern %4 und %5, gemeinsame Ziffer %6</translation>
     </message>
     <message numerus="yes">
         <source>X-Chain on %1: %2 (%n links)</source>
@@ -283,7 +283,7 @@
     </message>
     <message>
         <source>%1: if %2 were false, the chain would make it true, so %2 is true</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: wäre %2 falsch, würde die Kette es wahr machen, also ist %2 wahr</translation>
     </message>
     <message>
         <source>%1, a continuous loop</source>
@@ -295,43 +295,43 @@
     </message>
     <message>
         <source>simple colours on %1: %2 against %3; a cell that sees both colours loses %1</source>
-        <translation type="unfinished"></translation>
+        <translation>einfache Färbung für Ziffer %1: %2 gegen %3; eine Zelle, die beide Farben sieht, verliert die %1</translation>
     </message>
     <message>
         <source>X-Wing</source>
-        <translation type="unfinished"></translation>
+        <translation>X-Wing</translation>
     </message>
     <message>
         <source>Swordfish</source>
-        <translation type="unfinished"></translation>
+        <translation>Swordfish</translation>
     </message>
     <message>
         <source>Jellyfish</source>
-        <translation type="unfinished"></translation>
+        <translation>Jellyfish</translation>
     </message>
     <message>
         <source>rows %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen %1</translation>
     </message>
     <message>
         <source>columns %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten %1</translation>
     </message>
     <message>
         <source>%1: %2 in %3 lies only in %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 in %3 liegt nur in %4</translation>
     </message>
     <message>
         <source>sashimi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sashimi-%1</translation>
     </message>
     <message>
         <source>finned %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Finned %1</translation>
     </message>
     <message>
         <source>%1: %2 in %3 lies only in %4 but for the fins %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 in %3 liegt nur in %4, abgesehen von den Flossen %5</translation>
     </message>
     <message>
         <source>%1 has no candidate left</source>
@@ -363,7 +363,7 @@
     </message>
     <message>
         <source>forcing net of depth %1: %2 leads to a contradiction</source>
-        <translation type="unfinished"></translation>
+        <translation>Forcing-Net der Tiefe %1: %2 führt zu einem Widerspruch</translation>
     </message>
     <message>
         <source>locked candidates (pointing): %1 in %2 lies only in %3</source>
@@ -375,15 +375,15 @@
     </message>
     <message>
         <source>skyscraper: %1 in %2 stands on %3 with tops %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Skyscraper: %1 in %2 steht auf %3, mit den Spitzen %4</translation>
     </message>
     <message>
         <source>two-string kite: %1 in %2 and %3, joined in %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Two-String-Kite: %1 in %2 und %3, verbunden in %4</translation>
     </message>
     <message>
         <source>empty rectangle: %1 in %2 lies only in %3 and %4, and %5 holds it only in %6</source>
-        <translation type="unfinished"></translation>
+        <translation>Empty Rectangle: %1 in %2 liegt nur in %3 und %4, und %5 hat sie nur in %6</translation>
     </message>
     <message>
         <source>%1: removes %2</source>
@@ -403,39 +403,39 @@
     </message>
     <message>
         <source>unique rectangle type 3: %1 in %2, with %3 holding %4 in %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Unique Rectangle Typ 3: %1 in %2, dazu %3 (zusammen %4) in %5</translation>
     </message>
     <message>
         <source>unique rectangle type %1: %2 in %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Unique Rectangle Typ %1: %2 in %3</translation>
     </message>
     <message>
         <source>hidden unique rectangle: %1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidden Unique Rectangle: %1 in %2</translation>
     </message>
     <message>
         <source>BUG+1: every open cell but %1 holds two candidates: %1 takes %2</source>
-        <translation type="unfinished"></translation>
+        <translation>BUG+1: jede offene Zelle außer %1 hat zwei Kandidaten: %1 erhält die %2</translation>
     </message>
     <message>
         <source>XYZ-Wing</source>
-        <translation type="unfinished"></translation>
+        <translation>XYZ-Wing</translation>
     </message>
     <message>
         <source>XY-Wing</source>
-        <translation type="unfinished"></translation>
+        <translation>XY-Wing</translation>
     </message>
     <message>
         <source>%1: pivot %2 with pincers %3 and %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Angelpunkt %2 mit den Flügeln %3 und %4</translation>
     </message>
     <message>
         <source>W-Wing: %1 and %2 hold %3, joined by %4 on %5 in %6</source>
-        <translation type="unfinished"></translation>
+        <translation>W-Wing: %1 und %2 haben %3, verbunden durch %4 auf %5 in %6</translation>
     </message>
     <message>
         <source>remote pair: %1 alternate along %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Remote Pair: %1 wechseln sich entlang %2 ab</translation>
     </message>
 </context>
 <context>
@@ -1066,154 +1066,154 @@ Strg++ oder Strg+=, Strg+-, Strg+0: vergrößern, verkleinern, Originalgröße</
     </message>
     <message>
         <source>New easy puzzle: score %1, hardest technique %2, %3 givens</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues leichtes Rätsel: Wertung %1, schwierigste Technik %2, %3 Vorgaben</translation>
     </message>
     <message>
         <source>New medium puzzle: score %1, hardest technique %2, %3 givens</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues mittleres Rätsel: Wertung %1, schwierigste Technik %2, %3 Vorgaben</translation>
     </message>
     <message>
         <source>New hard puzzle: score %1, hardest technique %2, %3 givens</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues schweres Rätsel: Wertung %1, schwierigste Technik %2, %3 Vorgaben</translation>
     </message>
     <message>
         <source>New expert puzzle: score %1, hardest technique %2, %3 givens</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Expertenrätsel: Wertung %1, schwierigste Technik %2, %3 Vorgaben</translation>
     </message>
     <message>
         <source>New extreme puzzle: score %1, hardest technique %2, %3 givens</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues extremes Rätsel: Wertung %1, schwierigste Technik %2, %3 Vorgaben</translation>
     </message>
     <message>
         <source>level %1, score %2, hardest technique %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau %1, Wertung %2, schwierigste Technik %3</translation>
     </message>
 </context>
 <context>
     <name>Technique</name>
     <message>
         <source>hidden single</source>
-        <translation type="unfinished"></translation>
+        <translation>versteckter Einer</translation>
     </message>
     <message>
         <source>naked single</source>
-        <translation type="unfinished"></translation>
+        <translation>nackter Einer</translation>
     </message>
     <message>
         <source>locked candidates (pointing)</source>
-        <translation type="unfinished"></translation>
+        <translation>gesperrte Kandidaten (Pointing)</translation>
     </message>
     <message>
         <source>locked candidates (claiming)</source>
-        <translation type="unfinished"></translation>
+        <translation>gesperrte Kandidaten (Claiming)</translation>
     </message>
     <message>
         <source>naked pair</source>
-        <translation type="unfinished"></translation>
+        <translation>nacktes Paar</translation>
     </message>
     <message>
         <source>X-Wing</source>
-        <translation type="unfinished"></translation>
+        <translation>X-Wing</translation>
     </message>
     <message>
         <source>hidden pair</source>
-        <translation type="unfinished"></translation>
+        <translation>verstecktes Paar</translation>
     </message>
     <message>
         <source>naked triple</source>
-        <translation type="unfinished"></translation>
+        <translation>nacktes Tripel</translation>
     </message>
     <message>
         <source>Swordfish</source>
-        <translation type="unfinished"></translation>
+        <translation>Swordfish</translation>
     </message>
     <message>
         <source>hidden triple</source>
-        <translation type="unfinished"></translation>
+        <translation>verstecktes Tripel</translation>
     </message>
     <message>
         <source>Skyscraper</source>
-        <translation type="unfinished"></translation>
+        <translation>Skyscraper</translation>
     </message>
     <message>
         <source>two-string kite</source>
-        <translation type="unfinished"></translation>
+        <translation>Two-String-Kite</translation>
     </message>
     <message>
         <source>XY-Wing</source>
-        <translation type="unfinished"></translation>
+        <translation>XY-Wing</translation>
     </message>
     <message>
         <source>empty rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Empty Rectangle</translation>
     </message>
     <message>
         <source>XYZ-Wing</source>
-        <translation type="unfinished"></translation>
+        <translation>XYZ-Wing</translation>
     </message>
     <message>
         <source>W-Wing</source>
-        <translation type="unfinished"></translation>
+        <translation>W-Wing</translation>
     </message>
     <message>
         <source>unique rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Unique Rectangle</translation>
     </message>
     <message>
         <source>remote pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Remote Pair</translation>
     </message>
     <message>
         <source>finned fish</source>
-        <translation type="unfinished"></translation>
+        <translation>Finned Fish</translation>
     </message>
     <message>
         <source>naked quadruple</source>
-        <translation type="unfinished"></translation>
+        <translation>nacktes Quadrupel</translation>
     </message>
     <message>
         <source>Jellyfish</source>
-        <translation type="unfinished"></translation>
+        <translation>Jellyfish</translation>
     </message>
     <message>
         <source>hidden quadruple</source>
-        <translation type="unfinished"></translation>
+        <translation>verstecktes Quadrupel</translation>
     </message>
     <message>
         <source>BUG+1</source>
-        <translation type="unfinished"></translation>
+        <translation>BUG+1</translation>
     </message>
     <message>
         <source>simple colours</source>
-        <translation type="unfinished"></translation>
+        <translation>einfache Färbung</translation>
     </message>
     <message>
         <source>X-Chain</source>
-        <translation type="unfinished"></translation>
+        <translation>X-Kette</translation>
     </message>
     <message>
         <source>XY-Chain</source>
-        <translation type="unfinished"></translation>
+        <translation>XY-Kette</translation>
     </message>
     <message>
         <source>alternating inference chain</source>
-        <translation type="unfinished"></translation>
+        <translation>alternierende Inferenzkette</translation>
     </message>
     <message>
         <source>ALS-XZ</source>
-        <translation type="unfinished"></translation>
+        <translation>ALS-XZ</translation>
     </message>
     <message>
         <source>ALS-XY-Wing</source>
-        <translation type="unfinished"></translation>
+        <translation>ALS-XY-Wing</translation>
     </message>
     <message>
         <source>forcing chain</source>
-        <translation type="unfinished"></translation>
+        <translation>Forcing-Chain</translation>
     </message>
     <message>
         <source>forcing net</source>
-        <translation type="unfinished"></translation>
+        <translation>Forcing-Net</translation>
     </message>
 </context>
 <context>

@@ -239,15 +239,15 @@
     </message>
     <message>
         <source>ALS-XZ, doubly linked: %1 and %2, restricted common digits %3</source>
-        <translation type="unfinished"></translation>
+        <translation>ALS-XZ, doublement lié : %1 et %2, chiffres communs restreints %3</translation>
     </message>
     <message>
         <source>ALS-XZ: %1 and %2, restricted common digit %3, common digit %4</source>
-        <translation type="unfinished"></translation>
+        <translation>ALS-XZ : %1 et %2, chiffre commun restreint %3, aussi en commun : %4</translation>
     </message>
     <message>
         <source>ALS-XY-Wing: %1 and %2 joined by %3, restricted common digits %4 and %5, common digit %6</source>
-        <translation type="unfinished"></translation>
+        <translation>ALS-XY-Wing : %1 et %2 reliés par %3, chiffres communs restreints %4 et %5, chiffre commun %6</translation>
     </message>
     <message numerus="yes">
         <source>X-Chain on %1: %2 (%n links)</source>
@@ -283,7 +283,7 @@
     </message>
     <message>
         <source>%1: if %2 were false, the chain would make it true, so %2 is true</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : si %2 était faux, la chaîne le rendrait vrai, donc %2 est vrai</translation>
     </message>
     <message>
         <source>%1, a continuous loop</source>
@@ -295,43 +295,43 @@
     </message>
     <message>
         <source>simple colours on %1: %2 against %3; a cell that sees both colours loses %1</source>
-        <translation type="unfinished"></translation>
+        <translation>coloriage simple du chiffre %1 : %2 contre %3 ; une case qui voit les deux couleurs perd le %1</translation>
     </message>
     <message>
         <source>X-Wing</source>
-        <translation type="unfinished"></translation>
+        <translation>X-Wing</translation>
     </message>
     <message>
         <source>Swordfish</source>
-        <translation type="unfinished"></translation>
+        <translation>Swordfish</translation>
     </message>
     <message>
         <source>Jellyfish</source>
-        <translation type="unfinished"></translation>
+        <translation>Jellyfish</translation>
     </message>
     <message>
         <source>rows %1</source>
-        <translation type="unfinished"></translation>
+        <translation>les lignes %1</translation>
     </message>
     <message>
         <source>columns %1</source>
-        <translation type="unfinished"></translation>
+        <translation>les colonnes %1</translation>
     </message>
     <message>
         <source>%1: %2 in %3 lies only in %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 dans %3 n’est que dans %4</translation>
     </message>
     <message>
         <source>sashimi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sashimi</translation>
     </message>
     <message>
         <source>finned %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 à aileron</translation>
     </message>
     <message>
         <source>%1: %2 in %3 lies only in %4 but for the fins %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 dans %3 n’est que dans %4, hormis les ailerons %5</translation>
     </message>
     <message>
         <source>%1 has no candidate left</source>
@@ -363,7 +363,7 @@
     </message>
     <message>
         <source>forcing net of depth %1: %2 leads to a contradiction</source>
-        <translation type="unfinished"></translation>
+        <translation>réseau forcé de profondeur %1 : %2 mène à une contradiction</translation>
     </message>
     <message>
         <source>locked candidates (pointing): %1 in %2 lies only in %3</source>
@@ -375,15 +375,15 @@
     </message>
     <message>
         <source>skyscraper: %1 in %2 stands on %3 with tops %4</source>
-        <translation type="unfinished"></translation>
+        <translation>gratte-ciel : %1 dans %2 repose sur %3, avec les sommets %4</translation>
     </message>
     <message>
         <source>two-string kite: %1 in %2 and %3, joined in %4</source>
-        <translation type="unfinished"></translation>
+        <translation>cerf-volant : %1 dans %2 et %3, reliés dans %4</translation>
     </message>
     <message>
         <source>empty rectangle: %1 in %2 lies only in %3 and %4, and %5 holds it only in %6</source>
-        <translation type="unfinished"></translation>
+        <translation>rectangle vide : %1 dans %2 n’est que dans %3 et %4, et %5 ne l’a que dans %6</translation>
     </message>
     <message>
         <source>%1: removes %2</source>
@@ -403,39 +403,39 @@
     </message>
     <message>
         <source>unique rectangle type 3: %1 in %2, with %3 holding %4 in %5</source>
-        <translation type="unfinished"></translation>
+        <translation>rectangle unique type 3 : %1 dans %2, avec %3 (ensemble %4) dans %5</translation>
     </message>
     <message>
         <source>unique rectangle type %1: %2 in %3</source>
-        <translation type="unfinished"></translation>
+        <translation>rectangle unique type %1 : %2 dans %3</translation>
     </message>
     <message>
         <source>hidden unique rectangle: %1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>rectangle unique caché : %1 dans %2</translation>
     </message>
     <message>
         <source>BUG+1: every open cell but %1 holds two candidates: %1 takes %2</source>
-        <translation type="unfinished"></translation>
+        <translation>BUG+1 : toute case vide sauf %1 a deux candidats : %1 reçoit le %2</translation>
     </message>
     <message>
         <source>XYZ-Wing</source>
-        <translation type="unfinished"></translation>
+        <translation>XYZ-Wing</translation>
     </message>
     <message>
         <source>XY-Wing</source>
-        <translation type="unfinished"></translation>
+        <translation>XY-Wing</translation>
     </message>
     <message>
         <source>%1: pivot %2 with pincers %3 and %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : pivot %2 avec les pinces %3 et %4</translation>
     </message>
     <message>
         <source>W-Wing: %1 and %2 hold %3, joined by %4 on %5 in %6</source>
-        <translation type="unfinished"></translation>
+        <translation>W-Wing : %1 et %2 tiennent %3, reliés par %4 sur %5 dans %6</translation>
     </message>
     <message>
         <source>remote pair: %1 alternate along %2</source>
-        <translation type="unfinished"></translation>
+        <translation>paire distante : %1 alternent le long de %2</translation>
     </message>
 </context>
 <context>
@@ -1066,154 +1066,154 @@ Ctrl++ ou Ctrl+=, Ctrl+-, Ctrl+0 : zoom avant, zoom arrière, taille réelle</tr
     </message>
     <message>
         <source>New easy puzzle: score %1, hardest technique %2, %3 givens</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle grille facile : score %1, technique la plus difficile %2, %3 dévoilés</translation>
     </message>
     <message>
         <source>New medium puzzle: score %1, hardest technique %2, %3 givens</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle grille moyenne : score %1, technique la plus difficile %2, %3 dévoilés</translation>
     </message>
     <message>
         <source>New hard puzzle: score %1, hardest technique %2, %3 givens</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle grille difficile : score %1, technique la plus difficile %2, %3 dévoilés</translation>
     </message>
     <message>
         <source>New expert puzzle: score %1, hardest technique %2, %3 givens</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle grille experte : score %1, technique la plus difficile %2, %3 dévoilés</translation>
     </message>
     <message>
         <source>New extreme puzzle: score %1, hardest technique %2, %3 givens</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle grille extrême : score %1, technique la plus difficile %2, %3 dévoilés</translation>
     </message>
     <message>
         <source>level %1, score %2, hardest technique %3</source>
-        <translation type="unfinished"></translation>
+        <translation>difficulté %1, score %2, technique la plus difficile %3</translation>
     </message>
 </context>
 <context>
     <name>Technique</name>
     <message>
         <source>hidden single</source>
-        <translation type="unfinished"></translation>
+        <translation>singleton caché</translation>
     </message>
     <message>
         <source>naked single</source>
-        <translation type="unfinished"></translation>
+        <translation>singleton nu</translation>
     </message>
     <message>
         <source>locked candidates (pointing)</source>
-        <translation type="unfinished"></translation>
+        <translation>candidats verrouillés (pointage)</translation>
     </message>
     <message>
         <source>locked candidates (claiming)</source>
-        <translation type="unfinished"></translation>
+        <translation>candidats verrouillés (réclamation)</translation>
     </message>
     <message>
         <source>naked pair</source>
-        <translation type="unfinished"></translation>
+        <translation>paire nue</translation>
     </message>
     <message>
         <source>X-Wing</source>
-        <translation type="unfinished"></translation>
+        <translation>X-Wing</translation>
     </message>
     <message>
         <source>hidden pair</source>
-        <translation type="unfinished"></translation>
+        <translation>paire cachée</translation>
     </message>
     <message>
         <source>naked triple</source>
-        <translation type="unfinished"></translation>
+        <translation>triplet nu</translation>
     </message>
     <message>
         <source>Swordfish</source>
-        <translation type="unfinished"></translation>
+        <translation>Swordfish</translation>
     </message>
     <message>
         <source>hidden triple</source>
-        <translation type="unfinished"></translation>
+        <translation>triplet caché</translation>
     </message>
     <message>
         <source>Skyscraper</source>
-        <translation type="unfinished"></translation>
+        <translation>gratte-ciel</translation>
     </message>
     <message>
         <source>two-string kite</source>
-        <translation type="unfinished"></translation>
+        <translation>cerf-volant</translation>
     </message>
     <message>
         <source>XY-Wing</source>
-        <translation type="unfinished"></translation>
+        <translation>XY-Wing</translation>
     </message>
     <message>
         <source>empty rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>rectangle vide</translation>
     </message>
     <message>
         <source>XYZ-Wing</source>
-        <translation type="unfinished"></translation>
+        <translation>XYZ-Wing</translation>
     </message>
     <message>
         <source>W-Wing</source>
-        <translation type="unfinished"></translation>
+        <translation>W-Wing</translation>
     </message>
     <message>
         <source>unique rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>rectangle unique</translation>
     </message>
     <message>
         <source>remote pair</source>
-        <translation type="unfinished"></translation>
+        <translation>paire distante</translation>
     </message>
     <message>
         <source>finned fish</source>
-        <translation type="unfinished"></translation>
+        <translation>poisson à aileron</translation>
     </message>
     <message>
         <source>naked quadruple</source>
-        <translation type="unfinished"></translation>
+        <translation>quadruplet nu</translation>
     </message>
     <message>
         <source>Jellyfish</source>
-        <translation type="unfinished"></translation>
+        <translation>Jellyfish</translation>
     </message>
     <message>
         <source>hidden quadruple</source>
-        <translation type="unfinished"></translation>
+        <translation>quadruplet caché</translation>
     </message>
     <message>
         <source>BUG+1</source>
-        <translation type="unfinished"></translation>
+        <translation>BUG+1</translation>
     </message>
     <message>
         <source>simple colours</source>
-        <translation type="unfinished"></translation>
+        <translation>coloriage simple</translation>
     </message>
     <message>
         <source>X-Chain</source>
-        <translation type="unfinished"></translation>
+        <translation>X-Chain</translation>
     </message>
     <message>
         <source>XY-Chain</source>
-        <translation type="unfinished"></translation>
+        <translation>XY-Chain</translation>
     </message>
     <message>
         <source>alternating inference chain</source>
-        <translation type="unfinished"></translation>
+        <translation>chaîne d’inférences alternées</translation>
     </message>
     <message>
         <source>ALS-XZ</source>
-        <translation type="unfinished"></translation>
+        <translation>ALS-XZ</translation>
     </message>
     <message>
         <source>ALS-XY-Wing</source>
-        <translation type="unfinished"></translation>
+        <translation>ALS-XY-Wing</translation>
     </message>
     <message>
         <source>forcing chain</source>
-        <translation type="unfinished"></translation>
+        <translation>chaîne forcée</translation>
     </message>
     <message>
         <source>forcing net</source>
-        <translation type="unfinished"></translation>
+        <translation>réseau forcé</translation>
     </message>
 </context>
 <context>

@@ -239,15 +239,15 @@
     </message>
     <message>
         <source>ALS-XZ, doubly linked: %1 and %2, restricted common digits %3</source>
-        <translation type="unfinished"></translation>
+        <translation>ALS-XZ, doppiamente collegato: %1 e %2, cifre comuni ristrette %3</translation>
     </message>
     <message>
         <source>ALS-XZ: %1 and %2, restricted common digit %3, common digit %4</source>
-        <translation type="unfinished"></translation>
+        <translation>ALS-XZ: %1 e %2, cifra comune ristretta %3, in comune anche %4</translation>
     </message>
     <message>
         <source>ALS-XY-Wing: %1 and %2 joined by %3, restricted common digits %4 and %5, common digit %6</source>
-        <translation type="unfinished"></translation>
+        <translation>ALS-XY-Wing: %1 e %2 uniti da %3, cifre comuni ristrette %4 e %5, cifra comune %6</translation>
     </message>
     <message numerus="yes">
         <source>X-Chain on %1: %2 (%n links)</source>
@@ -283,7 +283,7 @@
     </message>
     <message>
         <source>%1: if %2 were false, the chain would make it true, so %2 is true</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: se %2 fosse falso, la catena lo renderebbe vero, quindi %2 è vero</translation>
     </message>
     <message>
         <source>%1, a continuous loop</source>
@@ -295,43 +295,43 @@
     </message>
     <message>
         <source>simple colours on %1: %2 against %3; a cell that sees both colours loses %1</source>
-        <translation type="unfinished"></translation>
+        <translation>colorazione semplice della cifra %1: %2 contro %3; una cella che vede entrambi i colori perde il %1</translation>
     </message>
     <message>
         <source>X-Wing</source>
-        <translation type="unfinished"></translation>
+        <translation>X-Wing</translation>
     </message>
     <message>
         <source>Swordfish</source>
-        <translation type="unfinished"></translation>
+        <translation>Swordfish</translation>
     </message>
     <message>
         <source>Jellyfish</source>
-        <translation type="unfinished"></translation>
+        <translation>Jellyfish</translation>
     </message>
     <message>
         <source>rows %1</source>
-        <translation type="unfinished"></translation>
+        <translation>righe %1</translation>
     </message>
     <message>
         <source>columns %1</source>
-        <translation type="unfinished"></translation>
+        <translation>colonne %1</translation>
     </message>
     <message>
         <source>%1: %2 in %3 lies only in %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 in %3 sta solo in %4</translation>
     </message>
     <message>
         <source>sashimi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sashimi %1</translation>
     </message>
     <message>
         <source>finned %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Finned %1</translation>
     </message>
     <message>
         <source>%1: %2 in %3 lies only in %4 but for the fins %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 in %3 sta solo in %4, tranne che per le pinne %5</translation>
     </message>
     <message>
         <source>%1 has no candidate left</source>
@@ -363,7 +363,7 @@
     </message>
     <message>
         <source>forcing net of depth %1: %2 leads to a contradiction</source>
-        <translation type="unfinished"></translation>
+        <translation>rete forzata di profondità %1: %2 porta a una contraddizione</translation>
     </message>
     <message>
         <source>locked candidates (pointing): %1 in %2 lies only in %3</source>
@@ -375,15 +375,15 @@
     </message>
     <message>
         <source>skyscraper: %1 in %2 stands on %3 with tops %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Skyscraper: %1 in %2 poggia su %3, con le cime %4</translation>
     </message>
     <message>
         <source>two-string kite: %1 in %2 and %3, joined in %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Two-String Kite: %1 in %2 e %3, uniti in %4</translation>
     </message>
     <message>
         <source>empty rectangle: %1 in %2 lies only in %3 and %4, and %5 holds it only in %6</source>
-        <translation type="unfinished"></translation>
+        <translation>Empty Rectangle: %1 in %2 sta solo in %3 e %4, e %5 lo ha solo in %6</translation>
     </message>
     <message>
         <source>%1: removes %2</source>
@@ -403,39 +403,39 @@
     </message>
     <message>
         <source>unique rectangle type 3: %1 in %2, with %3 holding %4 in %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Unique Rectangle tipo 3: %1 in %2, con %3 (insieme %4) in %5</translation>
     </message>
     <message>
         <source>unique rectangle type %1: %2 in %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Unique Rectangle tipo %1: %2 in %3</translation>
     </message>
     <message>
         <source>hidden unique rectangle: %1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidden Unique Rectangle: %1 in %2</translation>
     </message>
     <message>
         <source>BUG+1: every open cell but %1 holds two candidates: %1 takes %2</source>
-        <translation type="unfinished"></translation>
+        <translation>BUG+1: ogni cella libera tranne %1 ha due candidati: %1 prende il %2</translation>
     </message>
     <message>
         <source>XYZ-Wing</source>
-        <translation type="unfinished"></translation>
+        <translation>XYZ-Wing</translation>
     </message>
     <message>
         <source>XY-Wing</source>
-        <translation type="unfinished"></translation>
+        <translation>XY-Wing</translation>
     </message>
     <message>
         <source>%1: pivot %2 with pincers %3 and %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: perno %2 con le pinze %3 e %4</translation>
     </message>
     <message>
         <source>W-Wing: %1 and %2 hold %3, joined by %4 on %5 in %6</source>
-        <translation type="unfinished"></translation>
+        <translation>W-Wing: %1 e %2 contengono %3, uniti da %4 su %5 in %6</translation>
     </message>
     <message>
         <source>remote pair: %1 alternate along %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Remote Pair: %1 si alternano lungo %2</translation>
     </message>
 </context>
 <context>
@@ -1066,154 +1066,154 @@ Ctrl++ o Ctrl+=, Ctrl+-, Ctrl+0: ingrandisci, riduci, dimensione reale</translat
     </message>
     <message>
         <source>New easy puzzle: score %1, hardest technique %2, %3 givens</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo schema facile: punteggio %1, tecnica più difficile %2, %3 numeri dati</translation>
     </message>
     <message>
         <source>New medium puzzle: score %1, hardest technique %2, %3 givens</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo schema medio: punteggio %1, tecnica più difficile %2, %3 numeri dati</translation>
     </message>
     <message>
         <source>New hard puzzle: score %1, hardest technique %2, %3 givens</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo schema difficile: punteggio %1, tecnica più difficile %2, %3 numeri dati</translation>
     </message>
     <message>
         <source>New expert puzzle: score %1, hardest technique %2, %3 givens</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo schema esperto: punteggio %1, tecnica più difficile %2, %3 numeri dati</translation>
     </message>
     <message>
         <source>New extreme puzzle: score %1, hardest technique %2, %3 givens</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo schema estremo: punteggio %1, tecnica più difficile %2, %3 numeri dati</translation>
     </message>
     <message>
         <source>level %1, score %2, hardest technique %3</source>
-        <translation type="unfinished"></translation>
+        <translation>difficoltà %1, punteggio %2, tecnica più difficile %3</translation>
     </message>
 </context>
 <context>
     <name>Technique</name>
     <message>
         <source>hidden single</source>
-        <translation type="unfinished"></translation>
+        <translation>singolo nascosto</translation>
     </message>
     <message>
         <source>naked single</source>
-        <translation type="unfinished"></translation>
+        <translation>singolo nudo</translation>
     </message>
     <message>
         <source>locked candidates (pointing)</source>
-        <translation type="unfinished"></translation>
+        <translation>candidati bloccati (pointing)</translation>
     </message>
     <message>
         <source>locked candidates (claiming)</source>
-        <translation type="unfinished"></translation>
+        <translation>candidati bloccati (claiming)</translation>
     </message>
     <message>
         <source>naked pair</source>
-        <translation type="unfinished"></translation>
+        <translation>coppia nuda</translation>
     </message>
     <message>
         <source>X-Wing</source>
-        <translation type="unfinished"></translation>
+        <translation>X-Wing</translation>
     </message>
     <message>
         <source>hidden pair</source>
-        <translation type="unfinished"></translation>
+        <translation>coppia nascosta</translation>
     </message>
     <message>
         <source>naked triple</source>
-        <translation type="unfinished"></translation>
+        <translation>tripla nuda</translation>
     </message>
     <message>
         <source>Swordfish</source>
-        <translation type="unfinished"></translation>
+        <translation>Swordfish</translation>
     </message>
     <message>
         <source>hidden triple</source>
-        <translation type="unfinished"></translation>
+        <translation>tripla nascosta</translation>
     </message>
     <message>
         <source>Skyscraper</source>
-        <translation type="unfinished"></translation>
+        <translation>Skyscraper</translation>
     </message>
     <message>
         <source>two-string kite</source>
-        <translation type="unfinished"></translation>
+        <translation>Two-String Kite</translation>
     </message>
     <message>
         <source>XY-Wing</source>
-        <translation type="unfinished"></translation>
+        <translation>XY-Wing</translation>
     </message>
     <message>
         <source>empty rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Empty Rectangle</translation>
     </message>
     <message>
         <source>XYZ-Wing</source>
-        <translation type="unfinished"></translation>
+        <translation>XYZ-Wing</translation>
     </message>
     <message>
         <source>W-Wing</source>
-        <translation type="unfinished"></translation>
+        <translation>W-Wing</translation>
     </message>
     <message>
         <source>unique rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Unique Rectangle</translation>
     </message>
     <message>
         <source>remote pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Remote Pair</translation>
     </message>
     <message>
         <source>finned fish</source>
-        <translation type="unfinished"></translation>
+        <translation>Finned Fish</translation>
     </message>
     <message>
         <source>naked quadruple</source>
-        <translation type="unfinished"></translation>
+        <translation>quadrupla nuda</translation>
     </message>
     <message>
         <source>Jellyfish</source>
-        <translation type="unfinished"></translation>
+        <translation>Jellyfish</translation>
     </message>
     <message>
         <source>hidden quadruple</source>
-        <translation type="unfinished"></translation>
+        <translation>quadrupla nascosta</translation>
     </message>
     <message>
         <source>BUG+1</source>
-        <translation type="unfinished"></translation>
+        <translation>BUG+1</translation>
     </message>
     <message>
         <source>simple colours</source>
-        <translation type="unfinished"></translation>
+        <translation>colorazione semplice</translation>
     </message>
     <message>
         <source>X-Chain</source>
-        <translation type="unfinished"></translation>
+        <translation>X-Chain</translation>
     </message>
     <message>
         <source>XY-Chain</source>
-        <translation type="unfinished"></translation>
+        <translation>XY-Chain</translation>
     </message>
     <message>
         <source>alternating inference chain</source>
-        <translation type="unfinished"></translation>
+        <translation>catena a inferenza alternata</translation>
     </message>
     <message>
         <source>ALS-XZ</source>
-        <translation type="unfinished"></translation>
+        <translation>ALS-XZ</translation>
     </message>
     <message>
         <source>ALS-XY-Wing</source>
-        <translation type="unfinished"></translation>
+        <translation>ALS-XY-Wing</translation>
     </message>
     <message>
         <source>forcing chain</source>
-        <translation type="unfinished"></translation>
+        <translation>catena forzata</translation>
     </message>
     <message>
         <source>forcing net</source>
-        <translation type="unfinished"></translation>
+        <translation>rete forzata</translation>
     </message>
 </context>
 <context>

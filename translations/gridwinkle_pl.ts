@@ -239,15 +239,15 @@
     </message>
     <message>
         <source>ALS-XZ, doubly linked: %1 and %2, restricted common digits %3</source>
-        <translation type="unfinished"></translation>
+        <translation>ALS-XZ, podwójnie połączone: %1 i %2, ograniczone cyfry wspólne %3</translation>
     </message>
     <message>
         <source>ALS-XZ: %1 and %2, restricted common digit %3, common digit %4</source>
-        <translation type="unfinished"></translation>
+        <translation>ALS-XZ: %1 i %2, ograniczona cyfra wspólna %3, inne wspólne: %4</translation>
     </message>
     <message>
         <source>ALS-XY-Wing: %1 and %2 joined by %3, restricted common digits %4 and %5, common digit %6</source>
-        <translation type="unfinished"></translation>
+        <translation>ALS-XY-Wing: %1 i %2 połączone przez %3, ograniczone cyfry wspólne %4 i %5, cyfra wspólna %6</translation>
     </message>
     <message numerus="yes">
         <source>X-Chain on %1: %2 (%n links)</source>
@@ -287,7 +287,7 @@
     </message>
     <message>
         <source>%1: if %2 were false, the chain would make it true, so %2 is true</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: gdyby %2 było fałszywe, łańcuch uczyniłby je prawdziwym, więc %2 jest prawdziwe</translation>
     </message>
     <message>
         <source>%1, a continuous loop</source>
@@ -299,43 +299,43 @@
     </message>
     <message>
         <source>simple colours on %1: %2 against %3; a cell that sees both colours loses %1</source>
-        <translation type="unfinished"></translation>
+        <translation>proste kolorowanie cyfry %1: %2 przeciw %3; komórka widząca oba kolory traci %1</translation>
     </message>
     <message>
         <source>X-Wing</source>
-        <translation type="unfinished"></translation>
+        <translation>X-Wing</translation>
     </message>
     <message>
         <source>Swordfish</source>
-        <translation type="unfinished"></translation>
+        <translation>Swordfish</translation>
     </message>
     <message>
         <source>Jellyfish</source>
-        <translation type="unfinished"></translation>
+        <translation>Jellyfish</translation>
     </message>
     <message>
         <source>rows %1</source>
-        <translation type="unfinished"></translation>
+        <translation>wierszach %1</translation>
     </message>
     <message>
         <source>columns %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kolumnach %1</translation>
     </message>
     <message>
         <source>%1: %2 in %3 lies only in %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 w %3 leży tylko w %4</translation>
     </message>
     <message>
         <source>sashimi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sashimi</translation>
     </message>
     <message>
         <source>finned %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 z płetwą</translation>
     </message>
     <message>
         <source>%1: %2 in %3 lies only in %4 but for the fins %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 w %3 leży tylko w %4, nie licząc płetw %5</translation>
     </message>
     <message>
         <source>%1 has no candidate left</source>
@@ -367,7 +367,7 @@
     </message>
     <message>
         <source>forcing net of depth %1: %2 leads to a contradiction</source>
-        <translation type="unfinished"></translation>
+        <translation>sieć wymuszeń głębokości %1: %2 prowadzi do sprzeczności</translation>
     </message>
     <message>
         <source>locked candidates (pointing): %1 in %2 lies only in %3</source>
@@ -379,15 +379,15 @@
     </message>
     <message>
         <source>skyscraper: %1 in %2 stands on %3 with tops %4</source>
-        <translation type="unfinished"></translation>
+        <translation>drapacz chmur: %1 (%2), podstawa: %3, wierzchołki: %4</translation>
     </message>
     <message>
         <source>two-string kite: %1 in %2 and %3, joined in %4</source>
-        <translation type="unfinished"></translation>
+        <translation>latawiec: %1 (%2 i %3), połączone w: %4</translation>
     </message>
     <message>
         <source>empty rectangle: %1 in %2 lies only in %3 and %4, and %5 holds it only in %6</source>
-        <translation type="unfinished"></translation>
+        <translation>pusty prostokąt: %1 (%2) leży tylko w: %3 i %4, a %5 ma ją tylko w %6</translation>
     </message>
     <message>
         <source>%1: removes %2</source>
@@ -407,39 +407,39 @@
     </message>
     <message>
         <source>unique rectangle type 3: %1 in %2, with %3 holding %4 in %5</source>
-        <translation type="unfinished"></translation>
+        <translation>unikalny prostokąt typu 3: %1 w %2, do tego %3 z cyframi %4 (%5)</translation>
     </message>
     <message>
         <source>unique rectangle type %1: %2 in %3</source>
-        <translation type="unfinished"></translation>
+        <translation>unikalny prostokąt typu %1: %2 w %3</translation>
     </message>
     <message>
         <source>hidden unique rectangle: %1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ukryty unikalny prostokąt: %1 w %2</translation>
     </message>
     <message>
         <source>BUG+1: every open cell but %1 holds two candidates: %1 takes %2</source>
-        <translation type="unfinished"></translation>
+        <translation>BUG+1: każda wolna komórka poza %1 ma dwóch kandydatów: %1 dostaje %2</translation>
     </message>
     <message>
         <source>XYZ-Wing</source>
-        <translation type="unfinished"></translation>
+        <translation>XYZ-Wing</translation>
     </message>
     <message>
         <source>XY-Wing</source>
-        <translation type="unfinished"></translation>
+        <translation>XY-Wing</translation>
     </message>
     <message>
         <source>%1: pivot %2 with pincers %3 and %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: oś %2 ze szczypcami %3 i %4</translation>
     </message>
     <message>
         <source>W-Wing: %1 and %2 hold %3, joined by %4 on %5 in %6</source>
-        <translation type="unfinished"></translation>
+        <translation>W-Wing: %1 i %2 zawierają %3, połączone przez %4 w %5 (%6)</translation>
     </message>
     <message>
         <source>remote pair: %1 alternate along %2</source>
-        <translation type="unfinished"></translation>
+        <translation>zdalna para: %1 przeplatają się wzdłuż %2</translation>
     </message>
 </context>
 <context>
@@ -1077,154 +1077,154 @@ Ctrl++ lub Ctrl+=, Ctrl+-, Ctrl+0: powiększ, pomniejsz, rozmiar rzeczywisty</tr
     </message>
     <message>
         <source>New easy puzzle: score %1, hardest technique %2, %3 givens</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowa łatwa łamigłówka: wynik %1, najtrudniejsza technika: %2, cyfr danych: %3</translation>
     </message>
     <message>
         <source>New medium puzzle: score %1, hardest technique %2, %3 givens</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowa średnia łamigłówka: wynik %1, najtrudniejsza technika: %2, cyfr danych: %3</translation>
     </message>
     <message>
         <source>New hard puzzle: score %1, hardest technique %2, %3 givens</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowa trudna łamigłówka: wynik %1, najtrudniejsza technika: %2, cyfr danych: %3</translation>
     </message>
     <message>
         <source>New expert puzzle: score %1, hardest technique %2, %3 givens</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowa ekspercka łamigłówka: wynik %1, najtrudniejsza technika: %2, cyfr danych: %3</translation>
     </message>
     <message>
         <source>New extreme puzzle: score %1, hardest technique %2, %3 givens</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowa ekstremalna łamigłówka: wynik %1, najtrudniejsza technika: %2, cyfr danych: %3</translation>
     </message>
     <message>
         <source>level %1, score %2, hardest technique %3</source>
-        <translation type="unfinished"></translation>
+        <translation>trudność: %1, wynik %2, najtrudniejsza technika: %3</translation>
     </message>
 </context>
 <context>
     <name>Technique</name>
     <message>
         <source>hidden single</source>
-        <translation type="unfinished"></translation>
+        <translation>ukryta pojedyncza</translation>
     </message>
     <message>
         <source>naked single</source>
-        <translation type="unfinished"></translation>
+        <translation>naga pojedyncza</translation>
     </message>
     <message>
         <source>locked candidates (pointing)</source>
-        <translation type="unfinished"></translation>
+        <translation>zablokowani kandydaci (pointing)</translation>
     </message>
     <message>
         <source>locked candidates (claiming)</source>
-        <translation type="unfinished"></translation>
+        <translation>zablokowani kandydaci (claiming)</translation>
     </message>
     <message>
         <source>naked pair</source>
-        <translation type="unfinished"></translation>
+        <translation>naga para</translation>
     </message>
     <message>
         <source>X-Wing</source>
-        <translation type="unfinished"></translation>
+        <translation>X-Wing</translation>
     </message>
     <message>
         <source>hidden pair</source>
-        <translation type="unfinished"></translation>
+        <translation>ukryta para</translation>
     </message>
     <message>
         <source>naked triple</source>
-        <translation type="unfinished"></translation>
+        <translation>naga trójka</translation>
     </message>
     <message>
         <source>Swordfish</source>
-        <translation type="unfinished"></translation>
+        <translation>Swordfish</translation>
     </message>
     <message>
         <source>hidden triple</source>
-        <translation type="unfinished"></translation>
+        <translation>ukryta trójka</translation>
     </message>
     <message>
         <source>Skyscraper</source>
-        <translation type="unfinished"></translation>
+        <translation>drapacz chmur</translation>
     </message>
     <message>
         <source>two-string kite</source>
-        <translation type="unfinished"></translation>
+        <translation>latawiec</translation>
     </message>
     <message>
         <source>XY-Wing</source>
-        <translation type="unfinished"></translation>
+        <translation>XY-Wing</translation>
     </message>
     <message>
         <source>empty rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>pusty prostokąt</translation>
     </message>
     <message>
         <source>XYZ-Wing</source>
-        <translation type="unfinished"></translation>
+        <translation>XYZ-Wing</translation>
     </message>
     <message>
         <source>W-Wing</source>
-        <translation type="unfinished"></translation>
+        <translation>W-Wing</translation>
     </message>
     <message>
         <source>unique rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>unikalny prostokąt</translation>
     </message>
     <message>
         <source>remote pair</source>
-        <translation type="unfinished"></translation>
+        <translation>zdalna para</translation>
     </message>
     <message>
         <source>finned fish</source>
-        <translation type="unfinished"></translation>
+        <translation>ryba z płetwą</translation>
     </message>
     <message>
         <source>naked quadruple</source>
-        <translation type="unfinished"></translation>
+        <translation>naga czwórka</translation>
     </message>
     <message>
         <source>Jellyfish</source>
-        <translation type="unfinished"></translation>
+        <translation>Jellyfish</translation>
     </message>
     <message>
         <source>hidden quadruple</source>
-        <translation type="unfinished"></translation>
+        <translation>ukryta czwórka</translation>
     </message>
     <message>
         <source>BUG+1</source>
-        <translation type="unfinished"></translation>
+        <translation>BUG+1</translation>
     </message>
     <message>
         <source>simple colours</source>
-        <translation type="unfinished"></translation>
+        <translation>proste kolorowanie</translation>
     </message>
     <message>
         <source>X-Chain</source>
-        <translation type="unfinished"></translation>
+        <translation>X-Chain</translation>
     </message>
     <message>
         <source>XY-Chain</source>
-        <translation type="unfinished"></translation>
+        <translation>XY-Chain</translation>
     </message>
     <message>
         <source>alternating inference chain</source>
-        <translation type="unfinished"></translation>
+        <translation>łańcuch naprzemiennych wnioskowań</translation>
     </message>
     <message>
         <source>ALS-XZ</source>
-        <translation type="unfinished"></translation>
+        <translation>ALS-XZ</translation>
     </message>
     <message>
         <source>ALS-XY-Wing</source>
-        <translation type="unfinished"></translation>
+        <translation>ALS-XY-Wing</translation>
     </message>
     <message>
         <source>forcing chain</source>
-        <translation type="unfinished"></translation>
+        <translation>łańcuch wymuszeń</translation>
     </message>
     <message>
         <source>forcing net</source>
-        <translation type="unfinished"></translation>
+        <translation>sieć wymuszeń</translation>
     </message>
 </context>
 <context>

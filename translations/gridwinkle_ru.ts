@@ -239,15 +239,15 @@
     </message>
     <message>
         <source>ALS-XZ, doubly linked: %1 and %2, restricted common digits %3</source>
-        <translation type="unfinished"></translation>
+        <translation>ALS-XZ, двойная связь: %1 и %2, ограниченные общие цифры %3</translation>
     </message>
     <message>
         <source>ALS-XZ: %1 and %2, restricted common digit %3, common digit %4</source>
-        <translation type="unfinished"></translation>
+        <translation>ALS-XZ: %1 и %2, ограниченная общая цифра %3, другие общие: %4</translation>
     </message>
     <message>
         <source>ALS-XY-Wing: %1 and %2 joined by %3, restricted common digits %4 and %5, common digit %6</source>
-        <translation type="unfinished"></translation>
+        <translation>ALS-XY-Wing: %1 и %2 связаны через %3, ограниченные общие цифры %4 и %5, общая цифра %6</translation>
     </message>
     <message numerus="yes">
         <source>X-Chain on %1: %2 (%n links)</source>
@@ -287,7 +287,7 @@
     </message>
     <message>
         <source>%1: if %2 were false, the chain would make it true, so %2 is true</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: если бы %2 было ложно, цепочка сделала бы его истинным, значит, %2 истинно</translation>
     </message>
     <message>
         <source>%1, a continuous loop</source>
@@ -299,43 +299,43 @@
     </message>
     <message>
         <source>simple colours on %1: %2 against %3; a cell that sees both colours loses %1</source>
-        <translation type="unfinished"></translation>
+        <translation>простая раскраска цифры %1: %2 против %3; клетка, видящая оба цвета, теряет %1</translation>
     </message>
     <message>
         <source>X-Wing</source>
-        <translation type="unfinished"></translation>
+        <translation>X-Wing</translation>
     </message>
     <message>
         <source>Swordfish</source>
-        <translation type="unfinished"></translation>
+        <translation>Swordfish</translation>
     </message>
     <message>
         <source>Jellyfish</source>
-        <translation type="unfinished"></translation>
+        <translation>Jellyfish</translation>
     </message>
     <message>
         <source>rows %1</source>
-        <translation type="unfinished"></translation>
+        <translation>строках %1</translation>
     </message>
     <message>
         <source>columns %1</source>
-        <translation type="unfinished"></translation>
+        <translation>столбцах %1</translation>
     </message>
     <message>
         <source>%1: %2 in %3 lies only in %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 в %3 лежит только в %4</translation>
     </message>
     <message>
         <source>sashimi %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 сашими</translation>
     </message>
     <message>
         <source>finned %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 с плавником</translation>
     </message>
     <message>
         <source>%1: %2 in %3 lies only in %4 but for the fins %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 в %3 лежит только в %4, не считая плавников %5</translation>
     </message>
     <message>
         <source>%1 has no candidate left</source>
@@ -367,7 +367,7 @@
     </message>
     <message>
         <source>forcing net of depth %1: %2 leads to a contradiction</source>
-        <translation type="unfinished"></translation>
+        <translation>форсирующая сеть глубины %1: %2 ведёт к противоречию</translation>
     </message>
     <message>
         <source>locked candidates (pointing): %1 in %2 lies only in %3</source>
@@ -379,15 +379,15 @@
     </message>
     <message>
         <source>skyscraper: %1 in %2 stands on %3 with tops %4</source>
-        <translation type="unfinished"></translation>
+        <translation>небоскрёб: %1 (%2), основание — %3, вершины %4</translation>
     </message>
     <message>
         <source>two-string kite: %1 in %2 and %3, joined in %4</source>
-        <translation type="unfinished"></translation>
+        <translation>воздушный змей: %1 (%2 и %3), соединение: %4</translation>
     </message>
     <message>
         <source>empty rectangle: %1 in %2 lies only in %3 and %4, and %5 holds it only in %6</source>
-        <translation type="unfinished"></translation>
+        <translation>пустой прямоугольник: %1 из области «%2» лежит только в областях «%3» и «%4», а область «%5» содержит её только в %6</translation>
     </message>
     <message>
         <source>%1: removes %2</source>
@@ -407,39 +407,39 @@
     </message>
     <message>
         <source>unique rectangle type 3: %1 in %2, with %3 holding %4 in %5</source>
-        <translation type="unfinished"></translation>
+        <translation>уникальный прямоугольник типа 3: %1 в %2, плюс %3 с цифрами %4 (%5)</translation>
     </message>
     <message>
         <source>unique rectangle type %1: %2 in %3</source>
-        <translation type="unfinished"></translation>
+        <translation>уникальный прямоугольник типа %1: %2 в %3</translation>
     </message>
     <message>
         <source>hidden unique rectangle: %1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>скрытый уникальный прямоугольник: %1 в %2</translation>
     </message>
     <message>
         <source>BUG+1: every open cell but %1 holds two candidates: %1 takes %2</source>
-        <translation type="unfinished"></translation>
+        <translation>BUG+1: у каждой пустой клетки, кроме %1, по два кандидата: %1 получает %2</translation>
     </message>
     <message>
         <source>XYZ-Wing</source>
-        <translation type="unfinished"></translation>
+        <translation>XYZ-Wing</translation>
     </message>
     <message>
         <source>XY-Wing</source>
-        <translation type="unfinished"></translation>
+        <translation>XY-Wing</translation>
     </message>
     <message>
         <source>%1: pivot %2 with pincers %3 and %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: центр %2, клешни %3 и %4</translation>
     </message>
     <message>
         <source>W-Wing: %1 and %2 hold %3, joined by %4 on %5 in %6</source>
-        <translation type="unfinished"></translation>
+        <translation>W-Wing: %1 и %2 содержат %3, связаны цифрой %4 в %5 (%6)</translation>
     </message>
     <message>
         <source>remote pair: %1 alternate along %2</source>
-        <translation type="unfinished"></translation>
+        <translation>удалённая пара: %1 чередуются вдоль %2</translation>
     </message>
 </context>
 <context>
@@ -1077,154 +1077,154 @@ Ctrl++ или Ctrl+=, Ctrl+-, Ctrl+0: увеличить, уменьшить, и
     </message>
     <message>
         <source>New easy puzzle: score %1, hardest technique %2, %3 givens</source>
-        <translation type="unfinished"></translation>
+        <translation>Новая лёгкая головоломка: оценка %1, самая сложная техника: %2, подсказок: %3</translation>
     </message>
     <message>
         <source>New medium puzzle: score %1, hardest technique %2, %3 givens</source>
-        <translation type="unfinished"></translation>
+        <translation>Новая средняя головоломка: оценка %1, самая сложная техника: %2, подсказок: %3</translation>
     </message>
     <message>
         <source>New hard puzzle: score %1, hardest technique %2, %3 givens</source>
-        <translation type="unfinished"></translation>
+        <translation>Новая трудная головоломка: оценка %1, самая сложная техника: %2, подсказок: %3</translation>
     </message>
     <message>
         <source>New expert puzzle: score %1, hardest technique %2, %3 givens</source>
-        <translation type="unfinished"></translation>
+        <translation>Новая экспертная головоломка: оценка %1, самая сложная техника: %2, подсказок: %3</translation>
     </message>
     <message>
         <source>New extreme puzzle: score %1, hardest technique %2, %3 givens</source>
-        <translation type="unfinished"></translation>
+        <translation>Новая экстремальная головоломка: оценка %1, самая сложная техника: %2, подсказок: %3</translation>
     </message>
     <message>
         <source>level %1, score %2, hardest technique %3</source>
-        <translation type="unfinished"></translation>
+        <translation>сложность: %1, оценка %2, самая сложная техника: %3</translation>
     </message>
 </context>
 <context>
     <name>Technique</name>
     <message>
         <source>hidden single</source>
-        <translation type="unfinished"></translation>
+        <translation>скрытая одиночка</translation>
     </message>
     <message>
         <source>naked single</source>
-        <translation type="unfinished"></translation>
+        <translation>открытая одиночка</translation>
     </message>
     <message>
         <source>locked candidates (pointing)</source>
-        <translation type="unfinished"></translation>
+        <translation>запертые кандидаты (pointing)</translation>
     </message>
     <message>
         <source>locked candidates (claiming)</source>
-        <translation type="unfinished"></translation>
+        <translation>запертые кандидаты (claiming)</translation>
     </message>
     <message>
         <source>naked pair</source>
-        <translation type="unfinished"></translation>
+        <translation>открытая пара</translation>
     </message>
     <message>
         <source>X-Wing</source>
-        <translation type="unfinished"></translation>
+        <translation>X-Wing</translation>
     </message>
     <message>
         <source>hidden pair</source>
-        <translation type="unfinished"></translation>
+        <translation>скрытая пара</translation>
     </message>
     <message>
         <source>naked triple</source>
-        <translation type="unfinished"></translation>
+        <translation>открытая тройка</translation>
     </message>
     <message>
         <source>Swordfish</source>
-        <translation type="unfinished"></translation>
+        <translation>Swordfish</translation>
     </message>
     <message>
         <source>hidden triple</source>
-        <translation type="unfinished"></translation>
+        <translation>скрытая тройка</translation>
     </message>
     <message>
         <source>Skyscraper</source>
-        <translation type="unfinished"></translation>
+        <translation>небоскрёб</translation>
     </message>
     <message>
         <source>two-string kite</source>
-        <translation type="unfinished"></translation>
+        <translation>воздушный змей</translation>
     </message>
     <message>
         <source>XY-Wing</source>
-        <translation type="unfinished"></translation>
+        <translation>XY-Wing</translation>
     </message>
     <message>
         <source>empty rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>пустой прямоугольник</translation>
     </message>
     <message>
         <source>XYZ-Wing</source>
-        <translation type="unfinished"></translation>
+        <translation>XYZ-Wing</translation>
     </message>
     <message>
         <source>W-Wing</source>
-        <translation type="unfinished"></translation>
+        <translation>W-Wing</translation>
     </message>
     <message>
         <source>unique rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>уникальный прямоугольник</translation>
     </message>
     <message>
         <source>remote pair</source>
-        <translation type="unfinished"></translation>
+        <translation>удалённая пара</translation>
     </message>
     <message>
         <source>finned fish</source>
-        <translation type="unfinished"></translation>
+        <translation>рыба с плавником</translation>
     </message>
     <message>
         <source>naked quadruple</source>
-        <translation type="unfinished"></translation>
+        <translation>открытая четвёрка</translation>
     </message>
     <message>
         <source>Jellyfish</source>
-        <translation type="unfinished"></translation>
+        <translation>Jellyfish</translation>
     </message>
     <message>
         <source>hidden quadruple</source>
-        <translation type="unfinished"></translation>
+        <translation>скрытая четвёрка</translation>
     </message>
     <message>
         <source>BUG+1</source>
-        <translation type="unfinished"></translation>
+        <translation>BUG+1</translation>
     </message>
     <message>
         <source>simple colours</source>
-        <translation type="unfinished"></translation>
+        <translation>простая раскраска</translation>
     </message>
     <message>
         <source>X-Chain</source>
-        <translation type="unfinished"></translation>
+        <translation>X-цепочка</translation>
     </message>
     <message>
         <source>XY-Chain</source>
-        <translation type="unfinished"></translation>
+        <translation>XY-цепочка</translation>
     </message>
     <message>
         <source>alternating inference chain</source>
-        <translation type="unfinished"></translation>
+        <translation>цепочка чередующихся выводов</translation>
     </message>
     <message>
         <source>ALS-XZ</source>
-        <translation type="unfinished"></translation>
+        <translation>ALS-XZ</translation>
     </message>
     <message>
         <source>ALS-XY-Wing</source>
-        <translation type="unfinished"></translation>
+        <translation>ALS-XY-Wing</translation>
     </message>
     <message>
         <source>forcing chain</source>
-        <translation type="unfinished"></translation>
+        <translation>форсирующая цепочка</translation>
     </message>
     <message>
         <source>forcing net</source>
-        <translation type="unfinished"></translation>
+        <translation>форсирующая сеть</translation>
     </message>
 </context>
 <context>
