@@ -286,9 +286,9 @@ void TestDesk::coloursGoWithTheBoard() {
 
     colourOne();
     window_->setPuzzleMaker([](gw::Difficulty, const std::atomic<bool>*) {
-        gw::Generated made;
+        gw::NewPuzzle made;
         for (int i = 0; i < gw::kCells; ++i) made.puzzle.digit[i] = std::uint8_t(kPuzzle[i] == '.' ? 0 : kPuzzle[i] - '0');
-        return std::optional<gw::Generated>(made);
+        return std::optional<gw::NewPuzzle>(made);
     });
     window_->newPuzzle(gw::Difficulty::Easy);
     QTRY_VERIFY(!window_->makingPuzzle());
