@@ -7,6 +7,7 @@
 #include "core/testsupport.h"
 #include "snapshot/snapshot.h"
 #include "solver/exactsolver.h"
+#include "ladder/advice.h"
 #include "solver/hint.h"
 #include "solver/solver.h"
 #include "solver/solverhost.h"
@@ -333,7 +334,7 @@ TEST_F(HintInFolder, ChangesNothing) {
         const Hint hint = findHint(game.board);
         EXPECT_EQ(hint.kind, Hint::Kind::Step);
         EXPECT_EQ(run({"hint", "start.qzl"}), 0) << err.str();
-        EXPECT_EQ(out.str(), joined(findHint(start).lines));
+        EXPECT_EQ(out.str(), joined(ladder::advise(start)->hint.lines));
         EXPECT_EQ(folder(), files);
         EXPECT_EQ(game.board.state(), board);
         ASSERT_TRUE(game.undoEnabled);

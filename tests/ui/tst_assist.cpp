@@ -172,10 +172,12 @@ void TestAssist::hintHighlights_data() {
                                 << "naked pair r1c1, r1c2 holds 1 and 2 in row 1: removes 1 and 2 from r1c3, r1c4, "
                                    "r1c5, r1c6, r1c7, r1c8, r1c9"
                                 << pair.join(' ');
-    QTest::newRow("trial") << "trial"
-                           << "trial r1c1 = 1 (candidates 1 and 2): contradiction, row 5: r5c5 has no candidate left; "
-                              "r1c1 = 2: the trial of 1 met a contradiction"
-                           << tinted({mark(1, 1, 2)}, Tint::Hint);
+    // The ring is an XY-Wing: its three cells' marks in green, the mark it removes in red.
+    QTest::newRow("xy-wing") << "trial"
+                             << "XY-Wing: pivot r5c5 (3, 4) with pincers r1c5 (1, 3) and r5c1 (1, 4): removes 1 from r1c1"
+                             << tinted({mark(1, 5, 1), mark(1, 5, 3), mark(5, 1, 1), mark(5, 1, 4), mark(5, 5, 3),
+                                        mark(5, 5, 4)},
+                                       Tint::Hint) + ' ' + tinted({mark(1, 1, 1)}, Tint::Problem);
     // The unit at fault in red: its solved cells' digits, its unsolved cells' marks.
     QStringList row;
     for (int c = 1; c <= 9; ++c) {
@@ -197,7 +199,8 @@ void TestAssist::hintHighlights() {
         keepMarks(1, 1, "12");
         keepMarks(1, 2, "12");
     } else if (board == "trial") {
-        // Four two-mark cells in a ring: only a trial finds that 1 in r1c1 empties r5c5.
+        // Four two-mark cells in a ring: Think needs a trial to find that 1 in r1c1 empties
+        // r5c5; the ladder sees an XY-Wing.
         keepMarks(1, 1, "12");
         keepMarks(1, 5, "13");
         keepMarks(5, 5, "34");
