@@ -87,6 +87,10 @@ void walkSet(const char* name, std::size_t limit) {
     }
 }
 
+TEST(PublicSets, Easy) { walkSet("easy.txt", 200); }
+TEST(PublicSets, NorvigHardest) { walkSet("norvig-hardest.txt", 11); }
+TEST(PublicSets, KaggleSample) { walkSet("kaggle-sample.txt", 1000); }
+TEST(PublicSets, Sudoku17Sample) { walkSet("sudoku17-sample.txt", 2000); }
 TEST(PublicSets, Top95) { walkSet("top95.txt", 95); }
 TEST(PublicSets, Hardest) { walkSet("hardest.txt", 400); }
 TEST(PublicSets, Top1465) { walkSet("top1465.txt", 1465); }
