@@ -169,14 +169,24 @@ std::optional<Path> solvePath(const Grid& start, const std::atomic<bool>* cancel
     return path;
 }
 
-std::string placementName(int cand) {
-    return "r" + std::to_string(rowOf(cellOf(cand)) + 1) + "c" + std::to_string(columnOf(cellOf(cand)) + 1) + "="
-           + std::to_string(digitOf(cand));
+namespace {
+
+// "r5c3" and the digit after `sign`, appended piece by piece: a chain of + that starts
+// with a literal draws a false alarm from GCC 12 here (an overlapping copy).
+std::string candidateName(int cand, char sign) {
+    std::string name(1, 'r');
+    name += std::to_string(rowOf(cellOf(cand)) + 1);
+    name += 'c';
+    name += std::to_string(columnOf(cellOf(cand)) + 1);
+    name += sign;
+    name += std::to_string(digitOf(cand));
+    return name;
 }
 
-std::string removalName(int cand) {
-    return "r" + std::to_string(rowOf(cellOf(cand)) + 1) + "c" + std::to_string(columnOf(cellOf(cand)) + 1) + "-"
-           + std::to_string(digitOf(cand));
-}
+}  // namespace
+
+std::string placementName(int cand) { return candidateName(cand, '='); }
+
+std::string removalName(int cand) { return candidateName(cand, '-'); }
 
 }  // namespace gw::ladder

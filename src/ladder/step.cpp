@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace gw::ladder {
 namespace {
@@ -17,11 +18,19 @@ Words joined(const std::vector<Words>& items, Sentence join, Sentence last) {
     return out;
 }
 
+// "r5c3", appended piece by piece: a chain of + that starts with a literal draws a false
+// alarm from GCC 12 here (an overlapping copy).
+std::string rowColumnName(int cell) {
+    std::string name(1, 'r');
+    name += std::to_string(rowOf(cell) + 1);
+    name += 'c';
+    name += std::to_string(columnOf(cell) + 1);
+    return name;
+}
+
 }  // namespace
 
-Words cellWords(int cell) {
-    return Words("r" + std::to_string(rowOf(cell) + 1) + "c" + std::to_string(columnOf(cell) + 1));
-}
+Words cellWords(int cell) { return Words(rowColumnName(cell)); }
 
 Words cellListWords(const std::vector<int>& cells) {
     std::vector<Words> items;
@@ -79,8 +88,10 @@ Words eliminationWords(Words pattern, const std::vector<int>& removed) {
 }
 
 Words candidateWords(int cand) {
-    return Words("r" + std::to_string(rowOf(cellOf(cand)) + 1) + "c" + std::to_string(columnOf(cellOf(cand)) + 1) + "="
-                 + std::to_string(digitOf(cand)));
+    std::string name = rowColumnName(cellOf(cand));
+    name += '=';
+    name += std::to_string(digitOf(cand));
+    return Words(std::move(name));
 }
 
 void normalise(std::vector<int>& candidates) {
