@@ -38,7 +38,8 @@ void Game::autosave(Index forcedMark) {
     if (undoSnapshotOff_ > 0) return;
     if (forcedMark >= 0) board.giveMarkItsDigit(forcedMark);
     undoBoard_ = board.state();
-    (void)overwriteFile(std::string(kAutosaveFile), encodeSnapshot(board));
+    encodeSnapshot(board, autosaveBytes_);
+    (void)overwriteFile(std::string(kAutosaveFile), autosaveBytes_);
     if (forcedMark >= 0) board.clearMark(forcedMark);
 }
 

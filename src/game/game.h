@@ -124,6 +124,7 @@ private:
     FileTrialStore trials_{std::string(kPostulationFile)};
     Solver solver_{board, *this};
     BoardState undoBoard_;
+    std::string autosaveBytes_;  // the undo snapshot, encoded into one reused buffer
     int undoSnapshotOff_ = 0;
 };
 
