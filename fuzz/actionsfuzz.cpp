@@ -211,11 +211,15 @@ void checkNothingLeftToDo(const Board& board) {
         for (int p = 0; p < 9; ++p)
             for (int d = 1; d <= 9; ++d)
                 if (!board.markText(markOf(unit[std::size_t(p)], d)).empty()) shows[std::size_t(p)] |= 1u << d;
+        // What any set of the unit's cells shows together, each set from the one without
+        // its lowest cell.
+        std::array<unsigned, 512> together{};
+        for (unsigned cells = 1; cells < 512; ++cells)
+            together[cells] = together[cells & (cells - 1)] | shows[std::size_t(std::countr_zero(cells))];
         for (unsigned cells = 1; cells < 512; ++cells) {
             const int size = std::popcount(cells);
             if (size < 2 || size > 5) continue;
-            unsigned digits = 0, others = 0;
-            for (int p = 0; p < 9; ++p) (cells >> p & 1 ? digits : others) |= shows[std::size_t(p)];
+            const unsigned digits = together[cells], others = together[511 ^ cells];
             require(std::popcount(digits) != size || (digits & others) == 0, "a Valid Think left a naked subset");
         }
     }
