@@ -20,6 +20,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -77,8 +78,9 @@ bool sharesAUnit(int a, int b) {
 
 // A double-click on mark m of `before` (the click, then the placement): cell k shows
 // digit d with mark m holding d, every other mark of k and of the cells that share a
-// unit with k whose text is d is emptied, and nothing else changes.
-void checkPlacement(const BoardState& beforeState, const Board& after, Index m) {
+// unit with k whose text is d is emptied, and nothing else changes. Told mark by mark
+// where the board went wrong.
+void explainPlacement(const BoardState& beforeState, const Board& after, Index m) {
     Board before;
     before.restore(beforeState);
     const int k = m / 9;
@@ -95,6 +97,40 @@ void checkPlacement(const BoardState& beforeState, const Board& after, Index m) 
         require(after.bigVisible(cell) == shown && after.bigText(cell) == (cell == k ? d : before.bigText(cell)),
                 "a placement changed the wrong big digit");
     }
+}
+
+// The same rule worked out on the board's state, which is all that a board's texts are
+// read from: the state that must follow, compared whole with the board's. It spares a
+// scratch board and 1,458 mark readings per double-click, the bulk of an input that
+// enters a puzzle; only a board that breaks the rule is gone through mark by mark.
+void checkPlacement(const BoardState& before, const Board& after, Index m) {
+    const int k = m / 9, digit = m % 9 + 1;
+    const std::string_view d = digitText(digit);
+    BoardState want = before;
+    for (int cell = 0; cell < kCells; ++cell) {
+        if (!sharesAUnit(cell, k)) continue;
+        for (int j = 0; j < 9; ++j) {
+            const auto bit = std::uint16_t(1u << j);
+            if (!(want.present[std::size_t(cell)] & bit)) continue;
+            const Index i = Index(9 * cell + j);
+            // Mark i shows d: as its own digit when it is mark d, else as an odd text.
+            const bool shows = want.ownDigit[std::size_t(cell)] & bit ? j == digit - 1 : want.otherText.at(i) == d;
+            if (!shows) continue;
+            want.present[std::size_t(cell)] &= std::uint16_t(~bit);
+            want.ownDigit[std::size_t(cell)] &= std::uint16_t(~bit);
+            want.otherText.erase(i);
+        }
+    }
+    const auto own = std::uint16_t(1u << (digit - 1));
+    want.present[std::size_t(k)] |= own;
+    want.ownDigit[std::size_t(k)] |= own;
+    want.otherText.erase(m);
+    want.bigChar[std::size_t(k)] = d.front();
+    want.bigHasText[std::size_t(k)] = true;
+    want.bigVisible[std::size_t(k)] = true;
+    if (after.state() == want) return;
+    explainPlacement(before, after, m);
+    require(false, "a placement left the board in another state than its rule gives");
 }
 
 // Odd mark texts that only a file can give; each survives a save.
@@ -137,10 +173,13 @@ struct UndoAccount {
     BoardState board;
 
     void changeAhead(const Board& now, bool enables, Index forced = -1) {
-        Board copy;
-        copy.restore(now.state());
-        if (forced >= 0) copy.giveMarkItsDigit(forced);
-        board = copy.state();
+        board = now.state();
+        if (forced >= 0) {  // the mark holds its own digit
+            const auto bit = std::uint16_t(1u << (forced % 9));
+            board.present[std::size_t(forced / 9)] |= bit;
+            board.ownDigit[std::size_t(forced / 9)] |= bit;
+            board.otherText.erase(forced);
+        }
         if (enables) available = true;
     }
 };
@@ -172,18 +211,22 @@ void checkNothingLeftToDo(const Board& board) {
         for (int p = 0; p < 9; ++p)
             for (int d = 1; d <= 9; ++d)
                 if (!board.markText(markOf(unit[std::size_t(p)], d)).empty()) shows[std::size_t(p)] |= 1u << d;
+        // What any set of the unit's cells shows together, each set from the one without
+        // its lowest cell.
+        std::array<unsigned, 512> together{};
+        for (unsigned cells = 1; cells < 512; ++cells)
+            together[cells] = together[cells & (cells - 1)] | shows[std::size_t(std::countr_zero(cells))];
         for (unsigned cells = 1; cells < 512; ++cells) {
             const int size = std::popcount(cells);
             if (size < 2 || size > 5) continue;
-            unsigned digits = 0, others = 0;
-            for (int p = 0; p < 9; ++p) (cells >> p & 1 ? digits : others) |= shows[std::size_t(p)];
+            const unsigned digits = together[cells], others = together[511 ^ cells];
             require(std::popcount(digits) != size || (digits & others) == 0, "a Valid Think left a naked subset");
         }
     }
 }
 
-void checkQuiet(const Game& game, const UndoAccount& undo) {
-    gw::fuzz::checkBoard(game.board);
+void checkQuiet(const Game& game, const UndoAccount& undo, std::optional<BoardState>& lastChecked) {
+    gw::fuzz::checkBoard(game.board, lastChecked);
     require(game.thinking() == 0 && game.postulating() == 0, "a solver flag was left up");
     require(!game.overlay.label1Visible && !game.overlay.label2Visible, "the busy overlay was left up");
     require(game.undoEnabled == undo.available, "Undo availability is wrong");
@@ -214,7 +257,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Game game(platform);
     makeBoard(game, in);
     UndoAccount undo;
-    checkQuiet(game, undo);
+    std::optional<BoardState> lastChecked;
+    checkQuiet(game, undo, lastChecked);
 
     // Think is by far the dearest action; a few per input keep the fuzzer quick.
     int thinks = 0;
@@ -291,7 +335,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             require(platform.messages.empty() != (how == 2), "a missing file gave no message, or a cancel did");
             require(game.board.state() == before, "a cancelled or failed command changed the board");
         }
-        checkQuiet(game, undo);
+        checkQuiet(game, undo, lastChecked);
     }
     return 0;
 }

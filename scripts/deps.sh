@@ -5,7 +5,8 @@
 set -euo pipefail
 
 # qt6-tools-dev and qt6-l10n-tools compile the window's translations; qt6-translations-l10n
-# brings Qt's own, carried in the program beside them.
+# brings Qt's own, which the window reads from the system (and the Windows packages carry
+# beside the program).
 packages=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
           libgl-dev libgtest-dev libgmock-dev googletest "$@")
 missing=()

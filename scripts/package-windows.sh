@@ -35,6 +35,10 @@ cp "$build/src/app/gridwinkle.exe" "$build/src/gridwinkle-cli.exe" "$stage/"
 cp "$qt/plugins/platforms/qwindows.dll" "$qt/plugins/platforms/qoffscreen.dll" "$stage/platforms/"
 cp "$qt/plugins/styles/"*.dll "$stage/styles/"
 cp LICENSE "$stage/LICENSE.txt"
+# Qt's own translations of its buttons and dialogs, which the window reads from the folder
+# "translations" beside itself; the build put them beside it.
+mkdir -p "$stage/translations"
+cp "$build/src/app/translations/"qtbase_*.qm "$stage/translations/"
 
 # Every DLL that a program or a DLL already here imports, from Qt or MinGW's runtime,
 # until nothing new turns up. What neither has must be part of Windows itself, which

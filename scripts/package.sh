@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from the test command's build (`build`), checks it with
-# lintian, and prints its size and dependencies.
+# lintian (no error and no warning), and prints its size and dependencies.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh dpkg-dev lintian
@@ -10,6 +10,6 @@ cmake --build --preset default -j"$(nproc)" --target gridwinkle gridwinkle-cli g
 (cd build && cpack -G DEB)
 deb=$(ls -t build/gridwinkle_*.deb | head -1)
 echo "== $deb: $(stat -c %s "$deb") bytes"
-dpkg-deb --field "$deb" Depends Section Installed-Size
+dpkg-deb --field "$deb" Depends Recommends Section Installed-Size
 echo "== lintian"
-lintian --info "$deb" && echo "lintian: no errors"
+lintian --info --fail-on error,warning "$deb" && echo "lintian: no errors, no warnings"

@@ -82,7 +82,7 @@ wine_files >"$work/files-before"
 DISPLAY= wine "$setup" /S </dev/null >/dev/null 2>&1 || fail "the installer exited with $?"
 wineserver -w
 programs="$WINEPREFIX/drive_c/Program Files/Gridwinkle"
-for f in gridwinkle.exe gridwinkle-cli.exe uninstall.exe Qt6Core.dll platforms/qwindows.dll; do
+for f in gridwinkle.exe gridwinkle-cli.exe uninstall.exe Qt6Core.dll platforms/qwindows.dll translations/qtbase_de.qm; do
   [ -f "$programs/$f" ] || fail "the installer left out Program Files/Gridwinkle/$f"
 done
 [ -f "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Gridwinkle.lnk" ] ||

@@ -5,9 +5,11 @@
 # script here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# The install test validates the desktop files with the first four; the real-display
-# test needs the next four; the window's tests in Japanese and Chinese need a CJK font.
-scripts/deps.sh desktop-file-utils appstream shared-mime-info man-db xvfb xauth xdotool imagemagick fonts-noto-cjk
+# The install test validates the desktop files with the first four; the package test
+# packs and checks the Debian package with the next two; the real-display test needs the
+# next four; the window's tests in Japanese and Chinese need a CJK font.
+scripts/deps.sh desktop-file-utils appstream shared-mime-info man-db dpkg-dev lintian xvfb xauth xdotool imagemagick \
+  fonts-noto-cjk
 cmake --preset default
 cmake --build --preset default -j"$(nproc)"
 ctest --preset default -j"$(nproc)"

@@ -39,7 +39,8 @@ void Game::autosave(Index forcedMark) {
     if (forcedMark >= 0) board.giveMarkItsDigit(forcedMark);
     undoBoard_ = board.state();
     undoBoardNumber_ = boardNumber_;
-    (void)overwriteFile(std::string(kAutosaveFile), encodeSnapshot(board));
+    encodeSnapshot(board, autosaveBytes_);
+    (void)overwriteFile(std::string(kAutosaveFile), autosaveBytes_);
     if (forcedMark >= 0) board.clearMark(forcedMark);
 }
 

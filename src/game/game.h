@@ -138,6 +138,7 @@ private:
     FileTrialStore trials_{std::string(kPostulationFile)};
     Solver solver_{board, *this};
     BoardState undoBoard_;
+    std::string autosaveBytes_;  // the undo snapshot, encoded into one reused buffer
     int undoSnapshotOff_ = 0;
     int boardNumber_ = 0;
     int undoBoardNumber_ = 0;  // the number of the board the undo snapshot holds

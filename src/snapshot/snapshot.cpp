@@ -8,7 +8,9 @@
 #include "snapshot/messagetext.h"
 
 #include <array>
+#include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace gw {
 
@@ -78,9 +80,77 @@ void encodeSnapshot(const Board& board, std::string& out) {
     }
 }
 
+namespace {
+
+// A mark's line, as Board::setMarkText would take it: a space or nothing is no text.
+void readMark(BoardState& state, int m, std::string_view text) {
+    const auto k = std::size_t(m / 9);
+    const auto bit = std::uint16_t(1u << (m % 9));
+    if (text.empty() || text == " ") {
+        state.present[k] &= std::uint16_t(~bit);
+        state.ownDigit[k] &= std::uint16_t(~bit);
+    } else if (text == digitText(m % 9 + 1)) {
+        state.present[k] |= bit;
+        state.ownDigit[k] |= bit;
+    } else {
+        state.present[k] |= bit;
+        state.ownDigit[k] &= std::uint16_t(~bit);
+        state.otherText.insert_or_assign(Index(m), std::string(text));
+    }
+}
+
+// A big digit's line: its first character, unless a space, and whether it ends in 1.
+void readBig(BoardState& state, int k, std::string_view text) {
+    const auto i = std::size_t(k);
+    const bool hasText = !text.empty() && text.front() != ' ';
+    state.bigHasText[i] = hasText;
+    state.bigChar[i] = hasText ? text.front() : '\0';
+    state.bigVisible[i] = !text.empty() && text.back() == '1';
+}
+
+bool lineEnd(char c) { return c == '\r' || c == '\n'; }
+
+// The layout encodeSnapshot writes for a board without odd mark texts, and most files
+// have: one character and CR LF for each mark, two and CR LF for each big digit. Such a
+// file is read without splitting it into lines, to the same state; anything else (and
+// whatever follows the 810th line is no matter) returns false and is read line by line.
+bool readFixedWidth(std::string_view bytes, BoardState& state) {
+    if (bytes.size() < kCells * kCellMarkBytes + kCells * 4) return false;
+    const char* p = bytes.data();
+    for (int m = 0; m < kMarks; ++m, p += 3)
+        if (lineEnd(p[0]) || p[1] != '\r' || p[2] != '\n') return false;
+    for (int k = 0; k < kCells; ++k, p += 4)
+        if (lineEnd(p[0]) || lineEnd(p[1]) || p[2] != '\r' || p[3] != '\n') return false;
+    // A mark's one character, as readMark takes it: a space, its own digit, or an odd text.
+    p = bytes.data();
+    for (int k = 0; k < kCells; ++k) {
+        std::uint16_t present = 0, own = 0;
+        for (int d = 0; d < 9; ++d, p += 3) {
+            if (p[0] == ' ') continue;
+            present = std::uint16_t(present | 1u << d);
+            if (p[0] == char('1' + d))
+                own = std::uint16_t(own | 1u << d);
+            else
+                state.otherText.insert_or_assign(Index(9 * k + d), std::string(1, p[0]));
+        }
+        state.present[std::size_t(k)] = present;
+        state.ownDigit[std::size_t(k)] = own;
+    }
+    for (int k = 0; k < kCells; ++k, p += 4) readBig(state, k, std::string_view(p, 2));
+    return true;
+}
+
+}  // namespace
+
 Words decodeSnapshot(std::string_view bytes, bool complete, std::string_view name, BoardState& out) {
-    // Build into a scratch board so that a bad file leaves the caller's board alone.
-    Board board;
+    // Build into a scratch state so that a bad file leaves the caller's board alone. Every
+    // line sets all there is of its mark or big digit, as Board's setters would, without
+    // the upkeep a whole board does at every change; the caller's board restores the state.
+    BoardState state;
+    if (readFixedWidth(bytes, state)) {
+        out = std::move(state);
+        return {};
+    }
     LineReader lines(bytes);
     for (int line = 0; line < kSnapshotLines; ++line) {
         if (!lines.more()) {
@@ -92,15 +162,12 @@ Words decodeSnapshot(std::string_view bytes, bool complete, std::string_view nam
         const std::string_view text = lines.next(ended);
         if (!ended && !complete) break;  // the line may go on past what was read
 
-        if (line < kMarks) {
-            board.setMarkText(line, text == " " ? std::string_view() : text);
-        } else {
-            const int k = line - kMarks;
-            board.setBigText(k, text.empty() || text.front() == ' ' ? std::string_view() : text.substr(0, 1));
-            board.setBigVisible(k, !text.empty() && text.back() == '1');
-        }
+        if (line < kMarks)
+            readMark(state, line, text);
+        else
+            readBig(state, line - kMarks, text);
         if (line == kSnapshotLines - 1) {
-            out = board.state();
+            out = std::move(state);
             return {};
         }
     }

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Chooses and installs the window's translation and Qt's own for the same language, both
-// read from the program's resources, so that no file beside the program is needed.
+// Chooses and installs the window's translation, read from the program's resources, and
+// Qt's own for the same language, read where Qt's translations are kept: the system's on
+// Linux, the folder "translations" beside the program on Windows.
 #include "ui/language.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
@@ -25,9 +27,19 @@ bool speaks(const QLocale& wanted, const QString& name) {
     return wanted.language() != QLocale::Chinese || wanted.script() != QLocale::TraditionalHanScript;
 }
 
-std::unique_ptr<QTranslator> load(const QString& file) {
+// Where Qt's own qtbase_XX.qm files are: installed with the system's Qt, or on Windows,
+// where the program carries its Qt along, in the zip's and the installer's folder.
+QString qtTranslations() {
+#ifdef Q_OS_WIN
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
+#else
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#endif
+}
+
+std::unique_ptr<QTranslator> load(const QString& file, const QString& folder) {
     auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(QStringLiteral(":/i18n/") + file)) return nullptr;
+    if (!translator->load(file, folder)) return nullptr;
     QCoreApplication::installTranslator(translator.get());
     return translator;
 }
@@ -98,8 +110,10 @@ void install(const QString& name) {
     }
     installed.clear();
     if (name.isEmpty() || !shipped().contains(name)) return;
-    windowTranslator = load(QStringLiteral("gridwinkle_") + name);
-    qtTranslator = load(QStringLiteral("qtbase_") + name);
+    windowTranslator = load(QStringLiteral("gridwinkle_") + name, QStringLiteral(":/i18n"));
+    // Without Qt's translation the window still speaks the language; Qt's buttons and
+    // dialogs stay English.
+    qtTranslator = load(QStringLiteral("qtbase_") + name, qtTranslations());
     if (windowTranslator) installed = name;
 }
 

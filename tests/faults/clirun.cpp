@@ -23,11 +23,20 @@ std::string drain(int fd) {
 
 }  // namespace
 
+std::filesystem::path reachableCopy(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    const fs::path copy = folder / "gridwinkle-cli";
+    fs::copy_file(GW_CLI_PATH, copy, fs::copy_options::overwrite_existing);
+    fs::permissions(copy, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec);
+    return copy;
+}
+
 CliRun::CliRun(const std::vector<std::string>& args, const std::filesystem::path& folder, const CliSetup& setup) {
     int out[2], err[2];
     if (pipe(out) != 0 || pipe(err) != 0) throw std::runtime_error("pipe failed");
     std::vector<char*> argv;
-    std::string program = GW_CLI_PATH;
+    std::string program = setup.program.empty() ? std::string(GW_CLI_PATH) : setup.program.string();
     argv.push_back(program.data());
     std::vector<std::string> copies(args);
     for (auto& arg : copies) argv.push_back(arg.data());

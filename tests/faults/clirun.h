@@ -21,7 +21,13 @@ struct CliSetup {
     int uid = -1;              // >= 0: drop to that user and group first
     int stdinFd = -1;          // >= 0: standard input reads from this descriptor
     bool discardOutput = false;  // standard output goes nowhere (for endless output)
+    std::filesystem::path program{};  // the binary to run; empty: the one the build made
 };
+
+// A copy of the build's gridwinkle-cli in `folder`, executable by everyone. An ordinary
+// user may not be able to reach the build's own binary (a clone in a folder that only its
+// owner may enter), but reaches one in a scratch folder that is open to all.
+std::filesystem::path reachableCopy(const std::filesystem::path& folder);
 
 class CliRun {
 public:
@@ -40,6 +46,10 @@ public:
     // Runs to the end.
     static CliResult run(const std::vector<std::string>& args, const std::filesystem::path& folder, int uid = -1) {
         return CliRun(args, folder, uid).wait();
+    }
+    static CliResult run(const std::vector<std::string>& args, const std::filesystem::path& folder,
+                         const CliSetup& setup) {
+        return CliRun(args, folder, setup).wait();
     }
 
 private:

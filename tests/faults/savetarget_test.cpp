@@ -123,7 +123,9 @@ TEST(SaveTarget, FileWithoutWritePermissionAsAnOrdinaryUser) {
     fs::permissions(out, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 
     const int nobody = 65534;
-    const CliResult run = CliRun::run({"think", in.string(), out.string()}, scratch.path(), nobody);
+    CliSetup setup{.uid = nobody};
+    setup.program = reachableCopy(scratch.path());
+    const CliResult run = CliRun::run({"think", in.string(), out.string()}, scratch.path(), setup);
     if (run.status == 127 || run.status == 126) GW_FAULT_UNAVAILABLE("gridwinkle-cli cannot be run as an ordinary user here");
     EXPECT_EQ(run.status, 2) << run.out << run.err;
     EXPECT_NE(run.err.find("Permission denied"), std::string::npos) << run.err;
