@@ -15,6 +15,7 @@ const Command kCommands[] = {
     {"check", "check IN.qzl", kCheckHelp, runCheck},
     {"hint", "hint IN.qzl", kHintHelp, runHint},
     {"rate", "rate [--jobs N] FILE...", kRateHelp, runRate},
+    {"read", "read [--json] PICTURE...", kReadHelp, runRead},
     {"generate", "generate --grade G [--count N] [--seed S] [--symmetric] [--jobs N]", kGenerateHelp, runGenerate},
 };
 

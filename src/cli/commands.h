@@ -52,6 +52,8 @@ int runHint(Invocation&);
 extern const std::string_view kHintHelp;
 int runRate(Invocation&);
 extern const std::string_view kRateHelp;
+int runRead(Invocation&);
+extern const std::string_view kReadHelp;
 int runGenerate(Invocation&);
 extern const std::string_view kGenerateHelp;
 
