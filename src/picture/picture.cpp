@@ -173,6 +173,22 @@ int medianGrey(const cv::Mat& grey) {
     return 255;
 }
 
+// Whether a PNG, JPEG or BMP file runs to its end: one cut short is refused before the
+// decoder sees it, which would complain of it on standard error.
+bool runsToItsEnd(std::string_view b) {
+    if (b.starts_with("\x89PNG")) return b.ends_with(std::string_view("IEND\xAE\x42\x60\x82", 8));
+    if (b.starts_with("\xFF\xD8")) {
+        // Some cameras put bytes after the end marker; it is looked for near the end.
+        const std::string_view tail = b.substr(b.size() > 4096 ? b.size() - 4096 : 0);
+        return tail.find("\xFF\xD9") != std::string_view::npos;
+    }
+    if (b.starts_with("BM")) {
+        const std::uint32_t size = littleEndian(b, 2, 4);
+        return size == 0 || size <= b.size();
+    }
+    return true;
+}
+
 PictureResult failure(PictureError::Kind kind, std::string message) { return {std::nullopt, {kind, std::move(message)}}; }
 
 }  // namespace
@@ -233,6 +249,8 @@ PictureResult readPictureBytes(std::string_view bytes, const std::string& name) 
                                                      std::to_string(header->height) +
                                                      " pixels, too small to hold a grid (at least " +
                                                      std::to_string(kSmallestSide) + " each way)");
+    const std::string damaged = quoted + " is damaged: its picture cannot be decoded";
+    if (!runsToItsEnd(bytes)) return failure(PictureError::Kind::NotPicture, damaged);
     cv::Mat grey;
     try {
         const cv::Mat raw(1, int(bytes.size()), CV_8U, const_cast<char*>(bytes.data()));
@@ -241,7 +259,7 @@ PictureResult readPictureBytes(std::string_view bytes, const std::string& name) 
         grey.release();
     }
     if (grey.empty() || (grey.cols != header->width && grey.cols != header->height))
-        return failure(PictureError::Kind::NotPicture, quoted + " is damaged: its picture cannot be decoded");
+        return failure(PictureError::Kind::NotPicture, damaged);
 
     const double scale = std::min(1.0, double(kWorkingSide) / std::max(grey.cols, grey.rows));
     cv::Mat work;
