@@ -26,6 +26,8 @@ constexpr int kWorkingSide = 1000;
 // A straightened cell's side in pixels.
 constexpr int kCellSide = 48;
 constexpr int kGridSide = 9 * kCellSide;
+// A grid narrower than this in the picture has cells too small to tell digits apart.
+constexpr int kSmallestGrid = 9 * 20;
 // Below this share of belief a digit is reported as unsure.
 constexpr double kSure = 0.9;
 
@@ -271,6 +273,14 @@ PictureResult readPictureBytes(std::string_view bytes, const std::string& name) 
 
     const auto grid = findGrid(work);
     if (!grid) return failure(PictureError::Kind::NoGrid, "no grid found in " + quoted);
+
+    double across = 1e9;
+    for (std::size_t i = 0; i < 4; ++i)
+        across = std::min(across, cv::norm(grid->corners[i] - grid->corners[(i + 1) % 4]) / scale);
+    if (across < kSmallestGrid)
+        return failure(PictureError::Kind::NoGrid, "the grid in " + quoted + " is too small to read: " +
+                                                       std::to_string(int(across)) + " pixels across, at least " +
+                                                       std::to_string(kSmallestGrid) + " needed");
 
     static const digits::Model model;
     if (!model.loaded()) return failure(PictureError::Kind::Unreadable, "this build carries no digit model to read " + quoted);

@@ -50,11 +50,14 @@ TEST(PictureReader, EveryTestPictureReadsWithNoSilentMistake) {
         }
         for (int i = 0; i < 81; ++i) {
             const char want = puzzle[std::size_t(i)], got = read[std::size_t(i)];
-            // An empty cell is never filled and a digit never lost; a wrong digit is unsure.
+            const bool isUnsure = std::find(unsure.begin(), unsure.end(), i) != unsure.end();
+            // An empty cell is never filled and a digit never lost; a wrong digit, and any
+            // reading of two digits written over each other ('?'), is unsure.
             EXPECT_EQ(want == '.', got == '.') << cellLabel(i);
             if (want != got) {
-                EXPECT_NE(std::find(unsure.begin(), unsure.end(), i), unsure.end()) << cellLabel(i);
+                EXPECT_TRUE(isUnsure) << cellLabel(i);
             }
+            if (want == '?') continue;
             digits += want != '.';
             right += want != '.' && want == got;
         }
@@ -119,6 +122,12 @@ std::string encoded(const cv::Mat& picture, const char* ext) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
+cv::Mat shrunk(const std::string& name, double scale) {
+    cv::Mat small;
+    cv::resize(cv::imread(picturePath(name), cv::IMREAD_GRAYSCALE), small, cv::Size(), scale, scale, cv::INTER_AREA);
+    return small;
+}
+
 TEST(PictureReader, RefusesWhatIsNoReadablePictureWithAClearMessage) {
     const std::string png = readBytes(picturePath("clean-dejavu.png"));
     const std::string jpeg = readBytes(picturePath("photo-liberation.jpg"));
@@ -143,6 +152,8 @@ TEST(PictureReader, RefusesWhatIsNoReadablePictureWithAClearMessage) {
          "is 400 × 40 pixels, too small to hold a grid (at least 50 each way)"},
         {"blank page", encoded(cv::Mat(300, 300, CV_8U, cv::Scalar(250)), ".bmp"), Kind::NoGrid, "no grid found in \"x\""},
         {"page without a grid", readBytes(picturePath("no-grid.png")), Kind::NoGrid, "no grid found"},
+        {"grid of 12-pixel cells", encoded(shrunk("clean-dejavu.png", 0.25), ".png"), Kind::NoGrid,
+         "the grid in \"x\" is too small to read: 12"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -41,9 +41,9 @@ TEST_F(ReadCli, PrintsThePuzzleThenEachUnsureCell) {
     EXPECT_EQ(out.str(), expected.at("clean-dejavu.png") + "\n");
     EXPECT_EQ(err.str(), "");
 
-    ASSERT_EQ(run({"read", picturePath("small-blurred.png")}), 3) << err.str();
+    ASSERT_EQ(run({"read", picturePath("smudged-dejavu.png")}), 3) << err.str();
     const auto said = lines();
-    ASSERT_GE(said.size(), 2u);
+    ASSERT_EQ(said.size(), 8u);
     EXPECT_TRUE(std::regex_match(said[0], std::regex("[1-9.]{81}")));
     for (std::size_t i = 1; i < said.size(); ++i) {
         std::smatch m;
@@ -56,7 +56,7 @@ TEST_F(ReadCli, PrintsThePuzzleThenEachUnsureCell) {
 
 TEST_F(ReadCli, JsonIsOneObjectPerPicture) {
     const std::string clean = picturePath("clean-dejavu.png");
-    ASSERT_EQ(run({"read", "--json", clean, picturePath("hershey-tilted.jpg")}), 3) << err.str();
+    ASSERT_EQ(run({"read", "--json", clean, picturePath("smudged-dejavu.png")}), 3) << err.str();
     const auto said = lines();
     ASSERT_EQ(said.size(), 2u);
     EXPECT_TRUE(std::regex_match(said[0], std::regex("\\{\"picture\": \"" + std::regex_replace(clean, std::regex("[.]"), "\\.") +
@@ -103,17 +103,17 @@ TEST_F(ReadCli, ImportTakesAPictureAsItTakesItsText) {
 }
 
 TEST_F(ReadCli, ImportRefusesUnsureDigitsUnlessTold) {
-    const std::string blurred = picturePath("small-blurred.png");
-    ASSERT_EQ(run({"import", blurred, "out.qzl"}), 2);
-    EXPECT_TRUE(std::regex_match(err.str(), std::regex("gridwinkle-cli: \".*small-blurred\\.png\" has [0-9]+ unsure "
+    const std::string smudged = picturePath("smudged-dejavu.png");
+    ASSERT_EQ(run({"import", smudged, "out.qzl"}), 2);
+    EXPECT_TRUE(std::regex_match(err.str(), std::regex("gridwinkle-cli: \".*smudged-dejavu\\.png\" has 7 unsure "
                                                        "digits \\(r[1-9]c[1-9] [1-9] or [1-9].*\\): import it with "
                                                        "--accept-unsure to take the likeliest\n")))
         << err.str();
     EXPECT_FALSE(std::filesystem::exists("out.qzl"));
 
-    ASSERT_EQ(run({"read", blurred}), 3);
+    ASSERT_EQ(run({"read", smudged}), 3);
     const std::string likeliest = lines().at(0);
-    ASSERT_EQ(run({"import", "--accept-unsure", blurred, "out.qzl"}), 0) << err.str();
+    ASSERT_EQ(run({"import", "--accept-unsure", smudged, "out.qzl"}), 0) << err.str();
     ASSERT_EQ(run({"import", likeliest, "typed.qzl"}), 0) << err.str();
     EXPECT_EQ(readBytes("out.qzl"), readBytes("typed.qzl"));
 

@@ -43,7 +43,7 @@ const char* const kTrainingFaces[] = {
     "freefont/FreeSans.ttf",           "freefont/FreeSansBold.ttf",          "freefont/FreeSerif.ttf",
     "freefont/FreeSerifBold.ttf",      "freefont/FreeMono.ttf",              "freefont/FreeMonoBold.ttf",
 };
-constexpr int kVariants = 40;
+constexpr int kVariants = 48;
 constexpr int kCell = 48;
 
 // Uniform numbers from the standard's Mersenne Twister, whose output the standard fixes,
@@ -143,6 +143,19 @@ cv::Mat blemishedCell(FT_Face face, char digit, Random& random) {
     const double blur = random.between(0, 1.4);
     if (blur > 0.3) cv::GaussianBlur(cell, cell, cv::Size(0, 0), blur);
     addNoise(cell, random.between(0, 10), random);
+    // A third of the cells come from a small picture, 20 to 34 pixels a cell, often a JPEG,
+    // straightened up to full size.
+    if (random.below(3) == 0) {
+        const int small = 20 + random.below(15);
+        cv::Mat shrunk;
+        cv::resize(cell, shrunk, cv::Size(small, small), 0, 0, cv::INTER_AREA);
+        if (random.below(2) == 0) {
+            std::vector<std::uint8_t> jpeg;
+            cv::imencode(".jpg", shrunk, jpeg, {cv::IMWRITE_JPEG_QUALITY, 50 + random.below(41)});
+            shrunk = cv::imdecode(jpeg, cv::IMREAD_GRAYSCALE);
+        }
+        cv::resize(shrunk, cell, cv::Size(kCell, kCell), 0, 0, cv::INTER_LINEAR);
+    }
     return cell;
 }
 
@@ -200,6 +213,7 @@ struct Page {
     bool dark = false;
     int jpeg = 0;  // quality, or 0 for PNG
     bool grid = true;
+    std::string smudges{};  // a second digit drawn over a cell's own, '.' for none
 };
 
 cv::Mat drawPage(const Page& page, Fonts& library, const std::filesystem::path& fonts, Random& random) {
@@ -222,6 +236,11 @@ cv::Mat drawPage(const Page& page, Fonts& library, const std::filesystem::path& 
         if (face) {
             const cv::Mat coverage = glyph(face, c, int(cell * 0.62 / 0.72));
             lay(sheet, coverage, centre - cv::Point(coverage.cols / 2, coverage.rows / 2), 25);
+            const char over = page.smudges.empty() ? '.' : page.smudges[std::size_t(i)];
+            if (over != '.') {
+                const cv::Mat second = glyph(face, over, int(cell * 0.62 / 0.72));
+                lay(sheet, second, centre - cv::Point(second.cols / 2, second.rows / 2), 25);
+            }
         } else {
             const double scale = cell * 0.62 / 22.0;
             int base = 0;
@@ -269,6 +288,10 @@ int makePictures(const std::filesystem::path& fonts, const std::filesystem::path
         {"small-blurred.png", dense, "dejavu/DejaVuSerif.ttf", 270, 360, 340, 2, 0.01, 1.2, 2},
         {"narrow-slanted.jpg", every, "liberation/LiberationSansNarrow-Bold.ttf", 630, 1000, 900, 4, 0.07, 1.2, 8, false, 70},
         {"no-grid.png", dense, "dejavu/DejaVuSans.ttf", 540, 640, 640, 0, 0, 0, 0, false, 0, false},
+        // Two digits written over each other, each pair unlike either digit: no reading of
+        // those cells may be sure.
+        {"smudged-dejavu.png", top95, "dejavu/DejaVuSans.ttf", 450, 560, 560, 0, 0, 0.5, 2, false, 0, true,
+         "1....................4............9.......1..............9.2............4........"},
     };
     std::filesystem::create_directories(out);
     Fonts library;
@@ -283,7 +306,11 @@ int makePictures(const std::filesystem::path& fonts, const std::filesystem::path
         else parameters = {cv::IMWRITE_PNG_COMPRESSION, 9};
         if (!cv::imwrite((out / page.name).string(), photo, parameters))
             throw std::runtime_error("cannot write " + (out / page.name).string());
-        if (page.grid) expected << page.name << ' ' << page.puzzle << '\n';
+        // A smudged cell is '?' in the expected puzzle: any reading, as long as it is unsure.
+        std::string shows = page.puzzle;
+        for (std::size_t i = 0; i < page.smudges.size(); ++i)
+            if (page.smudges[i] != '.') shows[i] = '?';
+        if (page.grid) expected << page.name << ' ' << shows << '\n';
     }
     return 0;
 }
