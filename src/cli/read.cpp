@@ -33,9 +33,9 @@ extern const std::string_view kReadHelp = R"(  read [--json] PICTURE...
 
 namespace {
 
+#if !GW_HAVE_PICTURES
 constexpr std::string_view kNotInBuild = "reading pictures is not available in this build";
-
-#if GW_HAVE_PICTURES
+#else
 std::string jsonString(std::string_view text) {
     std::string quoted = "\"";
     for (const char c : text) {
