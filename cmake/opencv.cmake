@@ -1,5 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# OpenCV's core, imgproc, imgcodecs and ml, for reading puzzles off pictures: the
+# OpenCV's core, imgproc, imgcodecs and ml, for reading puzzles off pictures (imgcodecs
+# for the tests and the trainer only): the
 # package's own CMake files when there are any, else the headers and libraries found
 # where Debian's narrower -dev packages put them. GW_HAVE_OPENCV says whether all four are
 # there; without them the program is built without the picture reader.
@@ -29,6 +30,13 @@ else()
         INTERFACE_INCLUDE_DIRECTORIES "${GW_OPENCV_INCLUDE_DIR}")
     endforeach()
   endif()
+endif()
+# The reader decodes PNG and JPEG with libpng and libjpeg directly.
+find_package(PNG QUIET)
+find_package(JPEG QUIET)
+if(GW_HAVE_OPENCV AND NOT (PNG_FOUND AND JPEG_FOUND))
+  set(GW_HAVE_OPENCV OFF)
+  set(gw_missing libpng libjpeg)
 endif()
 if(GW_HAVE_OPENCV)
   message(STATUS "OpenCV found: gridwinkle-cli reads puzzles off pictures")

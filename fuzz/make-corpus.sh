@@ -104,10 +104,10 @@ pics="$here/corpus/picture"
 rm -rf "$pics"
 mkdir -p "$pics"
 shots="$here/../tests/picture/pictures"
-convert "$shots/clean-dejavu.png" -resize 230x230 -strip "$pics/grid.png"
+convert "$shots/clean-dejavu.png" -resize 250x250 -strip "$pics/grid.png"
 convert "$shots/photo-liberation.jpg" -resize 260x260 -strip -quality 60 "$pics/photo.jpg"
-convert "$shots/dark-freesans.png" -resize 120x120 -strip "$pics/dark.bmp"
-convert "$shots/small-blurred.png" -resize 100x100 -strip "$pics/small.pgm"
+convert "$shots/dark-freesans.png" -resize 120x120 -strip "$pics/dark.png"
+convert "$shots/small-blurred.png" -resize 100x100 -strip -quality 80 "$pics/small.jpg"
 head -c 64 "$pics/grid.png" > "$pics/cut.png"
 
 echo "snapshot seeds: $(ls "$snap" | wc -l), action seeds: $(ls "$acts" | wc -l)," \

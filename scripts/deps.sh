@@ -10,7 +10,7 @@ set -euo pipefail
 # trained on (scripts/train-digits.sh).
 packages=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
           libgl-dev libgtest-dev libgmock-dev googletest
-          libopencv-core-dev libopencv-imgproc-dev libopencv-imgcodecs-dev libopencv-ml-dev
+          libopencv-core-dev libopencv-imgproc-dev libopencv-imgcodecs-dev libopencv-ml-dev libpng-dev libjpeg-dev
           fonts-dejavu-core fonts-liberation fonts-freefont-ttf "$@")
 missing=()
 for p in "${packages[@]}"; do

@@ -10,7 +10,7 @@
 
 namespace gw {
 
-// Whether the file starts as a picture does (PNG, JPEG, BMP, PNM), by its first bytes.
+// Whether the file starts as a picture does (PNG or JPEG), by its first bytes.
 bool looksLikePicture(const std::string& path);
 
 // The puzzle read off the picture in `path`. Throws BadInput when it cannot be read, when

@@ -13,14 +13,15 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <ostream>
 
 namespace gw {
 
 extern const std::string_view kReadHelp = R"(  read [--json] PICTURE...
-      Reads the puzzle off each picture (PNG, JPEG, BMP or PNM; a photo, a scan or
-      a screenshot, dark ink on light or light on dark) and prints it in the line
+      Reads the puzzle off each picture (PNG or JPEG; a photo, a scan or a
+      screenshot, dark ink on light or light on dark) and prints it in the line
       format, then one line per cell whose digit is unsure: its name, "?", the
       likeliest digit and the next likeliest ("r3c7 ? 8 6"). The line holds the
       likeliest digit of an unsure cell too. --json prints one object per picture
@@ -87,13 +88,15 @@ void printJson(const std::string& name, const PictureReading& reading, std::ostr
 }  // namespace
 
 bool looksLikePicture(const std::string& path) {
+    // Only a plain file is looked into: opening a pipe or a device could wait forever, and
+    // reading from one would take bytes that the puzzle reader needs.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(pathFromUtf8(path), ec)) return false;
     std::ifstream in(pathFromUtf8(path), std::ios::binary);
     char head[8] = {};
     in.read(head, sizeof head);
     const std::string_view b(head, std::size_t(in.gcount()));
-    return b.starts_with("\x89PNG\r\n\x1a\n") || b.starts_with("\xFF\xD8\xFF") ||
-           (b.starts_with("BM") && b.size() == 8) ||
-           (b.size() >= 3 && b[0] == 'P' && b[1] >= '1' && b[1] <= '6' && std::isspace(std::uint8_t(b[2])));
+    return b.starts_with("\x89PNG\r\n\x1a\n") || b.starts_with("\xFF\xD8\xFF");
 }
 
 Puzzle puzzleOfPicture(const std::string& path, bool acceptUnsure) {

@@ -4,11 +4,11 @@
 // whose inside shows the grid's lines, straightened, and its cells read one by one.
 #include "picture/picture.h"
 
+#include "picture/decode.h"
 #include "picture/digits.h"
 #include "snapshot/files.h"
 #include "snapshot/messagetext.h"
 
-#include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
@@ -37,12 +37,6 @@ std::uint32_t bigEndian(std::string_view b, std::size_t at, int bytes) {
     return v;
 }
 
-std::uint32_t littleEndian(std::string_view b, std::size_t at, int bytes) {
-    std::uint32_t v = 0;
-    for (int i = bytes - 1; i >= 0; --i) v = v << 8 | std::uint8_t(b[at + std::size_t(i)]);
-    return v;
-}
-
 std::optional<PictureHeader> jpegHeader(std::string_view b) {
     // Segment by segment up to the first start of frame, which carries the size.
     std::size_t at = 2;
@@ -67,26 +61,6 @@ std::optional<PictureHeader> jpegHeader(std::string_view b) {
         at += 2 + length;
     }
     return std::nullopt;
-}
-
-std::optional<PictureHeader> pnmHeader(std::string_view b) {
-    // "P5", then width, height and the largest value as decimal numbers among blanks and
-    // # comments.
-    std::size_t at = 2;
-    int numbers[2] = {0, 0};
-    for (int& n : numbers) {
-        while (at < b.size() && (std::isspace(std::uint8_t(b[at])) || b[at] == '#')) {
-            if (b[at] == '#')
-                while (at < b.size() && b[at] != '\n') ++at;
-            else
-                ++at;
-        }
-        if (at >= b.size() || !std::isdigit(std::uint8_t(b[at]))) return std::nullopt;
-        std::int64_t v = 0;
-        while (at < b.size() && std::isdigit(std::uint8_t(b[at])) && v < (1 << 30)) v = v * 10 + (b[at++] - '0');
-        n = int(std::min<std::int64_t>(v, 1 << 30));
-    }
-    return PictureHeader{numbers[0], numbers[1]};
 }
 
 // The grid's four corners, in order from the top left clockwise.
@@ -175,7 +149,7 @@ int medianGrey(const cv::Mat& grey) {
     return 255;
 }
 
-// Whether a PNG, JPEG or BMP file runs to its end: one cut short is refused before the
+// Whether a PNG or JPEG file runs to its end: one cut short is refused before the
 // decoder sees it, which would complain of it on standard error.
 bool runsToItsEnd(std::string_view b) {
     if (b.starts_with("\x89PNG")) return b.ends_with(std::string_view("IEND\xAE\x42\x60\x82", 8));
@@ -183,10 +157,6 @@ bool runsToItsEnd(std::string_view b) {
         // Some cameras put bytes after the end marker; it is looked for near the end.
         const std::string_view tail = b.substr(b.size() > 4096 ? b.size() - 4096 : 0);
         return tail.find("\xFF\xD9") != std::string_view::npos;
-    }
-    if (b.starts_with("BM")) {
-        const std::uint32_t size = littleEndian(b, 2, 4);
-        return size == 0 || size <= b.size();
     }
     return true;
 }
@@ -208,16 +178,6 @@ std::optional<PictureHeader> pictureHeader(std::string_view b) {
                              int(std::min<std::uint32_t>(bigEndian(b, 20, 4), 1u << 30))};
     }
     if (starts("\xFF\xD8\xFF")) return jpegHeader(b);
-    if (starts("BM")) {
-        if (b.size() < 26) return std::nullopt;
-        const std::uint32_t header = littleEndian(b, 14, 4);
-        if (header == 12) return PictureHeader{int(littleEndian(b, 18, 2)), int(littleEndian(b, 20, 2))};
-        const auto height = std::int32_t(littleEndian(b, 22, 4));
-        const auto width = std::int32_t(littleEndian(b, 18, 4));
-        if (width <= 0 || height == INT32_MIN) return std::nullopt;
-        return PictureHeader{int(std::min(width, 1 << 30)), int(std::min(std::abs(height), 1 << 30))};
-    }
-    if (b.size() >= 3 && b[0] == 'P' && b[1] >= '1' && b[1] <= '6') return pnmHeader(b);
     return std::nullopt;
 }
 
@@ -240,7 +200,7 @@ PictureResult readPictureFile(const std::string& path) {
 PictureResult readPictureBytes(std::string_view bytes, const std::string& name) {
     const std::string quoted = quotedPath(name);
     const auto header = pictureHeader(bytes);
-    if (!header) return failure(PictureError::Kind::NotPicture, quoted + " is not a picture (PNG, JPEG, BMP or PNM)");
+    if (!header) return failure(PictureError::Kind::NotPicture, quoted + " is not a picture (PNG or JPEG)");
     if (std::int64_t(header->width) * header->height > kMostPicturePixels)
         return failure(PictureError::Kind::BadSize, quoted + " is " + std::to_string(header->width) + " × " +
                                                      std::to_string(header->height) + " pixels, more than the " +
@@ -253,14 +213,8 @@ PictureResult readPictureBytes(std::string_view bytes, const std::string& name) 
                                                      std::to_string(kSmallestSide) + " each way)");
     const std::string damaged = quoted + " is damaged: its picture cannot be decoded";
     if (!runsToItsEnd(bytes)) return failure(PictureError::Kind::NotPicture, damaged);
-    cv::Mat grey;
-    try {
-        const cv::Mat raw(1, int(bytes.size()), CV_8U, const_cast<char*>(bytes.data()));
-        grey = cv::imdecode(raw, cv::IMREAD_GRAYSCALE);
-    } catch (const cv::Exception&) {
-        grey.release();
-    }
-    if (grey.empty() || (grey.cols != header->width && grey.cols != header->height))
+    const cv::Mat grey = decodeGrey(bytes);
+    if (grey.empty() || grey.cols != header->width || grey.rows != header->height)
         return failure(PictureError::Kind::NotPicture, damaged);
 
     const double scale = std::min(1.0, double(kWorkingSide) / std::max(grey.cols, grey.rows));

@@ -54,8 +54,7 @@ struct PictureResult {
 };
 
 // The width and height that a file's header announces, read without decoding its pixels:
-// PNG, JPEG, BMP and the portable any-map formats. Nothing when the file is none of these
-// or its header is damaged.
+// PNG and JPEG. Nothing when the file is neither or its header is damaged.
 struct PictureHeader {
     int width = 0, height = 0;
 };

@@ -140,7 +140,7 @@ TEST(PictureReader, RefusesWhatIsNoReadablePictureWithAClearMessage) {
         Kind kind;
         const char* says;
     } cases[] = {
-        {"text", "53..7....6..195....98....6.8...6...3\n", Kind::NotPicture, "\"x\" is not a picture"},
+        {"text", "53..7....6..195....98....6.8...6...3\n", Kind::NotPicture, "\"x\" is not a picture (PNG or JPEG)"},
         {"empty file", "", Kind::NotPicture, "is not a picture"},
         {"PNG cut short", png.substr(0, png.size() / 2), Kind::NotPicture, "\"x\" is damaged"},
         {"JPEG cut short", jpeg.substr(0, jpeg.size() / 2), Kind::NotPicture, "is damaged"},
@@ -150,7 +150,7 @@ TEST(PictureReader, RefusesWhatIsNoReadablePictureWithAClearMessage) {
         {"huge JPEG", hugeJpeg, Kind::BadSize, "is 12000 × 9000 pixels"},
         {"tiny PNG", encoded(cv::Mat(40, 400, CV_8U, cv::Scalar(255)), ".png"), Kind::BadSize,
          "is 400 × 40 pixels, too small to hold a grid (at least 50 each way)"},
-        {"blank page", encoded(cv::Mat(300, 300, CV_8U, cv::Scalar(250)), ".bmp"), Kind::NoGrid, "no grid found in \"x\""},
+        {"blank page", encoded(cv::Mat(300, 300, CV_8U, cv::Scalar(250)), ".png"), Kind::NoGrid, "no grid found in \"x\""},
         {"page without a grid", readBytes(picturePath("no-grid.png")), Kind::NoGrid, "no grid found"},
         {"grid of 12-pixel cells", encoded(shrunk("clean-dejavu.png", 0.25), ".png"), Kind::NoGrid,
          "the grid in \"x\" is too small to read: 12"},
@@ -168,18 +168,16 @@ TEST(PictureReader, RefusesWhatIsNoReadablePictureWithAClearMessage) {
     EXPECT_EQ(missing.error.message.rfind("cannot open \"", 0), 0u) << missing.error.message;
 }
 
-TEST(PictureReader, HeaderSizesOfEveryKnownFormat) {
+TEST(PictureReader, HeaderSizesOfPngAndJpeg) {
     const struct {
         const char* what;
         std::string bytes;
         std::optional<std::pair<int, int>> size;
     } cases[] = {
         {"PNG", pngHeader(640, 480), std::pair{640, 480}},
-        {"PGM with a comment", "P5\n# made here\n 123  45\n255\n", std::pair{123, 45}},
-        {"BMP stored top down", encoded(cv::Mat(70, 90, CV_8U), ".bmp"), std::pair{90, 70}},
         {"JPEG", encoded(cv::Mat(66, 77, CV_8U), ".jpg"), std::pair{77, 66}},
         {"JPEG without a frame", std::string("\xFF\xD8\xFF\xE0\x00\x04..", 8), std::nullopt},
-        {"PGM without a height", "P5 12", std::nullopt},
+        {"BMP", encoded(cv::Mat(70, 90, CV_8U), ".bmp"), std::nullopt},
         {"GIF", "GIF89a\x10\x00\x10\x00", std::nullopt},
     };
     for (const auto& c : cases) {

@@ -83,7 +83,7 @@ TEST_F(ReadCli, AFileThatFailsExitsOneAndTheOthersAreStillRead) {
     std::vector<std::string> said;
     for (std::string line; std::getline(complaints, line);) said.push_back(line);
     ASSERT_EQ(said.size(), 3u) << err.str();
-    EXPECT_EQ(said[0], "gridwinkle-cli: \"notes.txt\" is not a picture (PNG, JPEG, BMP or PNM)");
+    EXPECT_EQ(said[0], "gridwinkle-cli: \"notes.txt\" is not a picture (PNG or JPEG)");
     EXPECT_EQ(said[1], "gridwinkle-cli: no grid found in \"" + picturePath("no-grid.png") + "\"");
     EXPECT_EQ(said[2].rfind("gridwinkle-cli: cannot open \"gone.png\": ", 0), 0u) << said[2];
 }
