@@ -19,7 +19,7 @@
 namespace gw {
 namespace {
 
-// A picture file larger than this is refused unread: even 100 megapixels compress to less.
+// A picture file larger than this is refused unread: a photo of 100 megapixels takes less.
 constexpr std::uintmax_t kMostFileBytes = 256u << 20;
 // The grid is looked for with the picture's longer side at most this long.
 constexpr int kWorkingSide = 1000;
@@ -149,8 +149,8 @@ int medianGrey(const cv::Mat& grey) {
     return 255;
 }
 
-// Whether a PNG or JPEG file runs to its end: one cut short is refused before the
-// decoder sees it, which would complain of it on standard error.
+// Whether a PNG or JPEG file runs to its end: one cut short is refused rather than read
+// in part, with a grey or black band where its end should be.
 bool runsToItsEnd(std::string_view b) {
     if (b.starts_with("\x89PNG")) return b.ends_with(std::string_view("IEND\xAE\x42\x60\x82", 8));
     if (b.starts_with("\xFF\xD8")) {
