@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the command line: any argument vector and standard input end with exit status
-// 0, or with 2 and one line on stderr and no file written but the undo and trial
+// 0 (read also 3, or 1 with one line on stderr for each picture it could not read, and
+// never a file written), or with 2 and one line on stderr and no file written but the undo and trial
 // snapshots and what a save: action saved before the failure; never with a crash. It
 // runs in a scratch folder of its own, made in the current folder, and arguments cannot
 // leave it: every '/' and '\' in them becomes '_'.
@@ -98,9 +99,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ostringstream out, err;
     const int status = gw::runCli(args, in, out, err);
 
-    require(status == 0 || status == 2, "an exit status other than 0 or 2");
     const std::string said = err.str();
     const bool batch = !args.empty() && args.front() == "batch";
+    const bool read = !args.empty() && args.front() == "read";
+    require(status == 0 || status == 2 || (read && (status == 1 || status == 3)), "an exit status other than 0 or 2");
+    if (read) require(folderState() == before, "read wrote a file");
+    if (status == 1) {
+        require(said.starts_with("gridwinkle-cli: ") && said.ends_with('\n'), "no message on exit status 1");
+        for (std::size_t at = 0; at < said.size(); at = said.find('\n', at) + 1)
+            require(said.compare(at, 16, "gridwinkle-cli: ") == 0, "a line of the message is no message");
+    }
     if (status == 2) {
         require(said.starts_with("gridwinkle-cli: ") && said.ends_with('\n'), "no message on exit status 2");
         // A batch says one line for each collection it could not read to its end.

@@ -96,5 +96,20 @@ seed help --help
 { printf 'import\0--format\0grid\0-\0o.qzl\0\0'; cat "$text/grid"; } > "$args/import-stdin"
 { printf 'batch\0-\0\0'; head -n 3 "$puzzles/top95.txt"; } > "$args/batch-stdin"
 
+seed read-json read --json p.txt s.qzl
+
+# --- Pictures ---------------------------------------------------------------------------
+# The test pictures made small, in each format the reader knows, by ImageMagick.
+pics="$here/corpus/picture"
+rm -rf "$pics"
+mkdir -p "$pics"
+shots="$here/../tests/picture/pictures"
+convert "$shots/clean-dejavu.png" -resize 250x250 -strip "$pics/grid.png"
+convert "$shots/photo-liberation.jpg" -resize 260x260 -strip -quality 60 "$pics/photo.jpg"
+convert "$shots/dark-freesans.png" -resize 120x120 -strip "$pics/dark.png"
+convert "$shots/small-blurred.png" -resize 100x100 -strip -quality 80 "$pics/small.jpg"
+head -c 64 "$pics/grid.png" > "$pics/cut.png"
+
 echo "snapshot seeds: $(ls "$snap" | wc -l), action seeds: $(ls "$acts" | wc -l)," \
-     "puzzle text seeds: $(ls "$text" | wc -l), command line seeds: $(ls "$args" | wc -l)"
+     "puzzle text seeds: $(ls "$text" | wc -l), command line seeds: $(ls "$args" | wc -l)," \
+     "picture seeds: $(ls "$pics" | wc -l)"

@@ -22,9 +22,12 @@ work=$(mktemp -d "$base/gw-fuzz.XXXXXX")
 cleanup() { [ -n "${FUZZ_KEEP:-}" ] && mkdir -p "$FUZZ_KEEP" && cp -r "$work"/. "$FUZZ_KEEP"/; rm -rf "$work"; }
 trap cleanup EXIT
 
-declare -A max_len=([snapshot]=8192 [actions]=2048 [puzzletext]=8192 [cli]=2048 [ladder]=256)
+declare -A max_len=([snapshot]=8192 [actions]=2048 [puzzletext]=8192 [cli]=2048 [ladder]=256 [picture]=16384)
+targets=(snapshot actions puzzletext cli ladder)
+# The picture reader is built where OpenCV is.
+[ -x "$root/build-fuzz/fuzz/picturefuzz" ] && targets+=(picture)
 status=0
-for target in snapshot actions puzzletext cli ladder; do
+for target in "${targets[@]}"; do
   binary="$root/build-fuzz/fuzz/${target}fuzz"
   seeds="$root/fuzz/corpus/$target"
   mkdir -p "$work/$target/corpus" "$work/$target/artifacts"

@@ -51,6 +51,14 @@ Options takeOptions(Invocation& invocation, Allowed allowed) {
                 continue;
             }
         }
+        if (allowed.json && arg == "--json") {
+            options.json = true;
+            continue;
+        }
+        if (allowed.acceptUnsure && arg == "--accept-unsure") {
+            options.acceptUnsure = true;
+            continue;
+        }
         if (allowed.explain && arg == "--explain") {
             options.explain = true;
             continue;

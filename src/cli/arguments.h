@@ -34,10 +34,12 @@ struct Options {
     bool explain = false;
     std::optional<int> jobs;
     std::optional<std::string> out;
+    bool json = false;          // read
+    bool acceptUnsure = false;  // import of a picture
 };
 
 struct Allowed {
-    bool format = false, explain = false, batch = false;
+    bool format = false, explain = false, batch = false, json = false, acceptUnsure = false;
 };
 
 // Takes the allowed options out of the arguments after the command; anything else

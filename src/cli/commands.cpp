@@ -16,6 +16,7 @@ const Command kCommands[] = {
     {"hint", "hint IN.qzl", kHintHelp, runHint},
     {"rate", "rate [--jobs N] FILE...", kRateHelp, runRate},
     {"steps", "steps [--json] [--jobs N] FILE...", kStepsHelp, runSteps},
+    {"read", "read [--json] PICTURE...", kReadHelp, runRead},
     {"generate", "generate --grade G | --level L [--count N] [--seed S] [--symmetric] [--jobs N]", kGenerateHelp, runGenerate},
 };
 

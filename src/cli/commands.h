@@ -54,6 +54,8 @@ int runRate(Invocation&);
 extern const std::string_view kRateHelp;
 int runSteps(Invocation&);
 extern const std::string_view kStepsHelp;
+int runRead(Invocation&);
+extern const std::string_view kReadHelp;
 int runGenerate(Invocation&);
 extern const std::string_view kGenerateHelp;
 

@@ -4,6 +4,7 @@
 #include "cli/arguments.h"
 #include "cli/boardargs.h"
 #include "cli/commands.h"
+#include "cli/picturefile.h"
 #include "formats/puzzle.h"
 #include "game/game.h"
 #include "snapshot/bytesource.h"
@@ -17,7 +18,9 @@ namespace gw {
 
 extern const std::string_view kImportHelp = R"(  import [--format F] PUZZLE OUT.qzl
       PUZZLE is the puzzle itself, the name of a file that holds it (its first
-      puzzle, if it holds several), or "-" for standard input. Without --format the
+      puzzle, if it holds several), a picture of it (read as read reads it; one
+      with unsure digits is refused unless --accept-unsure is given, which takes
+      the likeliest), or "-" for standard input. Without --format the
       format is recognised from the text (see Formats). Saves to OUT the board that a
       person would make on the starting board: each given or placed digit
       double-clicked in reading order, then, for the marks and sukaku formats, every
@@ -29,7 +32,8 @@ namespace {
 // The puzzle that an import argument names: "-" for standard input, the puzzle text
 // itself, or a file. A plain 81-cell string is taken before any file of that name,
 // as it always was. Each is read only as far as its first puzzle.
-Puzzle readPuzzle(const std::string& arg, std::optional<Format> format, std::istream& in) {
+Puzzle readPuzzle(const std::string& arg, const Options& options, std::istream& in) {
+    const std::optional<Format> format = options.format;
     Parsed parsed;
     ParseError why;
     if (arg == "-") {
@@ -41,6 +45,7 @@ Puzzle readPuzzle(const std::string& arg, std::optional<Format> format, std::ist
     if (!format && parsePuzzleString(arg, parsed.puzzle)) return parsed.puzzle;
     std::error_code ec;
     if (std::filesystem::exists(pathFromUtf8(arg), ec)) {
+        if (!format && looksLikePicture(arg)) return puzzleOfPicture(arg, options.acceptUnsure);
         FileSource file;
         if (Words error = file.open(arg); !error.empty()) throw BadInput(error.english());
         if (parseFirstPuzzle(file, format, parsed, why)) return parsed.puzzle;
@@ -88,9 +93,9 @@ std::optional<BoardState> lastUndoSnapshot(const Puzzle& puzzle, const BoardStat
 // Import writes the undo snapshot that the gestures of entering the puzzle leave, as the
 // window does, though it builds the board directly.
 int runImport(Invocation& invocation) {
-    const Options options = takeOptions(invocation, {.format = true});
+    const Options options = takeOptions(invocation, {.format = true, .acceptUnsure = true});
     expectArgs(invocation, 3);
-    const Puzzle puzzle = readPuzzle(invocation.args[1], options.format, invocation.in);
+    const Puzzle puzzle = readPuzzle(invocation.args[1], options, invocation.in);
     Board board;
     board.restore(boardOfPuzzle(puzzle));
     if (const auto undo = lastUndoSnapshot(puzzle, board.state())) {

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the picture tests share: the committed test pictures and the puzzles they show.
+#pragma once
+
+#include "core/testsupport.h"
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+namespace gw::picture_test {
+
+inline std::filesystem::path pictureDir() { return GW_PICTURE_DIR; }
+
+inline std::string picturePath(const std::string& name) { return (pictureDir() / name).string(); }
+
+// Each test picture's name and the puzzle it shows, from expected.txt.
+inline std::map<std::string, std::string> expectedPuzzles() {
+    std::map<std::string, std::string> puzzles;
+    std::ifstream in(pictureDir() / "expected.txt");
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        std::string name, puzzle;
+        fields >> name >> puzzle;
+        puzzles[name] = puzzle;
+    }
+    return puzzles;
+}
+
+}  // namespace gw::picture_test
