@@ -18,14 +18,27 @@
 #include <string>
 #include <vector>
 
+#include <time.h>
+
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// Time is the thread's own processor time, so that a busy machine slows the figures as
+// little as it can.
+struct Clock {
+    using duration = std::chrono::nanoseconds;
+    using time_point = std::chrono::time_point<Clock, duration>;
+    static time_point now() {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return time_point(duration(std::int64_t(t.tv_sec) * 1000000000 + t.tv_nsec));
+    }
+};
 using namespace gw::ladder;
 
 const char* const kUsage = R"(Usage: gridwinkle-ladder-bench [OPTION]...
 
-Walks the ladder over every puzzle of each set, one core, and prints per set: how many
+Walks the ladder over every puzzle of each set, one core (times are the thread's
+processor time), and prints per set: how many
 puzzles end solved, several, none or inconsistent; the levels; the hardest techniques
 met and how often; the time of a whole path per puzzle (median, 95th percentile,
 worst); and, with --hints, the time of the next step at every position of every path

@@ -17,7 +17,7 @@ const Command kCommands[] = {
     {"rate", "rate [--jobs N] FILE...", kRateHelp, runRate},
     {"steps", "steps [--json] [--jobs N] FILE...", kStepsHelp, runSteps},
     {"read", "read [--json] PICTURE...", kReadHelp, runRead},
-    {"generate", "generate --grade G | --level L [--count N] [--seed S] [--symmetric] [--jobs N]", kGenerateHelp, runGenerate},
+    {"generate", "generate --grade G [--count N] [--seed S] [--symmetric] [--jobs N]", kGenerateHelp, runGenerate},
 };
 
 }  // namespace

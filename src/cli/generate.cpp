@@ -22,7 +22,8 @@ struct GenerateItem {
 
 }  // namespace
 
-extern const std::string_view kGenerateHelp = R"(  generate --grade G | --level L [--count N] [--seed S] [--symmetric] [--jobs N]
+extern const std::string_view kGenerateHelp = R"(  generate --grade G [--count N] [--seed S] [--symmetric] [--jobs N]
+  generate --level L [--count N] [--seed S] [--symmetric] [--jobs N]
       Prints N new puzzles (default 1) of grade G (singles, subsets, trials or
       beyond; see rate), or of level L by the ladder (easy, medium, hard, expert or
       extreme; see steps), in the line format, one per line. Each has exactly one
@@ -74,7 +75,7 @@ int runGenerate(Invocation& invocation) {
         }
         if (grade && level) throw BadInput("generate takes --grade or --level, not both");
         if (!grade && !level)
-            throw BadInput("generate needs --grade singles, subsets, trials or beyond, or --level easy, medium, hard, expert or extreme");
+            throw BadInput("generate needs --grade singles, subsets, trials or beyond");
         if (!seed) {
             seed = freshSeed();
             invocation.err << "gridwinkle-cli: made with --seed " << *seed << '\n';
