@@ -70,14 +70,22 @@ TEST(Levels, ByScore) {
     EXPECT_EQ(levelOfScore(8.5), Level::Extreme);
 }
 
+// Under the sanitizers a sample of each set (every tenth puzzle) is walked; the native
+// suite walks them whole.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr std::size_t kStride = 10;
+#else
+constexpr std::size_t kStride = 1;
+#endif
+
 // Every puzzle of a public set walked to its end; every step checked.
 void walkSet(const char* name, std::size_t limit) {
     std::ifstream in(std::string(GW_PUZZLE_DIR) + "/" + name);
     ASSERT_TRUE(in) << name;
     std::string line;
     std::size_t n = 0;
-    while (n < limit && std::getline(in, line)) {
-        if (line.size() < 81) continue;
+    for (std::size_t at = 0; n < limit && std::getline(in, line); ++at) {
+        if (line.size() < 81 || at % kStride != 0) continue;
         const Grid grid = gridOf(line.substr(0, 81));
         const std::optional<Path> path = solvePath(grid);
         ASSERT_TRUE(path);
