@@ -10,7 +10,6 @@
 #include "solver/exactsolver.h"
 
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 namespace gw {
@@ -38,12 +37,17 @@ std::vector<std::string> lines(const std::string& text) {
     return out;
 }
 
-// A JSON string field's value, unescaped as far as steps escapes.
+// A field's value as the line spells it: a string without its quotes (escapes kept), or
+// a number.
 std::string field(const std::string& line, const std::string& name) {
-    const std::regex pattern("\"" + name + "\": (\"((?:[^\"\\\\]|\\\\.)*)\"|[^,}]*)");
-    std::smatch m;
-    if (!std::regex_search(line, m, pattern)) return "";
-    return m[2].matched ? std::string(m[2]) : std::string(m[1]);
+    const std::string key = "\"" + name + "\": ";
+    std::size_t at = line.find(key);
+    if (at == std::string::npos) return "";
+    at += key.size();
+    if (line[at] != '"') return line.substr(at, line.find_first_of(",}", at) - at);
+    std::size_t end = at + 1;
+    while (end < line.size() && line[end] != '"') end += line[end] == '\\' ? 2 : 1;
+    return line.substr(at + 1, end - at - 1);
 }
 
 const std::string kTop95First = "4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......";

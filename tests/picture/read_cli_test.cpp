@@ -7,6 +7,12 @@
 
 #include <gtest/gtest.h>
 
+// GCC 12 warns of an uninitialised member deep inside <regex> when it inlines it with
+// the sanitizers on; the warning is about the library, not this test.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #include <regex>
 #include <sstream>
 
@@ -124,3 +130,7 @@ TEST_F(ReadCli, ImportRefusesUnsureDigitsUnlessTold) {
 
 }  // namespace
 }  // namespace gw
+
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
