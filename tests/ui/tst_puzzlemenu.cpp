@@ -6,9 +6,15 @@
 #include "grade/grade.h"
 #include "support/scriptedplatform.h"
 #include "ui/mainwindow.h"
+#include "ui/printpuzzles.h"
 #include "uitest.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -45,6 +51,8 @@ private slots:
     void newPuzzleThenUndo();
     void escapeStopsTheSearchAndLeavesTheBoard();
     void rateTellsTheGradeAndWhatItTook();
+    void printPuzzlesSavesAPdf_data();
+    void printPuzzlesSavesAPdf();
 };
 
 void TestPuzzleMenu::init() {
@@ -68,7 +76,7 @@ void TestPuzzleMenu::menuBetweenEditAndView() {
     QCOMPARE(window_->menuBar()->actions()[2]->menu(), puzzle);
     QStringList items;
     for (QAction* a : puzzle->actions()) items << a->text();
-    QCOMPARE(items, QStringList({"&New Puzzle", "&Rate"}));
+    QCOMPARE(items, QStringList({"&New Puzzle", "&Rate", "Print &Puzzles..."}));
     items.clear();
     for (QAction* a : window_->findChild<QMenu*>(QStringLiteral("NewPuzzleMenu"))->actions())
         items << a->objectName() + ' ' + a->text();
@@ -168,3 +176,34 @@ void TestPuzzleMenu::rateTellsTheGradeAndWhatItTook() {
 
 QTEST_MAIN(TestPuzzleMenu)
 #include "tst_puzzlemenu.moc"
+
+// Print Puzzles' Save PDF writes the sheet asked for and says so, and
+// a file dialog closed without a name writes nothing.
+void TestPuzzleMenu::printPuzzlesSavesAPdf_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("saved") << QStringLiteral("sheet.pdf") << QStringLiteral("Saved sheet.pdf: 5 puzzles on 4 pages");
+    QTest::newRow("no name chosen") << QString() << QStringLiteral("Print Puzzles cancelled");
+}
+
+void TestPuzzleMenu::printPuzzlesSavesAPdf() {
+    QFETCH(QString, name);
+    QFETCH(QString, status);
+    QVERIFY(item("PrintPuzzlesMenu"));
+    PrintPuzzlesHooks hooks;
+    hooks.dialogShown = [](PrintPuzzlesDialog& dialog) {
+        dialog.findChild<QSpinBox*>(QStringLiteral("SheetCount"))->setValue(5);
+        dialog.findChild<QComboBox*>(QStringLiteral("SheetPerPage"))->setCurrentIndex(1);  // 2 a page
+        dialog.findChild<QCheckBox*>(QStringLiteral("SheetAnswers"))->setChecked(true);
+        dialog.findChild<QPushButton*>(QStringLiteral("SheetSavePdf"))->click();
+    };
+    hooks.chooseFile = [&] { return name; };
+    printPuzzles(*window_, hooks);
+    QCOMPARE(window_->status(), status);
+    QFile pdf(QStringLiteral("sheet.pdf"));
+    QCOMPARE(pdf.exists(), !name.isEmpty());
+    if (name.isEmpty()) return;
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QVERIFY(pdf.readAll().startsWith("%PDF-"));
+    pdf.remove();
+}
