@@ -15,6 +15,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QMenuBar>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
@@ -89,7 +90,11 @@ std::optional<std::vector<sheets::SheetPuzzle>> makeWithProgress(MainWindow& win
                              QCoreApplication::translate("PrintPuzzlesDialog", "Cancel"), 0, request.count, &window);
     progress.setObjectName(QStringLiteral("SheetProgress"));
     progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(300);
+    // Shown at once, so that Escape reaches its Cancel from the start.
+    progress.setMinimumDuration(0);
+    // The window stays still meanwhile: no other command starts under the search.
+    window.menuBar()->setEnabled(false);
+    window.centralWidget()->setEnabled(false);
     QEventLoop wait;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &wait, [&] {
@@ -99,6 +104,9 @@ std::optional<std::vector<sheets::SheetPuzzle>> makeWithProgress(MainWindow& win
     });
     poll.start(15);
     wait.exec();
+    window.centralWidget()->setEnabled(true);
+    window.menuBar()->setEnabled(true);
+    window.centralWidget()->setFocus();
     QApplication::restoreOverrideCursor();
     std::optional<std::vector<sheets::SheetPuzzle>> puzzles = made.get();
     if (cancel->load()) return std::nullopt;

@@ -13,11 +13,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QTimer>
 
 #include <chrono>
 #include <memory>
@@ -53,6 +55,7 @@ private slots:
     void rateTellsTheGradeAndWhatItTook();
     void printPuzzlesSavesAPdf_data();
     void printPuzzlesSavesAPdf();
+    void printPuzzlesCancelledWritesNothing();
 };
 
 void TestPuzzleMenu::init() {
@@ -206,4 +209,33 @@ void TestPuzzleMenu::printPuzzlesSavesAPdf() {
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     QVERIFY(pdf.readAll().startsWith("%PDF-"));
     pdf.remove();
+}
+
+// Cancel in the progress box stops a long search (a hundred extreme puzzles): no file,
+// the window usable again, the cursor back.
+void TestPuzzleMenu::printPuzzlesCancelledWritesNothing() {
+    PrintPuzzlesHooks hooks;
+    hooks.dialogShown = [](PrintPuzzlesDialog& dialog) {
+        dialog.findChild<QComboBox*>(QStringLiteral("SheetLevel"))->setCurrentIndex(4);
+        dialog.findChild<QSpinBox*>(QStringLiteral("SheetCount"))->setValue(100);
+        dialog.findChild<QPushButton*>(QStringLiteral("SheetSavePdf"))->click();
+    };
+    hooks.chooseFile = [] { return QStringLiteral("cancelled.pdf"); };
+    bool sawBusyWindow = false;
+    QTimer press;
+    QObject::connect(&press, &QTimer::timeout, [&] {
+        if (auto* progress = window_->findChild<QProgressDialog*>(QStringLiteral("SheetProgress"))) {
+            sawBusyWindow = !window_->menuBar()->isEnabled() && QApplication::overrideCursor();
+            progress->cancel();
+        }
+    });
+    press.start(100);
+    const auto started = std::chrono::steady_clock::now();
+    printPuzzles(*window_, hooks);
+    QVERIFY(std::chrono::steady_clock::now() - started < std::chrono::seconds(30));
+    QVERIFY(sawBusyWindow);
+    QCOMPARE(window_->status(), QStringLiteral("Print Puzzles cancelled"));
+    QVERIFY(!QFile::exists(QStringLiteral("cancelled.pdf")));
+    QVERIFY(window_->menuBar()->isEnabled());
+    QVERIFY(!QApplication::overrideCursor());
 }
