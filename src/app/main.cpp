@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Gridwinkle window program: one window, driven by the mouse and its menus; or, with
-// --render, the board of a file drawn into an image without any window shown.
+// --render, the board of a file drawn into an image without any window shown, and with
+// --sheet, a sheet of new puzzles written into a PDF.
 #include "app/appicon.h"
 #include "app/console.h"
 #include "app/launchfolder.h"
@@ -139,7 +140,8 @@ int main(int argc, char** argv) {
     parser.setApplicationDescription(
         QStringLiteral("Gridwinkle, a pencil-mark assistant for 9x9 number-placement puzzles.\n"
                        "Opens FILE, a board or a puzzle, as the Open command does; or, with --render,\n"
-                       "draws the board of IN into OUT (" GW_IMAGE_TYPES ") without a window."));
+                       "draws the board of IN into OUT (" GW_IMAGE_TYPES ") without a window; or, with --sheet,\n"
+                       "writes a sheet of new puzzles into a PDF."));
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption renderOption(QStringLiteral("render"),
@@ -180,7 +182,7 @@ int main(int argc, char** argv) {
     parser.addOption(launcherOption);
     parser.addOption(languageOption);
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A board or puzzle file to open."),
-                                 QStringLiteral("[FILE | --render IN OUT [--no-marks]]"));
+                                 QStringLiteral("[FILE | --render IN OUT [--no-marks] | --sheet OUT.pdf ...]"));
     if (!parser.parse(QApplication::arguments()))
         return fail(parser.errorText() + QStringLiteral(" (see gridwinkle --help)"));
     // Printed here rather than by showHelp() and showVersion(), which on Windows show a
