@@ -184,6 +184,10 @@
         <source>cannot export to %1: the name must end in .png or .pdf</source>
         <translation>no se puede exportar a %1: el nombre debe terminar en .png o .pdf</translation>
     </message>
+    <message>
+        <source>cannot write %1: the sheet could not be drawn</source>
+        <translation>no se puede escribir %1: no se pudo dibujar la hoja</translation>
+    </message>
 </context>
 <context>
     <name>Grade</name>
@@ -669,6 +673,10 @@ Ctrl++ o Ctrl+=, Ctrl+-, Ctrl+0: ampliar, reducir, tamaño real</translation>
         <source>Hint cancelled</source>
         <translation>Pista cancelada</translation>
     </message>
+    <message>
+        <source>Print &amp;Puzzles...</source>
+        <translation>Imprimir &amp;pasatiempos...</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -794,6 +802,69 @@ Ctrl++ o Ctrl+=, Ctrl+-, Ctrl+0: ampliar, reducir, tamaño real</translation>
     <message>
         <source>The language changes at the next start.</source>
         <translation>El idioma cambia en el próximo inicio.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintPuzzlesDialog</name>
+    <message>
+        <source>With an &amp;answers page at the end</source>
+        <translation>Con una página de &amp;soluciones al final</translation>
+    </message>
+    <message>
+        <source>Print Puzzles</source>
+        <translation>Imprimir pasatiempos</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>&amp;Nivel:</translation>
+    </message>
+    <message>
+        <source>&amp;How many:</source>
+        <translation>&amp;Cuántos:</translation>
+    </message>
+    <message>
+        <source>Per pa&amp;ge:</source>
+        <translation>Por &amp;página:</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>&amp;Save PDF...</source>
+        <translation>&amp;Guardar PDF...</translation>
+    </message>
+    <message>
+        <source>Making puzzles; Escape cancels</source>
+        <translation>Creando pasatiempos; Escape cancela</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Print Puzzles cancelled</source>
+        <translation>Impresión de pasatiempos cancelada</translation>
+    </message>
+    <message>
+        <source>Save Puzzles as PDF</source>
+        <translation>Guardar pasatiempos como PDF</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Documento PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The puzzles could not be printed</source>
+        <translation>No se pudieron imprimir los pasatiempos</translation>
+    </message>
+    <message>
+        <source>Printed %1 puzzles on %2 pages</source>
+        <translation>Impresos %1 pasatiempos en %2 páginas</translation>
+    </message>
+    <message>
+        <source>Saved %1: %2 puzzles on %3 pages</source>
+        <translation>Guardado %1: %2 pasatiempos en %3 páginas</translation>
     </message>
 </context>
 <context>
@@ -943,6 +1014,34 @@ Ctrl++ o Ctrl+=, Ctrl+-, Ctrl+0: ampliar, reducir, tamaño real</translation>
             <numerusform>%n prueba</numerusform>
             <numerusform>%n pruebas</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>Sheets</name>
+    <message>
+        <source>Easy</source>
+        <translation>Fácil</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medio</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difícil</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experto</translation>
+    </message>
+    <message>
+        <source>Extreme</source>
+        <translation>Extremo</translation>
+    </message>
+    <message>
+        <source>%1 · seed %2 · %3</source>
+        <extracomment>Under each printed puzzle: its level, then the seed and number that make it again.</extracomment>
+        <translation>%1 · semilla %2 · %3</translation>
     </message>
 </context>
 <context>

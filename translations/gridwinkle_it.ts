@@ -184,6 +184,10 @@
         <source>cannot export to %1: the name must end in .png or .pdf</source>
         <translation>impossibile esportare in %1: il nome deve terminare con .png o .pdf</translation>
     </message>
+    <message>
+        <source>cannot write %1: the sheet could not be drawn</source>
+        <translation>impossibile scrivere %1: il foglio non è stato disegnato</translation>
+    </message>
 </context>
 <context>
     <name>Grade</name>
@@ -669,6 +673,10 @@ Ctrl++ o Ctrl+=, Ctrl+-, Ctrl+0: ingrandisci, riduci, dimensione reale</translat
         <source>Hint cancelled</source>
         <translation>Suggerimento annullato</translation>
     </message>
+    <message>
+        <source>Print &amp;Puzzles...</source>
+        <translation>Stampa &amp;puzzle...</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -794,6 +802,69 @@ Ctrl++ o Ctrl+=, Ctrl+-, Ctrl+0: ingrandisci, riduci, dimensione reale</translat
     <message>
         <source>The language changes at the next start.</source>
         <translation>La lingua cambia al prossimo avvio.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintPuzzlesDialog</name>
+    <message>
+        <source>With an &amp;answers page at the end</source>
+        <translation>Con una pagina di s&amp;oluzioni alla fine</translation>
+    </message>
+    <message>
+        <source>Print Puzzles</source>
+        <translation>Stampa puzzle</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>&amp;Livello:</translation>
+    </message>
+    <message>
+        <source>&amp;How many:</source>
+        <translation>&amp;Quanti:</translation>
+    </message>
+    <message>
+        <source>Per pa&amp;ge:</source>
+        <translation>Per pa&amp;gina:</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Stampa...</translation>
+    </message>
+    <message>
+        <source>&amp;Save PDF...</source>
+        <translation>Salva &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>Making puzzles; Escape cancels</source>
+        <translation>Creazione dei puzzle; Esc annulla</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Print Puzzles cancelled</source>
+        <translation>Stampa dei puzzle annullata</translation>
+    </message>
+    <message>
+        <source>Save Puzzles as PDF</source>
+        <translation>Salva i puzzle come PDF</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Documento PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The puzzles could not be printed</source>
+        <translation>Impossibile stampare i puzzle</translation>
+    </message>
+    <message>
+        <source>Printed %1 puzzles on %2 pages</source>
+        <translation>Stampati %1 puzzle su %2 pagine</translation>
+    </message>
+    <message>
+        <source>Saved %1: %2 puzzles on %3 pages</source>
+        <translation>Salvato %1: %2 puzzle su %3 pagine</translation>
     </message>
 </context>
 <context>
@@ -943,6 +1014,34 @@ Ctrl++ o Ctrl+=, Ctrl+-, Ctrl+0: ingrandisci, riduci, dimensione reale</translat
             <numerusform>%n tentativo</numerusform>
             <numerusform>%n tentativi</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>Sheets</name>
+    <message>
+        <source>Easy</source>
+        <translation>Facile</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medio</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difficile</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Esperto</translation>
+    </message>
+    <message>
+        <source>Extreme</source>
+        <translation>Estremo</translation>
+    </message>
+    <message>
+        <source>%1 · seed %2 · %3</source>
+        <extracomment>Under each printed puzzle: its level, then the seed and number that make it again.</extracomment>
+        <translation>%1 · seme %2 · %3</translation>
     </message>
 </context>
 <context>

@@ -184,6 +184,10 @@
         <source>cannot export to %1: the name must end in .png or .pdf</source>
         <translation>%1 にエクスポートできません: 名前の末尾は .png か .pdf にしてください</translation>
     </message>
+    <message>
+        <source>cannot write %1: the sheet could not be drawn</source>
+        <translation>%1 を書き込めません: シートを描けませんでした</translation>
+    </message>
 </context>
 <context>
     <name>Grade</name>
@@ -665,6 +669,10 @@ Ctrl++ または Ctrl+=, Ctrl+-, Ctrl+0: 拡大、縮小、実際のサイズ</t
         <source>Hint cancelled</source>
         <translation>ヒントの探索を中止しました</translation>
     </message>
+    <message>
+        <source>Print &amp;Puzzles...</source>
+        <translation>パズルを印刷(&amp;P)...</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -790,6 +798,69 @@ Ctrl++ または Ctrl+=, Ctrl+-, Ctrl+0: 拡大、縮小、実際のサイズ</t
     <message>
         <source>The language changes at the next start.</source>
         <translation>言語は次回の起動時に変わります。</translation>
+    </message>
+</context>
+<context>
+    <name>PrintPuzzlesDialog</name>
+    <message>
+        <source>With an &amp;answers page at the end</source>
+        <translation>最後に解答ページを付ける(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Print Puzzles</source>
+        <translation>パズルを印刷</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>レベル(&amp;L):</translation>
+    </message>
+    <message>
+        <source>&amp;How many:</source>
+        <translation>問題数(&amp;H):</translation>
+    </message>
+    <message>
+        <source>Per pa&amp;ge:</source>
+        <translation>1ページあたり(&amp;G):</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>印刷(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>&amp;Save PDF...</source>
+        <translation>PDFを保存(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>Making puzzles; Escape cancels</source>
+        <translation>パズルを作成中です。Escape で中止</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Print Puzzles cancelled</source>
+        <translation>パズルの印刷を中止しました</translation>
+    </message>
+    <message>
+        <source>Save Puzzles as PDF</source>
+        <translation>パズルをPDFとして保存</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF 文書 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The puzzles could not be printed</source>
+        <translation>パズルを印刷できませんでした</translation>
+    </message>
+    <message>
+        <source>Printed %1 puzzles on %2 pages</source>
+        <translation>%1 問のパズルを %2 ページに印刷しました</translation>
+    </message>
+    <message>
+        <source>Saved %1: %2 puzzles on %3 pages</source>
+        <translation>%1 を保存しました: %2 問のパズル、%3 ページ</translation>
     </message>
 </context>
 <context>
@@ -935,6 +1006,34 @@ Ctrl++ または Ctrl+=, Ctrl+-, Ctrl+0: 拡大、縮小、実際のサイズ</t
         <translation>
             <numerusform>仮定 %n 回</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>Sheets</name>
+    <message>
+        <source>Easy</source>
+        <translation>やさしい</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>ふつう</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>むずかしい</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>エキスパート</translation>
+    </message>
+    <message>
+        <source>Extreme</source>
+        <translation>エクストリーム</translation>
+    </message>
+    <message>
+        <source>%1 · seed %2 · %3</source>
+        <extracomment>Under each printed puzzle: its level, then the seed and number that make it again.</extracomment>
+        <translation>%1 · シード %2 · %3</translation>
     </message>
 </context>
 <context>

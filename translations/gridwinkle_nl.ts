@@ -184,6 +184,10 @@
         <source>cannot export to %1: the name must end in .png or .pdf</source>
         <translation>kan niet exporteren naar %1: de naam moet eindigen op .png of .pdf</translation>
     </message>
+    <message>
+        <source>cannot write %1: the sheet could not be drawn</source>
+        <translation>kan %1 niet schrijven: het blad kon niet worden getekend</translation>
+    </message>
 </context>
 <context>
     <name>Grade</name>
@@ -669,6 +673,10 @@ Ctrl++ of Ctrl+=, Ctrl+-, Ctrl+0: inzoomen, uitzoomen, ware grootte</translation
         <source>Hint cancelled</source>
         <translation>Hint geannuleerd</translation>
     </message>
+    <message>
+        <source>Print &amp;Puzzles...</source>
+        <translation>&amp;Puzzels afdrukken...</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -794,6 +802,69 @@ Ctrl++ of Ctrl+=, Ctrl+-, Ctrl+0: inzoomen, uitzoomen, ware grootte</translation
     <message>
         <source>The language changes at the next start.</source>
         <translation>De taal verandert bij de volgende start.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintPuzzlesDialog</name>
+    <message>
+        <source>With an &amp;answers page at the end</source>
+        <translation>Met een pagina met ant&amp;woorden aan het eind</translation>
+    </message>
+    <message>
+        <source>Print Puzzles</source>
+        <translation>Puzzels afdrukken</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>&amp;Niveau:</translation>
+    </message>
+    <message>
+        <source>&amp;How many:</source>
+        <translation>&amp;Hoeveel:</translation>
+    </message>
+    <message>
+        <source>Per pa&amp;ge:</source>
+        <translation>Per &amp;pagina:</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Afdrukken...</translation>
+    </message>
+    <message>
+        <source>&amp;Save PDF...</source>
+        <translation>PDF op&amp;slaan...</translation>
+    </message>
+    <message>
+        <source>Making puzzles; Escape cancels</source>
+        <translation>Puzzels worden gemaakt; Escape annuleert</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Print Puzzles cancelled</source>
+        <translation>Puzzels afdrukken geannuleerd</translation>
+    </message>
+    <message>
+        <source>Save Puzzles as PDF</source>
+        <translation>Puzzels opslaan als PDF</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF-document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The puzzles could not be printed</source>
+        <translation>De puzzels konden niet worden afgedrukt</translation>
+    </message>
+    <message>
+        <source>Printed %1 puzzles on %2 pages</source>
+        <translation>%1 puzzels afgedrukt op %2 pagina&apos;s</translation>
+    </message>
+    <message>
+        <source>Saved %1: %2 puzzles on %3 pages</source>
+        <translation>%1 opgeslagen: %2 puzzels op %3 pagina&apos;s</translation>
     </message>
 </context>
 <context>
@@ -943,6 +1014,34 @@ Ctrl++ of Ctrl+=, Ctrl+-, Ctrl+0: inzoomen, uitzoomen, ware grootte</translation
             <numerusform>%n proef</numerusform>
             <numerusform>%n proeven</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>Sheets</name>
+    <message>
+        <source>Easy</source>
+        <translation>Makkelijk</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Gemiddeld</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Moeilijk</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>Extreme</source>
+        <translation>Extreem</translation>
+    </message>
+    <message>
+        <source>%1 · seed %2 · %3</source>
+        <extracomment>Under each printed puzzle: its level, then the seed and number that make it again.</extracomment>
+        <translation>%1 · zaadwaarde %2 · %3</translation>
     </message>
 </context>
 <context>

@@ -184,6 +184,10 @@
         <source>cannot export to %1: the name must end in .png or .pdf</source>
         <translation>nie można wyeksportować do %1: nazwa musi kończyć się na .png lub .pdf</translation>
     </message>
+    <message>
+        <source>cannot write %1: the sheet could not be drawn</source>
+        <translation>nie można zapisać %1: nie udało się narysować arkusza</translation>
+    </message>
 </context>
 <context>
     <name>Grade</name>
@@ -673,6 +677,10 @@ Ctrl++ lub Ctrl+=, Ctrl+-, Ctrl+0: powiększ, pomniejsz, rozmiar rzeczywisty</tr
         <source>Hint cancelled</source>
         <translation>Podpowiedź przerwana</translation>
     </message>
+    <message>
+        <source>Print &amp;Puzzles...</source>
+        <translation>Drukuj ła&amp;migłówki...</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -798,6 +806,69 @@ Ctrl++ lub Ctrl+=, Ctrl+-, Ctrl+0: powiększ, pomniejsz, rozmiar rzeczywisty</tr
     <message>
         <source>The language changes at the next start.</source>
         <translation>Język zmieni się przy następnym uruchomieniu.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintPuzzlesDialog</name>
+    <message>
+        <source>With an &amp;answers page at the end</source>
+        <translation>Ze stroną &amp;rozwiązań na końcu</translation>
+    </message>
+    <message>
+        <source>Print Puzzles</source>
+        <translation>Drukuj łamigłówki</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>&amp;Poziom:</translation>
+    </message>
+    <message>
+        <source>&amp;How many:</source>
+        <translation>&amp;Ile:</translation>
+    </message>
+    <message>
+        <source>Per pa&amp;ge:</source>
+        <translation>Na &amp;stronę:</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drukuj...</translation>
+    </message>
+    <message>
+        <source>&amp;Save PDF...</source>
+        <translation>&amp;Zapisz PDF...</translation>
+    </message>
+    <message>
+        <source>Making puzzles; Escape cancels</source>
+        <translation>Tworzenie łamigłówek; Escape anuluje</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Print Puzzles cancelled</source>
+        <translation>Drukowanie łamigłówek anulowane</translation>
+    </message>
+    <message>
+        <source>Save Puzzles as PDF</source>
+        <translation>Zapisz łamigłówki jako PDF</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Dokument PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The puzzles could not be printed</source>
+        <translation>Nie udało się wydrukować łamigłówek</translation>
+    </message>
+    <message>
+        <source>Printed %1 puzzles on %2 pages</source>
+        <translation>Wydrukowano łamigłówki: %1 na stronach: %2</translation>
+    </message>
+    <message>
+        <source>Saved %1: %2 puzzles on %3 pages</source>
+        <translation>Zapisano %1: łamigłówki: %2, strony: %3</translation>
     </message>
 </context>
 <context>
@@ -951,6 +1022,34 @@ Ctrl++ lub Ctrl+=, Ctrl+-, Ctrl+0: powiększ, pomniejsz, rozmiar rzeczywisty</tr
             <numerusform>%n próby</numerusform>
             <numerusform>%n prób</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>Sheets</name>
+    <message>
+        <source>Easy</source>
+        <translation>Łatwy</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Średni</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Trudny</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Ekspert</translation>
+    </message>
+    <message>
+        <source>Extreme</source>
+        <translation>Ekstremalny</translation>
+    </message>
+    <message>
+        <source>%1 · seed %2 · %3</source>
+        <extracomment>Under each printed puzzle: its level, then the seed and number that make it again.</extracomment>
+        <translation>%1 · ziarno %2 · %3</translation>
     </message>
 </context>
 <context>

@@ -184,6 +184,10 @@
         <source>cannot export to %1: the name must end in .png or .pdf</source>
         <translation>não é possível exportar para %1: o nome deve terminar em .png ou .pdf</translation>
     </message>
+    <message>
+        <source>cannot write %1: the sheet could not be drawn</source>
+        <translation>não foi possível gravar %1: a folha não pôde ser desenhada</translation>
+    </message>
 </context>
 <context>
     <name>Grade</name>
@@ -669,6 +673,10 @@ Ctrl++ ou Ctrl+=, Ctrl+-, Ctrl+0: ampliar, reduzir, tamanho real</translation>
         <source>Hint cancelled</source>
         <translation>Dica cancelada</translation>
     </message>
+    <message>
+        <source>Print &amp;Puzzles...</source>
+        <translation>Imprimir &amp;quebra-cabeças...</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -794,6 +802,69 @@ Ctrl++ ou Ctrl+=, Ctrl+-, Ctrl+0: ampliar, reduzir, tamanho real</translation>
     <message>
         <source>The language changes at the next start.</source>
         <translation>O idioma muda na próxima inicialização.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintPuzzlesDialog</name>
+    <message>
+        <source>With an &amp;answers page at the end</source>
+        <translation>Com uma página de &amp;respostas no final</translation>
+    </message>
+    <message>
+        <source>Print Puzzles</source>
+        <translation>Imprimir quebra-cabeças</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>&amp;Nível:</translation>
+    </message>
+    <message>
+        <source>&amp;How many:</source>
+        <translation>&amp;Quantos:</translation>
+    </message>
+    <message>
+        <source>Per pa&amp;ge:</source>
+        <translation>Por &amp;página:</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>&amp;Save PDF...</source>
+        <translation>&amp;Salvar PDF...</translation>
+    </message>
+    <message>
+        <source>Making puzzles; Escape cancels</source>
+        <translation>Criando quebra-cabeças; Esc cancela</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Print Puzzles cancelled</source>
+        <translation>Impressão de quebra-cabeças cancelada</translation>
+    </message>
+    <message>
+        <source>Save Puzzles as PDF</source>
+        <translation>Salvar quebra-cabeças como PDF</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Documento PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The puzzles could not be printed</source>
+        <translation>Não foi possível imprimir os quebra-cabeças</translation>
+    </message>
+    <message>
+        <source>Printed %1 puzzles on %2 pages</source>
+        <translation>%1 quebra-cabeças impressos em %2 páginas</translation>
+    </message>
+    <message>
+        <source>Saved %1: %2 puzzles on %3 pages</source>
+        <translation>%1 salvo: %2 quebra-cabeças em %3 páginas</translation>
     </message>
 </context>
 <context>
@@ -943,6 +1014,34 @@ Ctrl++ ou Ctrl+=, Ctrl+-, Ctrl+0: ampliar, reduzir, tamanho real</translation>
             <numerusform>%n tentativa</numerusform>
             <numerusform>%n tentativas</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>Sheets</name>
+    <message>
+        <source>Easy</source>
+        <translation>Fácil</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Médio</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difícil</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Especialista</translation>
+    </message>
+    <message>
+        <source>Extreme</source>
+        <translation>Extremo</translation>
+    </message>
+    <message>
+        <source>%1 · seed %2 · %3</source>
+        <extracomment>Under each printed puzzle: its level, then the seed and number that make it again.</extracomment>
+        <translation>%1 · semente %2 · %3</translation>
     </message>
 </context>
 <context>

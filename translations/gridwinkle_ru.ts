@@ -184,6 +184,10 @@
         <source>cannot export to %1: the name must end in .png or .pdf</source>
         <translation>не удаётся экспортировать в %1: имя должно оканчиваться на .png или .pdf</translation>
     </message>
+    <message>
+        <source>cannot write %1: the sheet could not be drawn</source>
+        <translation>не удаётся записать %1: лист не удалось нарисовать</translation>
+    </message>
 </context>
 <context>
     <name>Grade</name>
@@ -673,6 +677,10 @@ Ctrl++ или Ctrl+=, Ctrl+-, Ctrl+0: увеличить, уменьшить, и
         <source>Hint cancelled</source>
         <translation>Подсказка отменена</translation>
     </message>
+    <message>
+        <source>Print &amp;Puzzles...</source>
+        <translation>Печать &amp;головоломок...</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -798,6 +806,69 @@ Ctrl++ или Ctrl+=, Ctrl+-, Ctrl+0: увеличить, уменьшить, и
     <message>
         <source>The language changes at the next start.</source>
         <translation>Язык сменится при следующем запуске.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintPuzzlesDialog</name>
+    <message>
+        <source>With an &amp;answers page at the end</source>
+        <translation>Со страницей &amp;ответов в конце</translation>
+    </message>
+    <message>
+        <source>Print Puzzles</source>
+        <translation>Печать головоломок</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>&amp;Уровень:</translation>
+    </message>
+    <message>
+        <source>&amp;How many:</source>
+        <translation>&amp;Сколько:</translation>
+    </message>
+    <message>
+        <source>Per pa&amp;ge:</source>
+        <translation>&amp;На странице:</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Печать...</translation>
+    </message>
+    <message>
+        <source>&amp;Save PDF...</source>
+        <translation>Со&amp;хранить PDF...</translation>
+    </message>
+    <message>
+        <source>Making puzzles; Escape cancels</source>
+        <translation>Создание головоломок; Escape отменяет</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Print Puzzles cancelled</source>
+        <translation>Печать головоломок отменена</translation>
+    </message>
+    <message>
+        <source>Save Puzzles as PDF</source>
+        <translation>Сохранить головоломки как PDF</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Документ PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The puzzles could not be printed</source>
+        <translation>Не удалось напечатать головоломки</translation>
+    </message>
+    <message>
+        <source>Printed %1 puzzles on %2 pages</source>
+        <translation>Напечатано головоломок: %1, страниц: %2</translation>
+    </message>
+    <message>
+        <source>Saved %1: %2 puzzles on %3 pages</source>
+        <translation>Сохранено %1: головоломок: %2, страниц: %3</translation>
     </message>
 </context>
 <context>
@@ -951,6 +1022,34 @@ Ctrl++ или Ctrl+=, Ctrl+-, Ctrl+0: увеличить, уменьшить, и
             <numerusform>%n пробы</numerusform>
             <numerusform>%n проб</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>Sheets</name>
+    <message>
+        <source>Easy</source>
+        <translation>Лёгкий</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Средний</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Сложный</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Эксперт</translation>
+    </message>
+    <message>
+        <source>Extreme</source>
+        <translation>Экстрим</translation>
+    </message>
+    <message>
+        <source>%1 · seed %2 · %3</source>
+        <extracomment>Under each printed puzzle: its level, then the seed and number that make it again.</extracomment>
+        <translation>%1 · зерно %2 · %3</translation>
     </message>
 </context>
 <context>

@@ -184,6 +184,10 @@
         <source>cannot export to %1: the name must end in .png or .pdf</source>
         <translation>无法导出到 %1：名称必须以 .png 或 .pdf 结尾</translation>
     </message>
+    <message>
+        <source>cannot write %1: the sheet could not be drawn</source>
+        <translation>无法写入 %1：无法绘制该页</translation>
+    </message>
 </context>
 <context>
     <name>Grade</name>
@@ -665,6 +669,10 @@ Ctrl++ 或 Ctrl+=、Ctrl+-、Ctrl+0：放大、缩小、实际大小</translatio
         <source>Hint cancelled</source>
         <translation>已取消提示</translation>
     </message>
+    <message>
+        <source>Print &amp;Puzzles...</source>
+        <translation>打印谜题(&amp;P)...</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -790,6 +798,69 @@ Ctrl++ 或 Ctrl+=、Ctrl+-、Ctrl+0：放大、缩小、实际大小</translatio
     <message>
         <source>The language changes at the next start.</source>
         <translation>语言将在下次启动时更改。</translation>
+    </message>
+</context>
+<context>
+    <name>PrintPuzzlesDialog</name>
+    <message>
+        <source>With an &amp;answers page at the end</source>
+        <translation>在末尾附上答案页(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Print Puzzles</source>
+        <translation>打印谜题</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>难度(&amp;L)：</translation>
+    </message>
+    <message>
+        <source>&amp;How many:</source>
+        <translation>数量(&amp;H)：</translation>
+    </message>
+    <message>
+        <source>Per pa&amp;ge:</source>
+        <translation>每页(&amp;G)：</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>打印(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>&amp;Save PDF...</source>
+        <translation>保存 PDF(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>Making puzzles; Escape cancels</source>
+        <translation>正在生成谜题；按 Escape 取消</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Print Puzzles cancelled</source>
+        <translation>已取消打印谜题</translation>
+    </message>
+    <message>
+        <source>Save Puzzles as PDF</source>
+        <translation>将谜题保存为 PDF</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF 文档 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The puzzles could not be printed</source>
+        <translation>无法打印谜题</translation>
+    </message>
+    <message>
+        <source>Printed %1 puzzles on %2 pages</source>
+        <translation>已打印 %1 道谜题，共 %2 页</translation>
+    </message>
+    <message>
+        <source>Saved %1: %2 puzzles on %3 pages</source>
+        <translation>已保存 %1：%2 道谜题，共 %3 页</translation>
     </message>
 </context>
 <context>
@@ -935,6 +1006,34 @@ Ctrl++ 或 Ctrl+=、Ctrl+-、Ctrl+0：放大、缩小、实际大小</translatio
         <translation>
             <numerusform>%n 次试探</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>Sheets</name>
+    <message>
+        <source>Easy</source>
+        <translation>简单</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中等</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>困难</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>专家</translation>
+    </message>
+    <message>
+        <source>Extreme</source>
+        <translation>极难</translation>
+    </message>
+    <message>
+        <source>%1 · seed %2 · %3</source>
+        <extracomment>Under each printed puzzle: its level, then the seed and number that make it again.</extracomment>
+        <translation>%1 · 种子 %2 · %3</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Gridwinkle window program: one window, driven by the mouse and its menus; or, with
-// --render, the board of a file drawn into an image without any window shown.
+// --render, the board of a file drawn into an image without any window shown, and with
+// --sheet, a sheet of new puzzles written into a PDF.
 #include "app/appicon.h"
 #include "app/console.h"
 #include "app/launchfolder.h"
@@ -11,6 +12,8 @@
 #include "ui/desk.h"
 #include "ui/language.h"
 #include "ui/mainwindow.h"
+#include "ui/sheets.h"
+#include "grade/generate.h"
 #include "version.h"
 
 #include <QApplication>
@@ -60,6 +63,39 @@ int render(const QString& in, const QString& out, bool marks) {
     return 0;
 }
 
+// Writes a sheet of new puzzles into the PDF `out`, from the seed given or a fresh one.
+int sheet(const QCommandLineParser& parser, const QString& out, const QCommandLineOption& level,
+          const QCommandLineOption& count, const QCommandLineOption& perPage, const QCommandLineOption& seed,
+          bool answers) {
+    const char* const usage = "usage: gridwinkle --sheet OUT.pdf --level L --count N --per-page K [--seed S] [--answers]";
+    if (!parser.isSet(level) || !parser.isSet(count) || !parser.isSet(perPage)) return fail(QString::fromLatin1(usage));
+    sheets::SheetRequest request;
+    const std::optional<gw::ladder::Level> named = gw::ladder::levelNamed(parser.value(level).toLower().toStdString());
+    if (!named)
+        return fail(QStringLiteral("unknown level '%1' (easy, medium, hard, expert or extreme)").arg(parser.value(level)));
+    request.level = *named;
+    bool ok = false;
+    request.count = parser.value(count).toInt(&ok);
+    if (!ok || !sheets::validCount(request.count))
+        return fail(QStringLiteral("--count must be 1 to %1, not '%2'").arg(sheets::kMaxCount).arg(parser.value(count)));
+    request.perPage = parser.value(perPage).toInt(&ok);
+    if (!ok || !sheets::validPerPage(request.perPage))
+        return fail(QStringLiteral("--per-page must be 1, 2, 4 or 6, not '%1'").arg(parser.value(perPage)));
+    request.seed = gw::freshSeed();
+    if (parser.isSet(seed)) {
+        request.seed = parser.value(seed).toULongLong(&ok);
+        if (!ok) return fail(QStringLiteral("--seed must be a number, not '%1'").arg(parser.value(seed)));
+    }
+    request.answers = answers;
+    if (!out.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        return fail(QStringLiteral("cannot write %1: the name must end in .pdf").arg(out));
+    const auto puzzles = sheets::makeSheetPuzzles(request, nullptr);
+    if (!puzzles) return fail(QStringLiteral("no puzzles could be made from seed %1").arg(request.seed));
+    if (gw::Words error = sheets::writeSheetPdf(out.toStdString(), request, *puzzles); !error.empty())
+        return fail(qText(error.english()));
+    return 0;
+}
+
 // Only the window needs a screen. Rendering, the help and version texts and the
 // complaint about a wrong command line run on the offscreen platform unless the user
 // chose one, so that they work where there is no display. Qt's own options have one
@@ -104,7 +140,8 @@ int main(int argc, char** argv) {
     parser.setApplicationDescription(
         QStringLiteral("Gridwinkle, a pencil-mark assistant for 9x9 number-placement puzzles.\n"
                        "Opens FILE, a board or a puzzle, as the Open command does; or, with --render,\n"
-                       "draws the board of IN into OUT (" GW_IMAGE_TYPES ") without a window."));
+                       "draws the board of IN into OUT (" GW_IMAGE_TYPES ") without a window; or, with --sheet,\n"
+                       "writes a sheet of new puzzles into a PDF."));
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption renderOption(QStringLiteral("render"),
@@ -119,12 +156,33 @@ int main(int argc, char** argv) {
         QStringLiteral("language"),
         QStringLiteral("Show the window in language CODE (de, fr, ja, pt_BR, ...) instead of the desktop's."),
         QStringLiteral("CODE"));
+    const QCommandLineOption sheetOption(QStringLiteral("sheet"),
+                                         QStringLiteral("Write a sheet of new puzzles into OUT.pdf, then exit."),
+                                         QStringLiteral("OUT.pdf"));
+    const QCommandLineOption levelOption(QStringLiteral("level"),
+                                         QStringLiteral("With --sheet: easy, medium, hard, expert or extreme."),
+                                         QStringLiteral("L"));
+    const QCommandLineOption countOption(QStringLiteral("count"), QStringLiteral("With --sheet: how many puzzles, 1 to 100."),
+                                         QStringLiteral("N"));
+    const QCommandLineOption perPageOption(QStringLiteral("per-page"),
+                                           QStringLiteral("With --sheet: puzzles on a page, 1, 2, 4 or 6."), QStringLiteral("K"));
+    const QCommandLineOption seedOption(QStringLiteral("seed"),
+                                        QStringLiteral("With --sheet: the seed that makes the puzzles (a fresh one without)."),
+                                        QStringLiteral("S"));
+    const QCommandLineOption answersOption(QStringLiteral("answers"),
+                                           QStringLiteral("With --sheet: answers pages at the end."));
     parser.addOption(renderOption);
+    parser.addOption(sheetOption);
+    parser.addOption(levelOption);
+    parser.addOption(countOption);
+    parser.addOption(perPageOption);
+    parser.addOption(seedOption);
+    parser.addOption(answersOption);
     parser.addOption(noMarksOption);
     parser.addOption(launcherOption);
     parser.addOption(languageOption);
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A board or puzzle file to open."),
-                                 QStringLiteral("[FILE | --render IN OUT [--no-marks]]"));
+                                 QStringLiteral("[FILE | --render IN OUT [--no-marks] | --sheet OUT.pdf ...]"));
     if (!parser.parse(QApplication::arguments()))
         return fail(parser.errorText() + QStringLiteral(" (see gridwinkle --help)"));
     // Printed here rather than by showHelp() and showVersion(), which on Windows show a
@@ -140,10 +198,18 @@ int main(int argc, char** argv) {
         if (const QString error = enterLauncherFolder(files); !error.isEmpty())
             std::fprintf(stderr, "gridwinkle: %s\n", qUtf8Printable(error));
     }
-    if (parser.isSet(renderOption)) {
+    if (parser.isSet(renderOption) && !parser.isSet(sheetOption)) {
         if (files.size() != 2) return fail(QStringLiteral("usage: gridwinkle --render IN OUT [--no-marks]"));
         return render(files[0], files[1], !parser.isSet(noMarksOption));
     }
+    if (parser.isSet(sheetOption)) {
+        if (!files.isEmpty() || parser.isSet(renderOption)) return fail(QStringLiteral("--sheet takes no other file"));
+        return sheet(parser, parser.value(sheetOption), levelOption, countOption, perPageOption, seedOption,
+                     parser.isSet(answersOption));
+    }
+    for (const QCommandLineOption* option : {&levelOption, &countOption, &perPageOption, &seedOption, &answersOption})
+        if (parser.isSet(*option))
+            return fail(QStringLiteral("--%1 goes with --sheet only").arg(option->names().front()));
     if (parser.isSet(noMarksOption)) return fail(QStringLiteral("--no-marks goes with --render only"));
     if (files.size() > 1) return fail(QStringLiteral("usage: gridwinkle [FILE]"));
 

@@ -6,6 +6,7 @@
 #include "ui/boardview.h"
 #include "ui/desk.h"
 #include "ui/language.h"
+#include "ui/printpuzzles.h"
 #include "ui/qtplatform.h"
 #include "ui/statusline.h"
 #include "version.h"
@@ -136,6 +137,9 @@ void MainWindow::buildPuzzleMenu(QMenu* menu) {
     addAction(cancelAction_);
     connect(cancelAction_, &QAction::triggered, this, &MainWindow::cancelNewPuzzle);
     addCommand(menu, "RateMenu", tr("&Rate"), {}, [this] { return gw::rateCommand(game_); });
+    addViewCommand(menu, "PrintPuzzlesMenu", tr("Print &Puzzles..."), {}, [this] {
+        if (!makingPuzzle() && !advising_) printPuzzles(*this);
+    });
 }
 
 void MainWindow::buildViewMenu(QMenu* menu) {

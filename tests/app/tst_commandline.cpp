@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -64,6 +65,9 @@ private slots:
     void renderEachFormat();
     void wrongCommandLines_data();
     void wrongCommandLines();
+    void sheetPages_data();
+    void sheetPages();
+    void sheetSameSeed();
     void launcherFolder_data();
     void launcherFolder();
     void launcherWindowWorksThere();
@@ -137,6 +141,77 @@ void TestCommandLine::wrongCommandLines_data() {
     row("no-marks alone", {"--no-marks", "puzzle.txt"}, "--no-marks goes with --render only");
     row("unknown option", {"--frobnicate"}, "frobnicate");
     row("two files", {"puzzle.txt", "junk.txt"}, "usage: gridwinkle [FILE]");
+    const QStringList sheet = {"--sheet", "s.pdf", "--seed", "3"};
+    row("sheet: unknown level", sheet + QStringList{"--level", "tricky", "--count", "2", "--per-page", "1"},
+        "unknown level 'tricky'");
+    row("sheet: no puzzles", sheet + QStringList{"--level", "easy", "--count", "0", "--per-page", "1"},
+        "--count must be 1 to 100");
+    row("sheet: too many", sheet + QStringList{"--level", "easy", "--count", "101", "--per-page", "1"},
+        "--count must be 1 to 100");
+    row("sheet: count not a number", sheet + QStringList{"--level", "easy", "--count", "2x", "--per-page", "1"},
+        "--count must be 1 to 100");
+    row("sheet: three a page", sheet + QStringList{"--level", "easy", "--count", "2", "--per-page", "3"},
+        "--per-page must be 1, 2, 4 or 6");
+    row("sheet: seed not a number", {"--sheet", "s.pdf", "--seed", "-1", "--level", "easy", "--count", "1", "--per-page", "1"},
+        "--seed must be a number");
+    row("sheet: no level", {"--sheet", "s.pdf", "--count", "2", "--per-page", "1"}, "usage: gridwinkle --sheet");
+    row("sheet: not a PDF", {"--sheet", "s.png", "--level", "easy", "--count", "1", "--per-page", "1"}, "must end in .pdf");
+    row("sheet: unwritable", {"--sheet", "missing/s.pdf", "--level", "easy", "--count", "1", "--per-page", "1"},
+        "cannot write");
+    row("sheet: with a file", sheet + QStringList{"--level", "easy", "--count", "1", "--per-page", "1", "puzzle.txt"},
+        "--sheet takes no other file");
+    row("level without sheet", {"--level", "easy"}, "--level goes with --sheet only");
+    row("answers without sheet", {"--answers", "puzzle.txt"}, "--answers goes with --sheet only");
+}
+
+// The pages of a sheet: the puzzles' pages, then twelve answers a page when asked for.
+void TestCommandLine::sheetPages_data() {
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("perPage");
+    QTest::addColumn<bool>("answers");
+    QTest::addColumn<int>("pages");
+    QTest::newRow("one big") << 1 << 1 << false << 1;
+    QTest::newRow("one big with its answer") << 1 << 1 << true << 2;
+    QTest::newRow("two stacked, one left over") << 3 << 2 << false << 2;
+    QTest::newRow("four a page, exactly full") << 8 << 4 << false << 2;
+    QTest::newRow("six a page, answers over two pages") << 13 << 6 << true << 3 + 2;
+    QTest::newRow("twelve answers fill one page") << 12 << 6 << true << 2 + 1;
+}
+
+void TestCommandLine::sheetPages() {
+    QFETCH(int, count);
+    QFETCH(int, perPage);
+    QFETCH(bool, answers);
+    QFETCH(int, pages);
+    QStringList args = {"--sheet", "pages.pdf", "--level", "easy", "--count", QString::number(count),
+                        "--per-page", QString::number(perPage), "--seed", "11"};
+    if (answers) args << "--answers";
+    const Run r = run(args);
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.out, QByteArray());
+    const QByteArray pdf = read(QStringLiteral("pages.pdf"));
+    QVERIFY(pdf.startsWith("%PDF-"));
+    // Page objects: "/Type /Page" followed by anything but the "s" of the page tree.
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"));
+    int found = 0;
+    for (auto it = page.globalMatch(QString::fromLatin1(pdf)); it.hasNext(); it.next()) ++found;
+    QCOMPARE(found, pages);
+}
+
+// One seed, one sheet: the same document but for the date it was made; another seed
+// draws other puzzles; the label names the seed and number that make each again.
+void TestCommandLine::sheetSameSeed() {
+    const auto make = [&](const char* name, const char* seed) {
+        const Run r = run({"--sheet", name, "--level", "medium", "--count", "3", "--per-page", "2", "--seed", seed, "--answers"});
+        QTest::qVerify(r.status == 0, "status", r.err.constData(), __FILE__, __LINE__);
+        QByteArray bytes = read(QString::fromLatin1(name));
+        static const QRegularExpression date(QStringLiteral("/CreationDate[^\\n]*\\n"));
+        return QString::fromLatin1(bytes).remove(date);
+    };
+    const QString first = make("a.pdf", "1234567");
+    QVERIFY(!first.isEmpty());
+    QCOMPARE(make("b.pdf", "1234567"), first);
+    QVERIFY(make("c.pdf", "7654321") != first);
 }
 
 // Exit status 2, one line on standard error, the old output file as it was, no new file.

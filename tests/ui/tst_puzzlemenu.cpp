@@ -6,12 +6,20 @@
 #include "grade/grade.h"
 #include "support/scriptedplatform.h"
 #include "ui/mainwindow.h"
+#include "ui/printpuzzles.h"
 #include "uitest.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QTimer>
 
 #include <chrono>
 #include <memory>
@@ -45,6 +53,9 @@ private slots:
     void newPuzzleThenUndo();
     void escapeStopsTheSearchAndLeavesTheBoard();
     void rateTellsTheGradeAndWhatItTook();
+    void printPuzzlesSavesAPdf_data();
+    void printPuzzlesSavesAPdf();
+    void printPuzzlesCancelledWritesNothing();
 };
 
 void TestPuzzleMenu::init() {
@@ -68,7 +79,7 @@ void TestPuzzleMenu::menuBetweenEditAndView() {
     QCOMPARE(window_->menuBar()->actions()[2]->menu(), puzzle);
     QStringList items;
     for (QAction* a : puzzle->actions()) items << a->text();
-    QCOMPARE(items, QStringList({"&New Puzzle", "&Rate"}));
+    QCOMPARE(items, QStringList({"&New Puzzle", "&Rate", "Print &Puzzles..."}));
     items.clear();
     for (QAction* a : window_->findChild<QMenu*>(QStringLiteral("NewPuzzleMenu"))->actions())
         items << a->objectName() + ' ' + a->text();
@@ -168,3 +179,63 @@ void TestPuzzleMenu::rateTellsTheGradeAndWhatItTook() {
 
 QTEST_MAIN(TestPuzzleMenu)
 #include "tst_puzzlemenu.moc"
+
+// Print Puzzles' Save PDF writes the sheet asked for and says so, and
+// a file dialog closed without a name writes nothing.
+void TestPuzzleMenu::printPuzzlesSavesAPdf_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("saved") << QStringLiteral("sheet.pdf") << QStringLiteral("Saved sheet.pdf: 5 puzzles on 4 pages");
+    QTest::newRow("no name chosen") << QString() << QStringLiteral("Print Puzzles cancelled");
+}
+
+void TestPuzzleMenu::printPuzzlesSavesAPdf() {
+    QFETCH(QString, name);
+    QFETCH(QString, status);
+    QVERIFY(item("PrintPuzzlesMenu"));
+    PrintPuzzlesHooks hooks;
+    hooks.dialogShown = [](PrintPuzzlesDialog& dialog) {
+        dialog.findChild<QSpinBox*>(QStringLiteral("SheetCount"))->setValue(5);
+        dialog.findChild<QComboBox*>(QStringLiteral("SheetPerPage"))->setCurrentIndex(1);  // 2 a page
+        dialog.findChild<QCheckBox*>(QStringLiteral("SheetAnswers"))->setChecked(true);
+        dialog.findChild<QPushButton*>(QStringLiteral("SheetSavePdf"))->click();
+    };
+    hooks.chooseFile = [&] { return name; };
+    printPuzzles(*window_, hooks);
+    QCOMPARE(window_->status(), status);
+    QFile pdf(QStringLiteral("sheet.pdf"));
+    QCOMPARE(pdf.exists(), !name.isEmpty());
+    if (name.isEmpty()) return;
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QVERIFY(pdf.readAll().startsWith("%PDF-"));
+    pdf.remove();
+}
+
+// Cancel in the progress box stops a long search (a hundred extreme puzzles): no file,
+// the window usable again, the cursor back.
+void TestPuzzleMenu::printPuzzlesCancelledWritesNothing() {
+    PrintPuzzlesHooks hooks;
+    hooks.dialogShown = [](PrintPuzzlesDialog& dialog) {
+        dialog.findChild<QComboBox*>(QStringLiteral("SheetLevel"))->setCurrentIndex(4);
+        dialog.findChild<QSpinBox*>(QStringLiteral("SheetCount"))->setValue(100);
+        dialog.findChild<QPushButton*>(QStringLiteral("SheetSavePdf"))->click();
+    };
+    hooks.chooseFile = [] { return QStringLiteral("cancelled.pdf"); };
+    bool sawBusyWindow = false;
+    QTimer press;
+    QObject::connect(&press, &QTimer::timeout, [&] {
+        if (auto* progress = window_->findChild<QProgressDialog*>(QStringLiteral("SheetProgress"))) {
+            sawBusyWindow = !window_->menuBar()->isEnabled() && QApplication::overrideCursor();
+            progress->cancel();
+        }
+    });
+    press.start(100);
+    const auto started = std::chrono::steady_clock::now();
+    printPuzzles(*window_, hooks);
+    QVERIFY(std::chrono::steady_clock::now() - started < std::chrono::seconds(30));
+    QVERIFY(sawBusyWindow);
+    QCOMPARE(window_->status(), QStringLiteral("Print Puzzles cancelled"));
+    QVERIFY(!QFile::exists(QStringLiteral("cancelled.pdf")));
+    QVERIFY(window_->menuBar()->isEnabled());
+    QVERIFY(!QApplication::overrideCursor());
+}
