@@ -3,6 +3,7 @@
 // as one JSON object; and the picture side of import.
 #include "cli/arguments.h"
 #include "cli/commands.h"
+#include "cli/json.h"
 #include "cli/picturefile.h"
 #include "snapshot/files.h"
 #include "snapshot/messagetext.h"
@@ -37,24 +38,6 @@ namespace {
 #if !GW_HAVE_PICTURES
 constexpr std::string_view kNotInBuild = "reading pictures is not available in this build";
 #else
-std::string jsonString(std::string_view text) {
-    std::string quoted = "\"";
-    for (const char c : text) {
-        const auto u = std::uint8_t(c);
-        if (c == '"' || c == '\\') {
-            quoted += '\\';
-            quoted += c;
-        } else if (u < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", u);
-            quoted += escaped;
-        } else {
-            quoted += c;
-        }
-    }
-    return quoted + '"';
-}
-
 std::string lineOf(const Puzzle& puzzle) {
     std::string line(kCells, '.');
     for (std::size_t i = 0; i < line.size(); ++i)

@@ -5,6 +5,7 @@
 #include "cli/commands.h"
 #include "cli/gradeargs.h"
 #include "cli/inorder.h"
+#include "cli/json.h"
 #include "formats/puzzletext.h"
 #include "ladder/ladder.h"
 #include "snapshot/bytesource.h"
@@ -36,32 +37,9 @@ std::string score(double value) {
     return text;
 }
 
-// A JSON string: the text with quotes, backslashes and control characters escaped.
-std::string quoted(std::string_view text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", unsigned(static_cast<unsigned char>(c)));
-                out += escaped;
-            } else {
-                out += c;
-            }
-        }
-    }
-    return out + '"';
-}
-
 std::string nameList(const std::vector<int>& candidates, std::string (*name)(int)) {
     std::string out = "[";
-    for (std::size_t i = 0; i < candidates.size(); ++i) out += (i ? ", " : "") + quoted(name(candidates[i]));
+    for (std::size_t i = 0; i < candidates.size(); ++i) out += (i ? ", " : "") + jsonString(name(candidates[i]));
     return out + "]";
 }
 
@@ -71,15 +49,15 @@ std::string jsonLines(const StepsItem& item) {
     std::string out;
     int n = 0;
     for (const ladder::Step& step : item.path.steps)
-        out += puzzle + ", \"step\": " + std::to_string(++n) + ", \"technique\": " + quoted(step.technique)
+        out += puzzle + ", \"step\": " + std::to_string(++n) + ", \"technique\": " + jsonString(step.technique)
                + ", \"score\": " + score(step.score) + ", \"place\": " + nameList(step.place, ladder::placementName)
-               + ", \"remove\": " + nameList(step.remove, ladder::removalName) + ", \"text\": " + quoted(step.words.english())
+               + ", \"remove\": " + nameList(step.remove, ladder::removalName) + ", \"text\": " + jsonString(step.words.english())
                + "}\n";
-    out += puzzle + ", \"result\": " + quoted(ladder::resultName(item.path.result))
+    out += puzzle + ", \"result\": " + jsonString(ladder::resultName(item.path.result))
            + ", \"steps\": " + std::to_string(item.path.steps.size());
     if (!item.path.steps.empty())
-        out += ", \"hardest\": " + quoted(item.path.hardest) + ", \"score\": " + score(item.path.score);
-    if (item.path.result == Result::Solved) out += ", \"level\": " + quoted(ladder::levelName(item.path.level()));
+        out += ", \"hardest\": " + jsonString(item.path.hardest) + ", \"score\": " + score(item.path.score);
+    if (item.path.result == Result::Solved) out += ", \"level\": " + jsonString(ladder::levelName(item.path.level()));
     return out + "}\n";
 }
 

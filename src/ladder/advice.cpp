@@ -15,8 +15,9 @@ Index boardMark(int cand) { return markOf(boardCell(cellOf(cand)), digitOf(cand)
 std::optional<Advice> advise(const Board& board, const std::atomic<bool>* cancel) {
     Advice advice;
     Hint& hint = advice.hint;
-    // An inconsistent board is told as Think's check tells it, in Hint's own words.
-    if (findHint(board).kind == Hint::Kind::Inconsistent) {
+    // An inconsistent board is told as Think's check tells it, in Hint's own words; that
+    // answer is found before any Think run.
+    if (firstFault(board)) {
         advice.hint = findHint(board);
         return advice;
     }
