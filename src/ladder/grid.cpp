@@ -76,23 +76,4 @@ int Grid::openCount() const {
     return n;
 }
 
-bool Grid::broken() const {
-    for (int k = 0; k < kCellCount; ++k)
-        if (!value[k] && cand[k] == 0) return true;
-    for (const auto& unit : kTables.units) {
-        std::uint16_t placedDigits = 0, reachable = 0;
-        for (const std::uint8_t k : unit) {
-            if (value[k]) {
-                const std::uint16_t bit = bitOf(value[k]);
-                if (placedDigits & bit) return true;
-                placedDigits |= bit;
-            } else {
-                reachable |= cand[k];
-            }
-        }
-        if ((placedDigits | reachable) != kAllDigits) return true;
-    }
-    return false;
-}
-
 }  // namespace gw::ladder

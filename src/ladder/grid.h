@@ -84,9 +84,6 @@ struct Grid {
     // Every open cell that may take a digit.
     CellSet cellsWith(int digit) const;
     int openCount() const;
-    // Whether a unit or cell makes the board impossible on its face: an open cell without
-    // a candidate, a digit placed twice in a unit, or a digit a unit can no longer hold.
-    bool broken() const;
 
     friend bool operator==(const Grid&, const Grid&) = default;
 };

@@ -3,11 +3,9 @@
 // digits, dark on white, on as many pages as they need.
 #include "ui/sheets.h"
 
-#include "board/geometry.h"
 #include "ladder/levels.h"
 #include "snapshot/files.h"
 #include "snapshot/messagetext.h"
-#include "solver/exactsolver.h"
 #include "version.h"
 
 #include <QBuffer>
@@ -107,15 +105,11 @@ std::optional<std::vector<SheetPuzzle>> makeSheetPuzzles(const SheetRequest& req
             gw::ladder::generateLevel({request.level, false}, request.seed, std::uint64_t(i), cancel);
         if (!found || (cancel && cancel->load())) return std::nullopt;
         SheetPuzzle sheet{found->puzzle, {}};
-        // The exact counter reads the cells by the board's numbers, not in reading order.
-        gw::CellDigits allowed{};
-        for (int k = 0; k < 81; ++k) {
-            const std::uint8_t d = found->puzzle.digit[std::size_t(k)];
-            allowed[std::size_t(gw::cellAt(k / 9, k % 9))] = d ? std::uint16_t(1u << (d - 1)) : std::uint16_t(0x1FF);
-        }
-        gw::SolvedGrid solution{};
-        if (gw::countSolutions(allowed, 1, &solution) != 1) return std::nullopt;
-        for (int k = 0; k < 81; ++k) sheet.solution[std::size_t(k)] = solution[std::size_t(gw::cellAt(k / 9, k % 9))];
+        // A made puzzle has one solution: the candidates that it takes are its digits.
+        const gw::ladder::Survey solved = gw::ladder::survey(gw::ladder::gridOfPuzzle(found->puzzle));
+        if (solved.state != gw::ladder::Result::Solved) return std::nullopt;
+        for (int k = 0; k < 81; ++k)
+            sheet.solution[std::size_t(k)] = std::uint8_t(gw::ladder::firstDigit(solved.possible[std::size_t(k)]));
         made.push_back(sheet);
         if (progress) progress(i + 1);
     }
