@@ -68,17 +68,13 @@ std::optional<Level> levelNamed(std::string_view name) {
 Grid gridOfPuzzle(const Puzzle& puzzle) {
     Grid grid;
     grid.cand.fill(kAllDigits);
-    for (int i = 0; i < kCellCount; ++i)
-        if (puzzle.digit[i] >= 1 && puzzle.digit[i] <= 9 && !grid.placed(i)) grid.place(i, puzzle.digit[i]);
     // A second given of a digit that a peer already holds is placed all the same: the
     // board then says so, as the window's would.
     for (int i = 0; i < kCellCount; ++i)
-        if (puzzle.digit[i] >= 1 && puzzle.digit[i] <= 9) {
-            grid.value[i] = puzzle.digit[i];
-            grid.cand[i] = bitOf(puzzle.digit[i]);
-        } else if (puzzle.hasMarks) {
-            grid.cand[i] = puzzle.marks[i] & kAllDigits;
-        }
+        if (puzzle.digit[i] >= 1 && puzzle.digit[i] <= 9) grid.place(i, puzzle.digit[i]);
+    if (puzzle.hasMarks)
+        for (int i = 0; i < kCellCount; ++i)
+            if (!grid.placed(i)) grid.cand[i] = puzzle.marks[i] & kAllDigits;
     return grid;
 }
 
