@@ -163,11 +163,25 @@ bool runsToItsEnd(std::string_view b) {
 
 PictureResult failure(PictureError::Kind kind, std::string message) { return {std::nullopt, {kind, std::move(message)}}; }
 
+// The reading of a decoded picture; `quoted` names it in messages.
+PictureResult readGrey(const cv::Mat& grey, const std::string& quoted);
+
 }  // namespace
 
 std::string cellLabel(int cell) {
     const char label[] = {'r', char('1' + cell / 9), 'c', char('1' + cell % 9), '\0'};
     return label;
+}
+
+std::optional<PictureError> pictureSizeError(std::int64_t width, std::int64_t height, const std::string& name) {
+    const std::string size = quotedPath(name) + " is " + std::to_string(width) + " × " + std::to_string(height) + " pixels, ";
+    if (width > 0 && height > 0 && width * height > kMostPicturePixels)
+        return PictureError{PictureError::Kind::BadSize, size + "more than the " + std::to_string(kMostPicturePixels / 1'000'000) +
+                                                             " megapixels a picture may have"};
+    if (width < kSmallestSide || height < kSmallestSide)
+        return PictureError{PictureError::Kind::BadSize, size + "too small to hold a grid (at least " +
+                                                             std::to_string(kSmallestSide) + " each way)"};
+    return std::nullopt;
 }
 
 std::optional<PictureHeader> pictureHeader(std::string_view b) {
@@ -201,21 +215,27 @@ PictureResult readPictureBytes(std::string_view bytes, const std::string& name) 
     const std::string quoted = quotedPath(name);
     const auto header = pictureHeader(bytes);
     if (!header) return failure(PictureError::Kind::NotPicture, quoted + " is not a picture (PNG or JPEG)");
-    if (std::int64_t(header->width) * header->height > kMostPicturePixels)
-        return failure(PictureError::Kind::BadSize, quoted + " is " + std::to_string(header->width) + " × " +
-                                                     std::to_string(header->height) + " pixels, more than the " +
-                                                     std::to_string(kMostPicturePixels / 1'000'000) +
-                                                     " megapixels a picture may have");
-    if (header->width < kSmallestSide || header->height < kSmallestSide)
-        return failure(PictureError::Kind::BadSize, quoted + " is " + std::to_string(header->width) + " × " +
-                                                     std::to_string(header->height) +
-                                                     " pixels, too small to hold a grid (at least " +
-                                                     std::to_string(kSmallestSide) + " each way)");
+    if (auto refusal = pictureSizeError(header->width, header->height, name)) return {std::nullopt, std::move(*refusal)};
     const std::string damaged = quoted + " is damaged: its picture cannot be decoded";
     if (!runsToItsEnd(bytes)) return failure(PictureError::Kind::NotPicture, damaged);
     const cv::Mat grey = decodeGrey(bytes);
     if (grey.empty() || grey.cols != header->width || grey.rows != header->height)
         return failure(PictureError::Kind::NotPicture, damaged);
+    return readGrey(grey, quoted);
+}
+
+PictureResult readPictureGrey(const GreyPicture& picture, const std::string& name) {
+    if (auto refusal = pictureSizeError(picture.width, picture.height, name)) return {std::nullopt, std::move(*refusal)};
+    if (picture.pixels.size() != std::size_t(picture.width) * std::size_t(picture.height))
+        return failure(PictureError::Kind::NotPicture, quotedPath(name) + " is damaged: its picture cannot be decoded");
+    // OpenCV only reads these pixels: the Mat borrows them.
+    const cv::Mat grey(picture.height, picture.width, CV_8UC1, const_cast<std::uint8_t*>(picture.pixels.data()));
+    return readGrey(grey, quotedPath(name));
+}
+
+namespace {
+
+PictureResult readGrey(const cv::Mat& grey, const std::string& quoted) {
 
     const double scale = std::min(1.0, double(kWorkingSide) / std::max(grey.cols, grey.rows));
     cv::Mat work;
@@ -249,7 +269,11 @@ PictureResult readPictureBytes(std::string_view bytes, const std::string& name) 
         reading.puzzle.digit[std::size_t(cell)] = std::uint8_t(read.digit);
         if (read.confidence < kSure) reading.unsure.push_back({cell, read.digit, read.second, read.confidence});
     }
+    static_assert(kGridSide == kStraightenedSide);
+    reading.straightened.assign(grid->square.datastart, grid->square.dataend);
     return {reading, {}};
 }
+
+}  // namespace
 
 }  // namespace gw

@@ -34,11 +34,17 @@ struct PicturePoint {
     double x = 0, y = 0;
 };
 
+// The side in pixels of the straightened grid that a reading carries.
+inline constexpr int kStraightenedSide = 432;
+
 struct PictureReading {
     // Every digit read, unsure ones included with their likeliest reading; empty cells 0.
     Puzzle puzzle;
     std::vector<UnsureCell> unsure;       // in reading order
     std::array<PicturePoint, 4> corners;  // of the grid, clockwise from the top left, in the picture's pixels
+    // The grid as it was read: straightened to kStraightenedSide² grey pixels, row after
+    // row, dark ink on a light ground.
+    std::vector<std::uint8_t> straightened;
 };
 
 // What went wrong: the file is missing or unreadable, is no picture this reader knows, has
@@ -59,6 +65,19 @@ struct PictureHeader {
     int width = 0, height = 0;
 };
 std::optional<PictureHeader> pictureHeader(std::string_view bytes);
+
+// A picture already decoded to 8-bit grey, row after row with no padding.
+struct GreyPicture {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> pixels;
+};
+
+// The refusal of a picture whose size is outside the limits, before it is decoded; `name`
+// is what the message calls it. Nothing when the size is fine.
+std::optional<PictureError> pictureSizeError(std::int64_t width, std::int64_t height, const std::string& name);
+
+// Reads a picture that something else has decoded (the window's image reader, say).
+PictureResult readPictureGrey(const GreyPicture& picture, const std::string& name);
 
 // Reads the picture in the file at `path` (UTF-8).
 PictureResult readPictureFile(const std::string& path);
