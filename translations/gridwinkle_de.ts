@@ -677,6 +677,38 @@ Strg++ oder Strg+=, Strg+-, Strg+0: vergrößern, verkleinern, Originalgröße</
         <source>Print &amp;Puzzles...</source>
         <translation>Rätsel &amp;drucken …</translation>
     </message>
+    <message>
+        <source>Read P&amp;icture...</source>
+        <translation>&amp;Bild lesen …</translation>
+    </message>
+    <message>
+        <source>Read Picture</source>
+        <translation>Bild lesen</translation>
+    </message>
+    <message>
+        <source>the picture</source>
+        <translation>das Bild</translation>
+    </message>
+    <message>
+        <source>Reading the picture; Escape cancels</source>
+        <translation>Das Bild wird gelesen; Esc bricht ab</translation>
+    </message>
+    <message>
+        <source>Reading the picture cancelled</source>
+        <translation>Lesen des Bildes abgebrochen</translation>
+    </message>
+    <message>
+        <source>No puzzle read from the picture</source>
+        <translation>Aus dem Bild wurde kein Rätsel gelesen</translation>
+    </message>
+    <message>
+        <source>Pictures (%1)</source>
+        <translation>Bilder (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -770,6 +802,92 @@ Strg++ oder Strg+=, Strg+-, Strg+0: vergrößern, verkleinern, Originalgröße</
     </message>
 </context>
 <context>
+    <name>Picture</name>
+    <message numerus="yes">
+        <source>%n givens read</source>
+        <comment>%n given read</comment>
+        <translation>
+            <numerusform>%n Vorgabe gelesen</numerusform>
+            <numerusform>%n Vorgaben gelesen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells corrected</source>
+        <comment>%n cell corrected</comment>
+        <translation>
+            <numerusform>%n Zelle korrigiert</numerusform>
+            <numerusform>%n Zellen korrigiert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This build of Gridwinkle cannot read pictures.</source>
+        <translation>Diese Ausgabe von Gridwinkle kann keine Bilder lesen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n givens read.</source>
+        <comment>%n given read.</comment>
+        <translation>
+            <numerusform>%n Vorgabe gelesen.</numerusform>
+            <numerusform>%n Vorgaben gelesen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells marked with ? may be misread: check them.</source>
+        <comment>%n cell marked with ? may be misread: check them.</comment>
+        <translation>
+            <numerusform>%n mit ? markierte Zelle ist vielleicht falsch gelesen: bitte prüfen.</numerusform>
+            <numerusform>%n mit ? markierte Zellen sind vielleicht falsch gelesen: bitte prüfen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture, or it is damaged.</source>
+        <translation>%1 ist kein Bild oder beschädigt.</translation>
+    </message>
+    <message>
+        <source>%1 is too large or too small to read: a picture may have from 50 × 50 pixels up to 100 megapixels.</source>
+        <translation>%1 ist zu groß oder zu klein zum Lesen: Ein Bild darf 50 × 50 Pixel bis 100 Megapixel haben.</translation>
+    </message>
+    <message>
+        <source>No puzzle grid large enough to read was found in %1.</source>
+        <translation>In %1 wurde kein Rätselgitter gefunden, das groß genug zum Lesen ist.</translation>
+    </message>
+</context>
+<context>
+    <name>PictureDialog</name>
+    <message>
+        <source>Read Picture</source>
+        <translation>Bild lesen</translation>
+    </message>
+    <message>
+        <source>The grid in the picture</source>
+        <translation>Das Gitter im Bild</translation>
+    </message>
+    <message>
+        <source>To correct a cell, click it and type a digit, or Delete to empty it.</source>
+        <translation>Um eine Zelle zu korrigieren, klicken Sie sie an und tippen eine Ziffer, oder Entf, um sie zu leeren.</translation>
+    </message>
+    <message>
+        <source>&amp;Use This Puzzle</source>
+        <translation>Dieses Rätsel &amp;verwenden</translation>
+    </message>
+    <message>
+        <source>This puzzle has no solution: a digit may be misread.</source>
+        <translation>Dieses Rätsel hat keine Lösung: Vielleicht ist eine Ziffer falsch gelesen.</translation>
+    </message>
+    <message>
+        <source>This puzzle has one solution.</source>
+        <translation>Dieses Rätsel hat genau eine Lösung.</translation>
+    </message>
+    <message>
+        <source>This puzzle has more than one solution: a given may be missing.</source>
+        <translation>Dieses Rätsel hat mehr als eine Lösung: Vielleicht fehlt eine Vorgabe.</translation>
+    </message>
+</context>
+<context>
     <name>PreferencesDialog</name>
     <message>
         <source>Show &amp;conflicts</source>
@@ -857,14 +975,6 @@ Strg++ oder Strg+=, Strg+-, Strg+0: vergrößern, verkleinern, Originalgröße</
     <message>
         <source>The puzzles could not be printed</source>
         <translation>Die Rätsel konnten nicht gedruckt werden</translation>
-    </message>
-    <message>
-        <source>Printed %1 puzzles on %2 pages</source>
-        <translation>%1 Rätsel auf %2 Seiten gedruckt</translation>
-    </message>
-    <message>
-        <source>Saved %1: %2 puzzles on %3 pages</source>
-        <translation>%1 gespeichert: %2 Rätsel auf %3 Seiten</translation>
     </message>
 </context>
 <context>
@@ -1017,6 +1127,13 @@ Strg++ oder Strg+=, Strg+-, Strg+0: vergrößern, verkleinern, Originalgröße</
     </message>
 </context>
 <context>
+    <name>ReadGrid</name>
+    <message>
+        <source>The puzzle as read</source>
+        <translation>Das Rätsel, wie es gelesen wurde</translation>
+    </message>
+</context>
+<context>
     <name>Sheets</name>
     <message>
         <source>Easy</source>
@@ -1042,6 +1159,30 @@ Strg++ oder Strg+=, Strg+-, Strg+0: vergrößern, verkleinern, Originalgröße</
         <source>%1 · seed %2 · %3</source>
         <extracomment>Under each printed puzzle: its level, then the seed and number that make it again.</extracomment>
         <translation>%1 · Startwert %2 · %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n puzzles</source>
+        <comment>%n puzzle</comment>
+        <translation>
+            <numerusform>%n Rätsel</numerusform>
+            <numerusform>%n Rätsel</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages</source>
+        <comment>%n page</comment>
+        <translation>
+            <numerusform>%n Seite</numerusform>
+            <numerusform>%n Seiten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Printed %1 on %2</source>
+        <translation>%1 auf %2 gedruckt</translation>
+    </message>
+    <message>
+        <source>Saved %1: %2 on %3</source>
+        <translation>%1 gespeichert: %2 auf %3</translation>
     </message>
 </context>
 <context>
@@ -1186,6 +1327,10 @@ Strg++ oder Strg+=, Strg+-, Strg+0: vergrößern, verkleinern, Originalgröße</
     <message>
         <source>level %1, score %2, hardest technique %3</source>
         <translation>Niveau %1, Wertung %2, schwierigste Technik %3</translation>
+    </message>
+    <message>
+        <source>Puzzle read from the picture: %1, %2</source>
+        <translation>Rätsel aus dem Bild gelesen: %1, %2</translation>
     </message>
 </context>
 <context>

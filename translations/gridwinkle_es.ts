@@ -677,6 +677,38 @@ Ctrl++ o Ctrl+=, Ctrl+-, Ctrl+0: ampliar, reducir, tamaño real</translation>
         <source>Print &amp;Puzzles...</source>
         <translation>Imprimir &amp;pasatiempos...</translation>
     </message>
+    <message>
+        <source>Read P&amp;icture...</source>
+        <translation>Leer &amp;imagen...</translation>
+    </message>
+    <message>
+        <source>Read Picture</source>
+        <translation>Leer imagen</translation>
+    </message>
+    <message>
+        <source>the picture</source>
+        <translation>la imagen</translation>
+    </message>
+    <message>
+        <source>Reading the picture; Escape cancels</source>
+        <translation>Leyendo la imagen; Escape cancela</translation>
+    </message>
+    <message>
+        <source>Reading the picture cancelled</source>
+        <translation>Lectura de la imagen cancelada</translation>
+    </message>
+    <message>
+        <source>No puzzle read from the picture</source>
+        <translation>No se leyó ningún sudoku de la imagen</translation>
+    </message>
+    <message>
+        <source>Pictures (%1)</source>
+        <translation>Imágenes (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -770,6 +802,92 @@ Ctrl++ o Ctrl+=, Ctrl+-, Ctrl+0: ampliar, reducir, tamaño real</translation>
     </message>
 </context>
 <context>
+    <name>Picture</name>
+    <message numerus="yes">
+        <source>%n givens read</source>
+        <comment>%n given read</comment>
+        <translation>
+            <numerusform>%n pista leída</numerusform>
+            <numerusform>%n pistas leídas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells corrected</source>
+        <comment>%n cell corrected</comment>
+        <translation>
+            <numerusform>%n casilla corregida</numerusform>
+            <numerusform>%n casillas corregidas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This build of Gridwinkle cannot read pictures.</source>
+        <translation>Esta versión de Gridwinkle no puede leer imágenes.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n givens read.</source>
+        <comment>%n given read.</comment>
+        <translation>
+            <numerusform>%n pista leída.</numerusform>
+            <numerusform>%n pistas leídas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells marked with ? may be misread: check them.</source>
+        <comment>%n cell marked with ? may be misread: check them.</comment>
+        <translation>
+            <numerusform>%n casilla marcada con ? puede estar mal leída: revísela.</numerusform>
+            <numerusform>%n casillas marcadas con ? pueden estar mal leídas: revíselas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>No se puede leer %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture, or it is damaged.</source>
+        <translation>%1 no es una imagen o está dañado.</translation>
+    </message>
+    <message>
+        <source>%1 is too large or too small to read: a picture may have from 50 × 50 pixels up to 100 megapixels.</source>
+        <translation>%1 es demasiado grande o demasiado pequeña para leerla: una imagen puede tener de 50 × 50 píxeles a 100 megapíxeles.</translation>
+    </message>
+    <message>
+        <source>No puzzle grid large enough to read was found in %1.</source>
+        <translation>No se encontró en %1 ninguna cuadrícula lo bastante grande para leerla.</translation>
+    </message>
+</context>
+<context>
+    <name>PictureDialog</name>
+    <message>
+        <source>Read Picture</source>
+        <translation>Leer imagen</translation>
+    </message>
+    <message>
+        <source>The grid in the picture</source>
+        <translation>La cuadrícula de la imagen</translation>
+    </message>
+    <message>
+        <source>To correct a cell, click it and type a digit, or Delete to empty it.</source>
+        <translation>Para corregir una casilla, haga clic en ella y escriba una cifra, o Supr para vaciarla.</translation>
+    </message>
+    <message>
+        <source>&amp;Use This Puzzle</source>
+        <translation>&amp;Usar este sudoku</translation>
+    </message>
+    <message>
+        <source>This puzzle has no solution: a digit may be misread.</source>
+        <translation>Este sudoku no tiene solución: puede que una cifra esté mal leída.</translation>
+    </message>
+    <message>
+        <source>This puzzle has one solution.</source>
+        <translation>Este sudoku tiene una solución.</translation>
+    </message>
+    <message>
+        <source>This puzzle has more than one solution: a given may be missing.</source>
+        <translation>Este sudoku tiene más de una solución: puede que falte una pista.</translation>
+    </message>
+</context>
+<context>
     <name>PreferencesDialog</name>
     <message>
         <source>Show &amp;conflicts</source>
@@ -857,14 +975,6 @@ Ctrl++ o Ctrl+=, Ctrl+-, Ctrl+0: ampliar, reducir, tamaño real</translation>
     <message>
         <source>The puzzles could not be printed</source>
         <translation>No se pudieron imprimir los pasatiempos</translation>
-    </message>
-    <message>
-        <source>Printed %1 puzzles on %2 pages</source>
-        <translation>Impresos %1 pasatiempos en %2 páginas</translation>
-    </message>
-    <message>
-        <source>Saved %1: %2 puzzles on %3 pages</source>
-        <translation>Guardado %1: %2 pasatiempos en %3 páginas</translation>
     </message>
 </context>
 <context>
@@ -1017,6 +1127,13 @@ Ctrl++ o Ctrl+=, Ctrl+-, Ctrl+0: ampliar, reducir, tamaño real</translation>
     </message>
 </context>
 <context>
+    <name>ReadGrid</name>
+    <message>
+        <source>The puzzle as read</source>
+        <translation>El sudoku tal como se leyó</translation>
+    </message>
+</context>
+<context>
     <name>Sheets</name>
     <message>
         <source>Easy</source>
@@ -1042,6 +1159,30 @@ Ctrl++ o Ctrl+=, Ctrl+-, Ctrl+0: ampliar, reducir, tamaño real</translation>
         <source>%1 · seed %2 · %3</source>
         <extracomment>Under each printed puzzle: its level, then the seed and number that make it again.</extracomment>
         <translation>%1 · semilla %2 · %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n puzzles</source>
+        <comment>%n puzzle</comment>
+        <translation>
+            <numerusform>%n sudoku</numerusform>
+            <numerusform>%n sudokus</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages</source>
+        <comment>%n page</comment>
+        <translation>
+            <numerusform>%n página</numerusform>
+            <numerusform>%n páginas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Printed %1 on %2</source>
+        <translation>Se imprimieron %1 en %2</translation>
+    </message>
+    <message>
+        <source>Saved %1: %2 on %3</source>
+        <translation>Guardado %1: %2 en %3</translation>
     </message>
 </context>
 <context>
@@ -1186,6 +1327,10 @@ Ctrl++ o Ctrl+=, Ctrl+-, Ctrl+0: ampliar, reducir, tamaño real</translation>
     <message>
         <source>level %1, score %2, hardest technique %3</source>
         <translation>nivel %1, puntuación %2, técnica más difícil %3</translation>
+    </message>
+    <message>
+        <source>Puzzle read from the picture: %1, %2</source>
+        <translation>Sudoku leído de la imagen: %1, %2</translation>
     </message>
 </context>
 <context>

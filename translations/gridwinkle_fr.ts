@@ -677,6 +677,38 @@ Ctrl++ ou Ctrl+=, Ctrl+-, Ctrl+0 : zoom avant, zoom arrière, taille réelle</tr
         <source>Print &amp;Puzzles...</source>
         <translation>Imprimer des &amp;grilles...</translation>
     </message>
+    <message>
+        <source>Read P&amp;icture...</source>
+        <translation>Lire une &amp;image…</translation>
+    </message>
+    <message>
+        <source>Read Picture</source>
+        <translation>Lire une image</translation>
+    </message>
+    <message>
+        <source>the picture</source>
+        <translation>l’image</translation>
+    </message>
+    <message>
+        <source>Reading the picture; Escape cancels</source>
+        <translation>Lecture de l’image ; Échap annule</translation>
+    </message>
+    <message>
+        <source>Reading the picture cancelled</source>
+        <translation>Lecture de l’image annulée</translation>
+    </message>
+    <message>
+        <source>No puzzle read from the picture</source>
+        <translation>Aucune grille lue dans l’image</translation>
+    </message>
+    <message>
+        <source>Pictures (%1)</source>
+        <translation>Images (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -770,6 +802,92 @@ Ctrl++ ou Ctrl+=, Ctrl+-, Ctrl+0 : zoom avant, zoom arrière, taille réelle</tr
     </message>
 </context>
 <context>
+    <name>Picture</name>
+    <message numerus="yes">
+        <source>%n givens read</source>
+        <comment>%n given read</comment>
+        <translation>
+            <numerusform>%n indice lu</numerusform>
+            <numerusform>%n indices lus</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells corrected</source>
+        <comment>%n cell corrected</comment>
+        <translation>
+            <numerusform>%n case corrigée</numerusform>
+            <numerusform>%n cases corrigées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This build of Gridwinkle cannot read pictures.</source>
+        <translation>Cette version de Gridwinkle ne sait pas lire les images.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n givens read.</source>
+        <comment>%n given read.</comment>
+        <translation>
+            <numerusform>%n indice lu.</numerusform>
+            <numerusform>%n indices lus.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells marked with ? may be misread: check them.</source>
+        <comment>%n cell marked with ? may be misread: check them.</comment>
+        <translation>
+            <numerusform>%n case marquée d’un ? est peut-être mal lue : vérifiez-la.</numerusform>
+            <numerusform>%n cases marquées d’un ? sont peut-être mal lues : vérifiez-les.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>Impossible de lire %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture, or it is damaged.</source>
+        <translation>%1 n’est pas une image, ou il est endommagé.</translation>
+    </message>
+    <message>
+        <source>%1 is too large or too small to read: a picture may have from 50 × 50 pixels up to 100 megapixels.</source>
+        <translation>%1 est trop grande ou trop petite pour être lue : une image peut avoir de 50 × 50 pixels à 100 mégapixels.</translation>
+    </message>
+    <message>
+        <source>No puzzle grid large enough to read was found in %1.</source>
+        <translation>Aucune grille assez grande pour être lue n’a été trouvée dans %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PictureDialog</name>
+    <message>
+        <source>Read Picture</source>
+        <translation>Lire une image</translation>
+    </message>
+    <message>
+        <source>The grid in the picture</source>
+        <translation>La grille de l’image</translation>
+    </message>
+    <message>
+        <source>To correct a cell, click it and type a digit, or Delete to empty it.</source>
+        <translation>Pour corriger une case, cliquez dessus et tapez un chiffre, ou Suppr pour la vider.</translation>
+    </message>
+    <message>
+        <source>&amp;Use This Puzzle</source>
+        <translation>&amp;Utiliser cette grille</translation>
+    </message>
+    <message>
+        <source>This puzzle has no solution: a digit may be misread.</source>
+        <translation>Cette grille n’a pas de solution : un chiffre est peut-être mal lu.</translation>
+    </message>
+    <message>
+        <source>This puzzle has one solution.</source>
+        <translation>Cette grille a une solution.</translation>
+    </message>
+    <message>
+        <source>This puzzle has more than one solution: a given may be missing.</source>
+        <translation>Cette grille a plus d’une solution : il manque peut-être un indice.</translation>
+    </message>
+</context>
+<context>
     <name>PreferencesDialog</name>
     <message>
         <source>Show &amp;conflicts</source>
@@ -857,14 +975,6 @@ Ctrl++ ou Ctrl+=, Ctrl+-, Ctrl+0 : zoom avant, zoom arrière, taille réelle</tr
     <message>
         <source>The puzzles could not be printed</source>
         <translation>Les grilles n’ont pas pu être imprimées</translation>
-    </message>
-    <message>
-        <source>Printed %1 puzzles on %2 pages</source>
-        <translation>%1 grilles imprimées sur %2 pages</translation>
-    </message>
-    <message>
-        <source>Saved %1: %2 puzzles on %3 pages</source>
-        <translation>%1 enregistré : %2 grilles sur %3 pages</translation>
     </message>
 </context>
 <context>
@@ -1017,6 +1127,13 @@ Ctrl++ ou Ctrl+=, Ctrl+-, Ctrl+0 : zoom avant, zoom arrière, taille réelle</tr
     </message>
 </context>
 <context>
+    <name>ReadGrid</name>
+    <message>
+        <source>The puzzle as read</source>
+        <translation>La grille telle qu’elle a été lue</translation>
+    </message>
+</context>
+<context>
     <name>Sheets</name>
     <message>
         <source>Easy</source>
@@ -1042,6 +1159,30 @@ Ctrl++ ou Ctrl+=, Ctrl+-, Ctrl+0 : zoom avant, zoom arrière, taille réelle</tr
         <source>%1 · seed %2 · %3</source>
         <extracomment>Under each printed puzzle: its level, then the seed and number that make it again.</extracomment>
         <translation>%1 · graine %2 · %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n puzzles</source>
+        <comment>%n puzzle</comment>
+        <translation>
+            <numerusform>%n grille</numerusform>
+            <numerusform>%n grilles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages</source>
+        <comment>%n page</comment>
+        <translation>
+            <numerusform>%n page</numerusform>
+            <numerusform>%n pages</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Printed %1 on %2</source>
+        <translation>%1 imprimée(s) sur %2</translation>
+    </message>
+    <message>
+        <source>Saved %1: %2 on %3</source>
+        <translation>%1 enregistré : %2 sur %3</translation>
     </message>
 </context>
 <context>
@@ -1186,6 +1327,10 @@ Ctrl++ ou Ctrl+=, Ctrl+-, Ctrl+0 : zoom avant, zoom arrière, taille réelle</tr
     <message>
         <source>level %1, score %2, hardest technique %3</source>
         <translation>difficulté %1, score %2, technique la plus difficile %3</translation>
+    </message>
+    <message>
+        <source>Puzzle read from the picture: %1, %2</source>
+        <translation>Grille lue dans l’image : %1, %2</translation>
     </message>
 </context>
 <context>

@@ -677,6 +677,38 @@ Ctrl++ o Ctrl+=, Ctrl+-, Ctrl+0: ingrandisci, riduci, dimensione reale</translat
         <source>Print &amp;Puzzles...</source>
         <translation>Stampa &amp;puzzle...</translation>
     </message>
+    <message>
+        <source>Read P&amp;icture...</source>
+        <translation>Leggi &amp;immagine...</translation>
+    </message>
+    <message>
+        <source>Read Picture</source>
+        <translation>Leggi immagine</translation>
+    </message>
+    <message>
+        <source>the picture</source>
+        <translation>l’immagine</translation>
+    </message>
+    <message>
+        <source>Reading the picture; Escape cancels</source>
+        <translation>Lettura dell’immagine; Esc annulla</translation>
+    </message>
+    <message>
+        <source>Reading the picture cancelled</source>
+        <translation>Lettura dell’immagine annullata</translation>
+    </message>
+    <message>
+        <source>No puzzle read from the picture</source>
+        <translation>Nessun rompicapo letto dall’immagine</translation>
+    </message>
+    <message>
+        <source>Pictures (%1)</source>
+        <translation>Immagini (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tutti i file (*)</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -770,6 +802,92 @@ Ctrl++ o Ctrl+=, Ctrl+-, Ctrl+0: ingrandisci, riduci, dimensione reale</translat
     </message>
 </context>
 <context>
+    <name>Picture</name>
+    <message numerus="yes">
+        <source>%n givens read</source>
+        <comment>%n given read</comment>
+        <translation>
+            <numerusform>%n cifra data letta</numerusform>
+            <numerusform>%n cifre date lette</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells corrected</source>
+        <comment>%n cell corrected</comment>
+        <translation>
+            <numerusform>%n cella corretta</numerusform>
+            <numerusform>%n celle corrette</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This build of Gridwinkle cannot read pictures.</source>
+        <translation>Questa versione di Gridwinkle non può leggere immagini.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n givens read.</source>
+        <comment>%n given read.</comment>
+        <translation>
+            <numerusform>%n cifra data letta.</numerusform>
+            <numerusform>%n cifre date lette.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells marked with ? may be misread: check them.</source>
+        <comment>%n cell marked with ? may be misread: check them.</comment>
+        <translation>
+            <numerusform>%n cella segnata con ? potrebbe essere letta male: controllala.</numerusform>
+            <numerusform>%n celle segnate con ? potrebbero essere lette male: controllale.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>Impossibile leggere %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture, or it is damaged.</source>
+        <translation>%1 non è un’immagine, oppure è danneggiato.</translation>
+    </message>
+    <message>
+        <source>%1 is too large or too small to read: a picture may have from 50 × 50 pixels up to 100 megapixels.</source>
+        <translation>%1 è troppo grande o troppo piccola da leggere: un’immagine può avere da 50 × 50 pixel fino a 100 megapixel.</translation>
+    </message>
+    <message>
+        <source>No puzzle grid large enough to read was found in %1.</source>
+        <translation>In %1 non è stata trovata alcuna griglia abbastanza grande da leggere.</translation>
+    </message>
+</context>
+<context>
+    <name>PictureDialog</name>
+    <message>
+        <source>Read Picture</source>
+        <translation>Leggi immagine</translation>
+    </message>
+    <message>
+        <source>The grid in the picture</source>
+        <translation>La griglia nell’immagine</translation>
+    </message>
+    <message>
+        <source>To correct a cell, click it and type a digit, or Delete to empty it.</source>
+        <translation>Per correggere una cella, fai clic su di essa e digita una cifra, o Canc per svuotarla.</translation>
+    </message>
+    <message>
+        <source>&amp;Use This Puzzle</source>
+        <translation>&amp;Usa questo rompicapo</translation>
+    </message>
+    <message>
+        <source>This puzzle has no solution: a digit may be misread.</source>
+        <translation>Questo rompicapo non ha soluzione: forse una cifra è stata letta male.</translation>
+    </message>
+    <message>
+        <source>This puzzle has one solution.</source>
+        <translation>Questo rompicapo ha una soluzione.</translation>
+    </message>
+    <message>
+        <source>This puzzle has more than one solution: a given may be missing.</source>
+        <translation>Questo rompicapo ha più di una soluzione: forse manca una cifra data.</translation>
+    </message>
+</context>
+<context>
     <name>PreferencesDialog</name>
     <message>
         <source>Show &amp;conflicts</source>
@@ -857,14 +975,6 @@ Ctrl++ o Ctrl+=, Ctrl+-, Ctrl+0: ingrandisci, riduci, dimensione reale</translat
     <message>
         <source>The puzzles could not be printed</source>
         <translation>Impossibile stampare i puzzle</translation>
-    </message>
-    <message>
-        <source>Printed %1 puzzles on %2 pages</source>
-        <translation>Stampati %1 puzzle su %2 pagine</translation>
-    </message>
-    <message>
-        <source>Saved %1: %2 puzzles on %3 pages</source>
-        <translation>Salvato %1: %2 puzzle su %3 pagine</translation>
     </message>
 </context>
 <context>
@@ -1017,6 +1127,13 @@ Ctrl++ o Ctrl+=, Ctrl+-, Ctrl+0: ingrandisci, riduci, dimensione reale</translat
     </message>
 </context>
 <context>
+    <name>ReadGrid</name>
+    <message>
+        <source>The puzzle as read</source>
+        <translation>Il rompicapo come è stato letto</translation>
+    </message>
+</context>
+<context>
     <name>Sheets</name>
     <message>
         <source>Easy</source>
@@ -1042,6 +1159,30 @@ Ctrl++ o Ctrl+=, Ctrl+-, Ctrl+0: ingrandisci, riduci, dimensione reale</translat
         <source>%1 · seed %2 · %3</source>
         <extracomment>Under each printed puzzle: its level, then the seed and number that make it again.</extracomment>
         <translation>%1 · seme %2 · %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n puzzles</source>
+        <comment>%n puzzle</comment>
+        <translation>
+            <numerusform>%n rompicapo</numerusform>
+            <numerusform>%n rompicapi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages</source>
+        <comment>%n page</comment>
+        <translation>
+            <numerusform>%n pagina</numerusform>
+            <numerusform>%n pagine</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Printed %1 on %2</source>
+        <translation>Stampati %1 su %2</translation>
+    </message>
+    <message>
+        <source>Saved %1: %2 on %3</source>
+        <translation>Salvato %1: %2 su %3</translation>
     </message>
 </context>
 <context>
@@ -1186,6 +1327,10 @@ Ctrl++ o Ctrl+=, Ctrl+-, Ctrl+0: ingrandisci, riduci, dimensione reale</translat
     <message>
         <source>level %1, score %2, hardest technique %3</source>
         <translation>difficoltà %1, punteggio %2, tecnica più difficile %3</translation>
+    </message>
+    <message>
+        <source>Puzzle read from the picture: %1, %2</source>
+        <translation>Rompicapo letto dall’immagine: %1, %2</translation>
     </message>
 </context>
 <context>

@@ -673,6 +673,38 @@ Ctrl++ または Ctrl+=, Ctrl+-, Ctrl+0: 拡大、縮小、実際のサイズ</t
         <source>Print &amp;Puzzles...</source>
         <translation>パズルを印刷(&amp;P)...</translation>
     </message>
+    <message>
+        <source>Read P&amp;icture...</source>
+        <translation>画像から読み取る(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>Read Picture</source>
+        <translation>画像から読み取る</translation>
+    </message>
+    <message>
+        <source>the picture</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>Reading the picture; Escape cancels</source>
+        <translation>画像を読み取っています。Esc で中止</translation>
+    </message>
+    <message>
+        <source>Reading the picture cancelled</source>
+        <translation>画像の読み取りを中止しました</translation>
+    </message>
+    <message>
+        <source>No puzzle read from the picture</source>
+        <translation>画像からパズルを読み取れませんでした</translation>
+    </message>
+    <message>
+        <source>Pictures (%1)</source>
+        <translation>画像 (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>すべてのファイル (*)</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -766,6 +798,88 @@ Ctrl++ または Ctrl+=, Ctrl+-, Ctrl+0: 拡大、縮小、実際のサイズ</t
     </message>
 </context>
 <context>
+    <name>Picture</name>
+    <message numerus="yes">
+        <source>%n givens read</source>
+        <comment>%n given read</comment>
+        <translation>
+            <numerusform>%n 個のヒント数字を読み取り</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells corrected</source>
+        <comment>%n cell corrected</comment>
+        <translation>
+            <numerusform>%n マスを修正</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This build of Gridwinkle cannot read pictures.</source>
+        <translation>この Gridwinkle は画像を読み取れません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n givens read.</source>
+        <comment>%n given read.</comment>
+        <translation>
+            <numerusform>%n 個のヒント数字を読み取りました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells marked with ? may be misread: check them.</source>
+        <comment>%n cell marked with ? may be misread: check them.</comment>
+        <translation>
+            <numerusform>? の付いた %n マスは読み違いの可能性があります。確認してください。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 を読み込めません。</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture, or it is damaged.</source>
+        <translation>%1 は画像ではないか、壊れています。</translation>
+    </message>
+    <message>
+        <source>%1 is too large or too small to read: a picture may have from 50 × 50 pixels up to 100 megapixels.</source>
+        <translation>%1 は大きすぎるか小さすぎて読み取れません。画像は 50 × 50 ピクセルから 100 メガピクセルまでです。</translation>
+    </message>
+    <message>
+        <source>No puzzle grid large enough to read was found in %1.</source>
+        <translation>%1 に読み取れる大きさのパズルの盤面が見つかりませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>PictureDialog</name>
+    <message>
+        <source>Read Picture</source>
+        <translation>画像から読み取る</translation>
+    </message>
+    <message>
+        <source>The grid in the picture</source>
+        <translation>画像内の盤面</translation>
+    </message>
+    <message>
+        <source>To correct a cell, click it and type a digit, or Delete to empty it.</source>
+        <translation>マスを修正するには、クリックして数字を入力します。Delete で空にします。</translation>
+    </message>
+    <message>
+        <source>&amp;Use This Puzzle</source>
+        <translation>このパズルを使う(&amp;U)</translation>
+    </message>
+    <message>
+        <source>This puzzle has no solution: a digit may be misread.</source>
+        <translation>このパズルには解がありません。数字を読み違えている可能性があります。</translation>
+    </message>
+    <message>
+        <source>This puzzle has one solution.</source>
+        <translation>このパズルの解は 1 つです。</translation>
+    </message>
+    <message>
+        <source>This puzzle has more than one solution: a given may be missing.</source>
+        <translation>このパズルには複数の解があります。ヒント数字が抜けている可能性があります。</translation>
+    </message>
+</context>
+<context>
     <name>PreferencesDialog</name>
     <message>
         <source>Show &amp;conflicts</source>
@@ -853,14 +967,6 @@ Ctrl++ または Ctrl+=, Ctrl+-, Ctrl+0: 拡大、縮小、実際のサイズ</t
     <message>
         <source>The puzzles could not be printed</source>
         <translation>パズルを印刷できませんでした</translation>
-    </message>
-    <message>
-        <source>Printed %1 puzzles on %2 pages</source>
-        <translation>%1 問のパズルを %2 ページに印刷しました</translation>
-    </message>
-    <message>
-        <source>Saved %1: %2 puzzles on %3 pages</source>
-        <translation>%1 を保存しました: %2 問のパズル、%3 ページ</translation>
     </message>
 </context>
 <context>
@@ -1009,6 +1115,13 @@ Ctrl++ または Ctrl+=, Ctrl+-, Ctrl+0: 拡大、縮小、実際のサイズ</t
     </message>
 </context>
 <context>
+    <name>ReadGrid</name>
+    <message>
+        <source>The puzzle as read</source>
+        <translation>読み取ったパズル</translation>
+    </message>
+</context>
+<context>
     <name>Sheets</name>
     <message>
         <source>Easy</source>
@@ -1034,6 +1147,28 @@ Ctrl++ または Ctrl+=, Ctrl+-, Ctrl+0: 拡大、縮小、実際のサイズ</t
         <source>%1 · seed %2 · %3</source>
         <extracomment>Under each printed puzzle: its level, then the seed and number that make it again.</extracomment>
         <translation>%1 · シード %2 · %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n puzzles</source>
+        <comment>%n puzzle</comment>
+        <translation>
+            <numerusform>%n 問</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages</source>
+        <comment>%n page</comment>
+        <translation>
+            <numerusform>%n ページ</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Printed %1 on %2</source>
+        <translation>%1 を %2 に印刷しました</translation>
+    </message>
+    <message>
+        <source>Saved %1: %2 on %3</source>
+        <translation>%1 を保存しました: %2、%3</translation>
     </message>
 </context>
 <context>
@@ -1175,6 +1310,10 @@ Ctrl++ または Ctrl+=, Ctrl+-, Ctrl+0: 拡大、縮小、実際のサイズ</t
     <message>
         <source>level %1, score %2, hardest technique %3</source>
         <translation>レベル %1、スコア %2、最難テクニック %3</translation>
+    </message>
+    <message>
+        <source>Puzzle read from the picture: %1, %2</source>
+        <translation>画像からパズルを読み取りました: %1、%2</translation>
     </message>
 </context>
 <context>

@@ -677,6 +677,38 @@ Ctrl++ of Ctrl+=, Ctrl+-, Ctrl+0: inzoomen, uitzoomen, ware grootte</translation
         <source>Print &amp;Puzzles...</source>
         <translation>&amp;Puzzels afdrukken...</translation>
     </message>
+    <message>
+        <source>Read P&amp;icture...</source>
+        <translation>&amp;Afbeelding lezen...</translation>
+    </message>
+    <message>
+        <source>Read Picture</source>
+        <translation>Afbeelding lezen</translation>
+    </message>
+    <message>
+        <source>the picture</source>
+        <translation>de afbeelding</translation>
+    </message>
+    <message>
+        <source>Reading the picture; Escape cancels</source>
+        <translation>De afbeelding wordt gelezen; Escape annuleert</translation>
+    </message>
+    <message>
+        <source>Reading the picture cancelled</source>
+        <translation>Lezen van de afbeelding geannuleerd</translation>
+    </message>
+    <message>
+        <source>No puzzle read from the picture</source>
+        <translation>Geen puzzel uit de afbeelding gelezen</translation>
+    </message>
+    <message>
+        <source>Pictures (%1)</source>
+        <translation>Afbeeldingen (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle bestanden (*)</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -770,6 +802,92 @@ Ctrl++ of Ctrl+=, Ctrl+-, Ctrl+0: inzoomen, uitzoomen, ware grootte</translation
     </message>
 </context>
 <context>
+    <name>Picture</name>
+    <message numerus="yes">
+        <source>%n givens read</source>
+        <comment>%n given read</comment>
+        <translation>
+            <numerusform>%n gegeven gelezen</numerusform>
+            <numerusform>%n gegevens gelezen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells corrected</source>
+        <comment>%n cell corrected</comment>
+        <translation>
+            <numerusform>%n vak verbeterd</numerusform>
+            <numerusform>%n vakken verbeterd</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This build of Gridwinkle cannot read pictures.</source>
+        <translation>Deze versie van Gridwinkle kan geen afbeeldingen lezen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n givens read.</source>
+        <comment>%n given read.</comment>
+        <translation>
+            <numerusform>%n gegeven gelezen.</numerusform>
+            <numerusform>%n gegevens gelezen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells marked with ? may be misread: check them.</source>
+        <comment>%n cell marked with ? may be misread: check them.</comment>
+        <translation>
+            <numerusform>%n vak met ? is misschien verkeerd gelezen: controleer het.</numerusform>
+            <numerusform>%n vakken met ? zijn misschien verkeerd gelezen: controleer ze.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture, or it is damaged.</source>
+        <translation>%1 is geen afbeelding, of het is beschadigd.</translation>
+    </message>
+    <message>
+        <source>%1 is too large or too small to read: a picture may have from 50 × 50 pixels up to 100 megapixels.</source>
+        <translation>%1 is te groot of te klein om te lezen: een afbeelding mag van 50 × 50 pixels tot 100 megapixels hebben.</translation>
+    </message>
+    <message>
+        <source>No puzzle grid large enough to read was found in %1.</source>
+        <translation>In %1 is geen puzzelrooster gevonden dat groot genoeg is om te lezen.</translation>
+    </message>
+</context>
+<context>
+    <name>PictureDialog</name>
+    <message>
+        <source>Read Picture</source>
+        <translation>Afbeelding lezen</translation>
+    </message>
+    <message>
+        <source>The grid in the picture</source>
+        <translation>Het rooster in de afbeelding</translation>
+    </message>
+    <message>
+        <source>To correct a cell, click it and type a digit, or Delete to empty it.</source>
+        <translation>Klik op een vak en typ een cijfer om het te verbeteren, of Delete om het leeg te maken.</translation>
+    </message>
+    <message>
+        <source>&amp;Use This Puzzle</source>
+        <translation>Deze puzzel &amp;gebruiken</translation>
+    </message>
+    <message>
+        <source>This puzzle has no solution: a digit may be misread.</source>
+        <translation>Deze puzzel heeft geen oplossing: misschien is een cijfer verkeerd gelezen.</translation>
+    </message>
+    <message>
+        <source>This puzzle has one solution.</source>
+        <translation>Deze puzzel heeft één oplossing.</translation>
+    </message>
+    <message>
+        <source>This puzzle has more than one solution: a given may be missing.</source>
+        <translation>Deze puzzel heeft meer dan één oplossing: misschien ontbreekt een gegeven.</translation>
+    </message>
+</context>
+<context>
     <name>PreferencesDialog</name>
     <message>
         <source>Show &amp;conflicts</source>
@@ -857,14 +975,6 @@ Ctrl++ of Ctrl+=, Ctrl+-, Ctrl+0: inzoomen, uitzoomen, ware grootte</translation
     <message>
         <source>The puzzles could not be printed</source>
         <translation>De puzzels konden niet worden afgedrukt</translation>
-    </message>
-    <message>
-        <source>Printed %1 puzzles on %2 pages</source>
-        <translation>%1 puzzels afgedrukt op %2 pagina&apos;s</translation>
-    </message>
-    <message>
-        <source>Saved %1: %2 puzzles on %3 pages</source>
-        <translation>%1 opgeslagen: %2 puzzels op %3 pagina&apos;s</translation>
     </message>
 </context>
 <context>
@@ -1017,6 +1127,13 @@ Ctrl++ of Ctrl+=, Ctrl+-, Ctrl+0: inzoomen, uitzoomen, ware grootte</translation
     </message>
 </context>
 <context>
+    <name>ReadGrid</name>
+    <message>
+        <source>The puzzle as read</source>
+        <translation>De puzzel zoals gelezen</translation>
+    </message>
+</context>
+<context>
     <name>Sheets</name>
     <message>
         <source>Easy</source>
@@ -1042,6 +1159,30 @@ Ctrl++ of Ctrl+=, Ctrl+-, Ctrl+0: inzoomen, uitzoomen, ware grootte</translation
         <source>%1 · seed %2 · %3</source>
         <extracomment>Under each printed puzzle: its level, then the seed and number that make it again.</extracomment>
         <translation>%1 · zaadwaarde %2 · %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n puzzles</source>
+        <comment>%n puzzle</comment>
+        <translation>
+            <numerusform>%n puzzel</numerusform>
+            <numerusform>%n puzzels</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages</source>
+        <comment>%n page</comment>
+        <translation>
+            <numerusform>%n pagina</numerusform>
+            <numerusform>%n pagina’s</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Printed %1 on %2</source>
+        <translation>%1 afgedrukt op %2</translation>
+    </message>
+    <message>
+        <source>Saved %1: %2 on %3</source>
+        <translation>%1 opgeslagen: %2 op %3</translation>
     </message>
 </context>
 <context>
@@ -1186,6 +1327,10 @@ Ctrl++ of Ctrl+=, Ctrl+-, Ctrl+0: inzoomen, uitzoomen, ware grootte</translation
     <message>
         <source>level %1, score %2, hardest technique %3</source>
         <translation>moeilijkheid %1, score %2, moeilijkste techniek %3</translation>
+    </message>
+    <message>
+        <source>Puzzle read from the picture: %1, %2</source>
+        <translation>Puzzel uit de afbeelding gelezen: %1, %2</translation>
     </message>
 </context>
 <context>

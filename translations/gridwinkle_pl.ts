@@ -681,6 +681,38 @@ Ctrl++ lub Ctrl+=, Ctrl+-, Ctrl+0: powiększ, pomniejsz, rozmiar rzeczywisty</tr
         <source>Print &amp;Puzzles...</source>
         <translation>Drukuj ła&amp;migłówki...</translation>
     </message>
+    <message>
+        <source>Read P&amp;icture...</source>
+        <translation>Odczytaj &amp;obraz...</translation>
+    </message>
+    <message>
+        <source>Read Picture</source>
+        <translation>Odczytaj obraz</translation>
+    </message>
+    <message>
+        <source>the picture</source>
+        <translation>obraz</translation>
+    </message>
+    <message>
+        <source>Reading the picture; Escape cancels</source>
+        <translation>Odczytywanie obrazu; Escape przerywa</translation>
+    </message>
+    <message>
+        <source>Reading the picture cancelled</source>
+        <translation>Odczytywanie obrazu przerwane</translation>
+    </message>
+    <message>
+        <source>No puzzle read from the picture</source>
+        <translation>Z obrazu nie odczytano łamigłówki</translation>
+    </message>
+    <message>
+        <source>Pictures (%1)</source>
+        <translation>Obrazy (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Wszystkie pliki (*)</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -774,6 +806,96 @@ Ctrl++ lub Ctrl+=, Ctrl+-, Ctrl+0: powiększ, pomniejsz, rozmiar rzeczywisty</tr
     </message>
 </context>
 <context>
+    <name>Picture</name>
+    <message numerus="yes">
+        <source>%n givens read</source>
+        <comment>%n given read</comment>
+        <translation>
+            <numerusform>odczytano %n cyfrę</numerusform>
+            <numerusform>odczytano %n cyfry</numerusform>
+            <numerusform>odczytano %n cyfr</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells corrected</source>
+        <comment>%n cell corrected</comment>
+        <translation>
+            <numerusform>poprawiono %n komórkę</numerusform>
+            <numerusform>poprawiono %n komórki</numerusform>
+            <numerusform>poprawiono %n komórek</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This build of Gridwinkle cannot read pictures.</source>
+        <translation>Ta wersja Gridwinkle nie potrafi odczytywać obrazów.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n givens read.</source>
+        <comment>%n given read.</comment>
+        <translation>
+            <numerusform>Odczytano %n cyfrę.</numerusform>
+            <numerusform>Odczytano %n cyfry.</numerusform>
+            <numerusform>Odczytano %n cyfr.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells marked with ? may be misread: check them.</source>
+        <comment>%n cell marked with ? may be misread: check them.</comment>
+        <translation>
+            <numerusform>%n komórka oznaczona ? mogła zostać źle odczytana: sprawdź ją.</numerusform>
+            <numerusform>%n komórki oznaczone ? mogły zostać źle odczytane: sprawdź je.</numerusform>
+            <numerusform>%n komórek oznaczonych ? mogło zostać źle odczytanych: sprawdź je.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>Nie można odczytać %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture, or it is damaged.</source>
+        <translation>%1 nie jest obrazem albo jest uszkodzony.</translation>
+    </message>
+    <message>
+        <source>%1 is too large or too small to read: a picture may have from 50 × 50 pixels up to 100 megapixels.</source>
+        <translation>%1 jest za duży lub za mały do odczytu: obraz może mieć od 50 × 50 pikseli do 100 megapikseli.</translation>
+    </message>
+    <message>
+        <source>No puzzle grid large enough to read was found in %1.</source>
+        <translation>W %1 nie znaleziono siatki łamigłówki wystarczająco dużej do odczytu.</translation>
+    </message>
+</context>
+<context>
+    <name>PictureDialog</name>
+    <message>
+        <source>Read Picture</source>
+        <translation>Odczytaj obraz</translation>
+    </message>
+    <message>
+        <source>The grid in the picture</source>
+        <translation>Siatka na obrazie</translation>
+    </message>
+    <message>
+        <source>To correct a cell, click it and type a digit, or Delete to empty it.</source>
+        <translation>Aby poprawić komórkę, kliknij ją i wpisz cyfrę albo naciśnij Delete, aby ją wyczyścić.</translation>
+    </message>
+    <message>
+        <source>&amp;Use This Puzzle</source>
+        <translation>&amp;Użyj tej łamigłówki</translation>
+    </message>
+    <message>
+        <source>This puzzle has no solution: a digit may be misread.</source>
+        <translation>Ta łamigłówka nie ma rozwiązania: być może cyfra została źle odczytana.</translation>
+    </message>
+    <message>
+        <source>This puzzle has one solution.</source>
+        <translation>Ta łamigłówka ma jedno rozwiązanie.</translation>
+    </message>
+    <message>
+        <source>This puzzle has more than one solution: a given may be missing.</source>
+        <translation>Ta łamigłówka ma więcej niż jedno rozwiązanie: być może brakuje cyfry.</translation>
+    </message>
+</context>
+<context>
     <name>PreferencesDialog</name>
     <message>
         <source>Show &amp;conflicts</source>
@@ -861,14 +983,6 @@ Ctrl++ lub Ctrl+=, Ctrl+-, Ctrl+0: powiększ, pomniejsz, rozmiar rzeczywisty</tr
     <message>
         <source>The puzzles could not be printed</source>
         <translation>Nie udało się wydrukować łamigłówek</translation>
-    </message>
-    <message>
-        <source>Printed %1 puzzles on %2 pages</source>
-        <translation>Wydrukowano łamigłówki: %1 na stronach: %2</translation>
-    </message>
-    <message>
-        <source>Saved %1: %2 puzzles on %3 pages</source>
-        <translation>Zapisano %1: łamigłówki: %2, strony: %3</translation>
     </message>
 </context>
 <context>
@@ -1025,6 +1139,13 @@ Ctrl++ lub Ctrl+=, Ctrl+-, Ctrl+0: powiększ, pomniejsz, rozmiar rzeczywisty</tr
     </message>
 </context>
 <context>
+    <name>ReadGrid</name>
+    <message>
+        <source>The puzzle as read</source>
+        <translation>Łamigłówka w odczytanej postaci</translation>
+    </message>
+</context>
+<context>
     <name>Sheets</name>
     <message>
         <source>Easy</source>
@@ -1050,6 +1171,32 @@ Ctrl++ lub Ctrl+=, Ctrl+-, Ctrl+0: powiększ, pomniejsz, rozmiar rzeczywisty</tr
         <source>%1 · seed %2 · %3</source>
         <extracomment>Under each printed puzzle: its level, then the seed and number that make it again.</extracomment>
         <translation>%1 · ziarno %2 · %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n puzzles</source>
+        <comment>%n puzzle</comment>
+        <translation>
+            <numerusform>%n łamigłówkę</numerusform>
+            <numerusform>%n łamigłówki</numerusform>
+            <numerusform>%n łamigłówek</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages</source>
+        <comment>%n page</comment>
+        <translation>
+            <numerusform>%n stronie</numerusform>
+            <numerusform>%n stronach</numerusform>
+            <numerusform>%n stronach</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Printed %1 on %2</source>
+        <translation>Wydrukowano %1 na %2</translation>
+    </message>
+    <message>
+        <source>Saved %1: %2 on %3</source>
+        <translation>Zapisano %1: %2 na %3</translation>
     </message>
 </context>
 <context>
@@ -1197,6 +1344,10 @@ Ctrl++ lub Ctrl+=, Ctrl+-, Ctrl+0: powiększ, pomniejsz, rozmiar rzeczywisty</tr
     <message>
         <source>level %1, score %2, hardest technique %3</source>
         <translation>trudność: %1, wynik %2, najtrudniejsza technika: %3</translation>
+    </message>
+    <message>
+        <source>Puzzle read from the picture: %1, %2</source>
+        <translation>Odczytano łamigłówkę z obrazu: %1, %2</translation>
     </message>
 </context>
 <context>

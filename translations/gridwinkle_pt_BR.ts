@@ -677,6 +677,38 @@ Ctrl++ ou Ctrl+=, Ctrl+-, Ctrl+0: ampliar, reduzir, tamanho real</translation>
         <source>Print &amp;Puzzles...</source>
         <translation>Imprimir &amp;quebra-cabeças...</translation>
     </message>
+    <message>
+        <source>Read P&amp;icture...</source>
+        <translation>Ler &amp;imagem...</translation>
+    </message>
+    <message>
+        <source>Read Picture</source>
+        <translation>Ler imagem</translation>
+    </message>
+    <message>
+        <source>the picture</source>
+        <translation>a imagem</translation>
+    </message>
+    <message>
+        <source>Reading the picture; Escape cancels</source>
+        <translation>Lendo a imagem; Esc cancela</translation>
+    </message>
+    <message>
+        <source>Reading the picture cancelled</source>
+        <translation>Leitura da imagem cancelada</translation>
+    </message>
+    <message>
+        <source>No puzzle read from the picture</source>
+        <translation>Nenhum quebra-cabeça lido da imagem</translation>
+    </message>
+    <message>
+        <source>Pictures (%1)</source>
+        <translation>Imagens (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos os arquivos (*)</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -770,6 +802,92 @@ Ctrl++ ou Ctrl+=, Ctrl+-, Ctrl+0: ampliar, reduzir, tamanho real</translation>
     </message>
 </context>
 <context>
+    <name>Picture</name>
+    <message numerus="yes">
+        <source>%n givens read</source>
+        <comment>%n given read</comment>
+        <translation>
+            <numerusform>%n pista lida</numerusform>
+            <numerusform>%n pistas lidas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells corrected</source>
+        <comment>%n cell corrected</comment>
+        <translation>
+            <numerusform>%n casa corrigida</numerusform>
+            <numerusform>%n casas corrigidas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This build of Gridwinkle cannot read pictures.</source>
+        <translation>Esta versão do Gridwinkle não lê imagens.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n givens read.</source>
+        <comment>%n given read.</comment>
+        <translation>
+            <numerusform>%n pista lida.</numerusform>
+            <numerusform>%n pistas lidas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells marked with ? may be misread: check them.</source>
+        <comment>%n cell marked with ? may be misread: check them.</comment>
+        <translation>
+            <numerusform>%n casa marcada com ? pode ter sido lida errado: confira.</numerusform>
+            <numerusform>%n casas marcadas com ? podem ter sido lidas errado: confira.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>Não foi possível ler %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture, or it is damaged.</source>
+        <translation>%1 não é uma imagem ou está danificado.</translation>
+    </message>
+    <message>
+        <source>%1 is too large or too small to read: a picture may have from 50 × 50 pixels up to 100 megapixels.</source>
+        <translation>%1 é grande ou pequena demais para ler: uma imagem pode ter de 50 × 50 pixels até 100 megapixels.</translation>
+    </message>
+    <message>
+        <source>No puzzle grid large enough to read was found in %1.</source>
+        <translation>Nenhuma grade grande o bastante para ler foi encontrada em %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PictureDialog</name>
+    <message>
+        <source>Read Picture</source>
+        <translation>Ler imagem</translation>
+    </message>
+    <message>
+        <source>The grid in the picture</source>
+        <translation>A grade na imagem</translation>
+    </message>
+    <message>
+        <source>To correct a cell, click it and type a digit, or Delete to empty it.</source>
+        <translation>Para corrigir uma casa, clique nela e digite um algarismo, ou Delete para esvaziá-la.</translation>
+    </message>
+    <message>
+        <source>&amp;Use This Puzzle</source>
+        <translation>&amp;Usar este quebra-cabeça</translation>
+    </message>
+    <message>
+        <source>This puzzle has no solution: a digit may be misread.</source>
+        <translation>Este quebra-cabeça não tem solução: talvez um algarismo tenha sido lido errado.</translation>
+    </message>
+    <message>
+        <source>This puzzle has one solution.</source>
+        <translation>Este quebra-cabeça tem uma solução.</translation>
+    </message>
+    <message>
+        <source>This puzzle has more than one solution: a given may be missing.</source>
+        <translation>Este quebra-cabeça tem mais de uma solução: talvez falte uma pista.</translation>
+    </message>
+</context>
+<context>
     <name>PreferencesDialog</name>
     <message>
         <source>Show &amp;conflicts</source>
@@ -857,14 +975,6 @@ Ctrl++ ou Ctrl+=, Ctrl+-, Ctrl+0: ampliar, reduzir, tamanho real</translation>
     <message>
         <source>The puzzles could not be printed</source>
         <translation>Não foi possível imprimir os quebra-cabeças</translation>
-    </message>
-    <message>
-        <source>Printed %1 puzzles on %2 pages</source>
-        <translation>%1 quebra-cabeças impressos em %2 páginas</translation>
-    </message>
-    <message>
-        <source>Saved %1: %2 puzzles on %3 pages</source>
-        <translation>%1 salvo: %2 quebra-cabeças em %3 páginas</translation>
     </message>
 </context>
 <context>
@@ -1017,6 +1127,13 @@ Ctrl++ ou Ctrl+=, Ctrl+-, Ctrl+0: ampliar, reduzir, tamanho real</translation>
     </message>
 </context>
 <context>
+    <name>ReadGrid</name>
+    <message>
+        <source>The puzzle as read</source>
+        <translation>O quebra-cabeça como foi lido</translation>
+    </message>
+</context>
+<context>
     <name>Sheets</name>
     <message>
         <source>Easy</source>
@@ -1042,6 +1159,30 @@ Ctrl++ ou Ctrl+=, Ctrl+-, Ctrl+0: ampliar, reduzir, tamanho real</translation>
         <source>%1 · seed %2 · %3</source>
         <extracomment>Under each printed puzzle: its level, then the seed and number that make it again.</extracomment>
         <translation>%1 · semente %2 · %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n puzzles</source>
+        <comment>%n puzzle</comment>
+        <translation>
+            <numerusform>%n quebra-cabeça</numerusform>
+            <numerusform>%n quebra-cabeças</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages</source>
+        <comment>%n page</comment>
+        <translation>
+            <numerusform>%n página</numerusform>
+            <numerusform>%n páginas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Printed %1 on %2</source>
+        <translation>Impressos %1 em %2</translation>
+    </message>
+    <message>
+        <source>Saved %1: %2 on %3</source>
+        <translation>Salvo %1: %2 em %3</translation>
     </message>
 </context>
 <context>
@@ -1186,6 +1327,10 @@ Ctrl++ ou Ctrl+=, Ctrl+-, Ctrl+0: ampliar, reduzir, tamanho real</translation>
     <message>
         <source>level %1, score %2, hardest technique %3</source>
         <translation>dificuldade %1, pontuação %2, técnica mais difícil %3</translation>
+    </message>
+    <message>
+        <source>Puzzle read from the picture: %1, %2</source>
+        <translation>Quebra-cabeça lido da imagem: %1, %2</translation>
     </message>
 </context>
 <context>

@@ -681,6 +681,38 @@ Ctrl++ или Ctrl+=, Ctrl+-, Ctrl+0: увеличить, уменьшить, и
         <source>Print &amp;Puzzles...</source>
         <translation>Печать &amp;головоломок...</translation>
     </message>
+    <message>
+        <source>Read P&amp;icture...</source>
+        <translation>Прочитать &amp;изображение...</translation>
+    </message>
+    <message>
+        <source>Read Picture</source>
+        <translation>Прочитать изображение</translation>
+    </message>
+    <message>
+        <source>the picture</source>
+        <translation>изображение</translation>
+    </message>
+    <message>
+        <source>Reading the picture; Escape cancels</source>
+        <translation>Чтение изображения; Escape — отмена</translation>
+    </message>
+    <message>
+        <source>Reading the picture cancelled</source>
+        <translation>Чтение изображения отменено</translation>
+    </message>
+    <message>
+        <source>No puzzle read from the picture</source>
+        <translation>Из изображения головоломка не прочитана</translation>
+    </message>
+    <message>
+        <source>Pictures (%1)</source>
+        <translation>Изображения (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -774,6 +806,96 @@ Ctrl++ или Ctrl+=, Ctrl+-, Ctrl+0: увеличить, уменьшить, и
     </message>
 </context>
 <context>
+    <name>Picture</name>
+    <message numerus="yes">
+        <source>%n givens read</source>
+        <comment>%n given read</comment>
+        <translation>
+            <numerusform>прочитана %n подсказка</numerusform>
+            <numerusform>прочитаны %n подсказки</numerusform>
+            <numerusform>прочитано %n подсказок</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells corrected</source>
+        <comment>%n cell corrected</comment>
+        <translation>
+            <numerusform>исправлена %n клетка</numerusform>
+            <numerusform>исправлены %n клетки</numerusform>
+            <numerusform>исправлено %n клеток</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This build of Gridwinkle cannot read pictures.</source>
+        <translation>Эта сборка Gridwinkle не умеет читать изображения.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n givens read.</source>
+        <comment>%n given read.</comment>
+        <translation>
+            <numerusform>Прочитана %n подсказка.</numerusform>
+            <numerusform>Прочитаны %n подсказки.</numerusform>
+            <numerusform>Прочитано %n подсказок.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells marked with ? may be misread: check them.</source>
+        <comment>%n cell marked with ? may be misread: check them.</comment>
+        <translation>
+            <numerusform>%n клетка с ? могла быть прочитана неверно: проверьте её.</numerusform>
+            <numerusform>%n клетки с ? могли быть прочитаны неверно: проверьте их.</numerusform>
+            <numerusform>%n клеток с ? могли быть прочитаны неверно: проверьте их.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>Не удаётся прочитать %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture, or it is damaged.</source>
+        <translation>%1 — не изображение, или файл повреждён.</translation>
+    </message>
+    <message>
+        <source>%1 is too large or too small to read: a picture may have from 50 × 50 pixels up to 100 megapixels.</source>
+        <translation>%1 слишком велико или слишком мало для чтения: изображение может иметь от 50 × 50 пикселей до 100 мегапикселей.</translation>
+    </message>
+    <message>
+        <source>No puzzle grid large enough to read was found in %1.</source>
+        <translation>В %1 не найдено сетки головоломки, достаточно крупной для чтения.</translation>
+    </message>
+</context>
+<context>
+    <name>PictureDialog</name>
+    <message>
+        <source>Read Picture</source>
+        <translation>Прочитать изображение</translation>
+    </message>
+    <message>
+        <source>The grid in the picture</source>
+        <translation>Сетка на изображении</translation>
+    </message>
+    <message>
+        <source>To correct a cell, click it and type a digit, or Delete to empty it.</source>
+        <translation>Чтобы исправить клетку, щёлкните её и введите цифру или нажмите Delete, чтобы очистить.</translation>
+    </message>
+    <message>
+        <source>&amp;Use This Puzzle</source>
+        <translation>&amp;Взять эту головоломку</translation>
+    </message>
+    <message>
+        <source>This puzzle has no solution: a digit may be misread.</source>
+        <translation>У этой головоломки нет решения: возможно, цифра прочитана неверно.</translation>
+    </message>
+    <message>
+        <source>This puzzle has one solution.</source>
+        <translation>У этой головоломки одно решение.</translation>
+    </message>
+    <message>
+        <source>This puzzle has more than one solution: a given may be missing.</source>
+        <translation>У этой головоломки больше одного решения: возможно, не хватает подсказки.</translation>
+    </message>
+</context>
+<context>
     <name>PreferencesDialog</name>
     <message>
         <source>Show &amp;conflicts</source>
@@ -861,14 +983,6 @@ Ctrl++ или Ctrl+=, Ctrl+-, Ctrl+0: увеличить, уменьшить, и
     <message>
         <source>The puzzles could not be printed</source>
         <translation>Не удалось напечатать головоломки</translation>
-    </message>
-    <message>
-        <source>Printed %1 puzzles on %2 pages</source>
-        <translation>Напечатано головоломок: %1, страниц: %2</translation>
-    </message>
-    <message>
-        <source>Saved %1: %2 puzzles on %3 pages</source>
-        <translation>Сохранено %1: головоломок: %2, страниц: %3</translation>
     </message>
 </context>
 <context>
@@ -1025,6 +1139,13 @@ Ctrl++ или Ctrl+=, Ctrl+-, Ctrl+0: увеличить, уменьшить, и
     </message>
 </context>
 <context>
+    <name>ReadGrid</name>
+    <message>
+        <source>The puzzle as read</source>
+        <translation>Головоломка в прочитанном виде</translation>
+    </message>
+</context>
+<context>
     <name>Sheets</name>
     <message>
         <source>Easy</source>
@@ -1050,6 +1171,32 @@ Ctrl++ или Ctrl+=, Ctrl+-, Ctrl+0: увеличить, уменьшить, и
         <source>%1 · seed %2 · %3</source>
         <extracomment>Under each printed puzzle: its level, then the seed and number that make it again.</extracomment>
         <translation>%1 · зерно %2 · %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n puzzles</source>
+        <comment>%n puzzle</comment>
+        <translation>
+            <numerusform>%n головоломку</numerusform>
+            <numerusform>%n головоломки</numerusform>
+            <numerusform>%n головоломок</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages</source>
+        <comment>%n page</comment>
+        <translation>
+            <numerusform>%n странице</numerusform>
+            <numerusform>%n страницах</numerusform>
+            <numerusform>%n страницах</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Printed %1 on %2</source>
+        <translation>Напечатано: %1 на %2</translation>
+    </message>
+    <message>
+        <source>Saved %1: %2 on %3</source>
+        <translation>Сохранено %1: %2 на %3</translation>
     </message>
 </context>
 <context>
@@ -1197,6 +1344,10 @@ Ctrl++ или Ctrl+=, Ctrl+-, Ctrl+0: увеличить, уменьшить, и
     <message>
         <source>level %1, score %2, hardest technique %3</source>
         <translation>сложность: %1, оценка %2, самая сложная техника: %3</translation>
+    </message>
+    <message>
+        <source>Puzzle read from the picture: %1, %2</source>
+        <translation>Головоломка прочитана из изображения: %1, %2</translation>
     </message>
 </context>
 <context>

@@ -673,6 +673,38 @@ Ctrl++ 或 Ctrl+=、Ctrl+-、Ctrl+0：放大、缩小、实际大小</translatio
         <source>Print &amp;Puzzles...</source>
         <translation>打印谜题(&amp;P)...</translation>
     </message>
+    <message>
+        <source>Read P&amp;icture...</source>
+        <translation>从图片读取(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>Read Picture</source>
+        <translation>从图片读取</translation>
+    </message>
+    <message>
+        <source>the picture</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>Reading the picture; Escape cancels</source>
+        <translation>正在读取图片；按 Esc 取消</translation>
+    </message>
+    <message>
+        <source>Reading the picture cancelled</source>
+        <translation>已取消读取图片</translation>
+    </message>
+    <message>
+        <source>No puzzle read from the picture</source>
+        <translation>未从图片读取到谜题</translation>
+    </message>
+    <message>
+        <source>Pictures (%1)</source>
+        <translation>图片 (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>所有文件 (*)</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -766,6 +798,88 @@ Ctrl++ 或 Ctrl+=、Ctrl+-、Ctrl+0：放大、缩小、实际大小</translatio
     </message>
 </context>
 <context>
+    <name>Picture</name>
+    <message numerus="yes">
+        <source>%n givens read</source>
+        <comment>%n given read</comment>
+        <translation>
+            <numerusform>读取了 %n 个提示数</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells corrected</source>
+        <comment>%n cell corrected</comment>
+        <translation>
+            <numerusform>修正了 %n 个格子</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This build of Gridwinkle cannot read pictures.</source>
+        <translation>此版本的 Gridwinkle 无法读取图片。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n givens read.</source>
+        <comment>%n given read.</comment>
+        <translation>
+            <numerusform>读取了 %n 个提示数。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells marked with ? may be misread: check them.</source>
+        <comment>%n cell marked with ? may be misread: check them.</comment>
+        <translation>
+            <numerusform>标有 ? 的 %n 个格子可能读错了：请检查。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>无法读取 %1。</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture, or it is damaged.</source>
+        <translation>%1 不是图片，或已损坏。</translation>
+    </message>
+    <message>
+        <source>%1 is too large or too small to read: a picture may have from 50 × 50 pixels up to 100 megapixels.</source>
+        <translation>%1 太大或太小，无法读取：图片须在 50 × 50 像素到 1 亿像素之间。</translation>
+    </message>
+    <message>
+        <source>No puzzle grid large enough to read was found in %1.</source>
+        <translation>在 %1 中未找到足够大、可读取的谜题网格。</translation>
+    </message>
+</context>
+<context>
+    <name>PictureDialog</name>
+    <message>
+        <source>Read Picture</source>
+        <translation>从图片读取</translation>
+    </message>
+    <message>
+        <source>The grid in the picture</source>
+        <translation>图片中的网格</translation>
+    </message>
+    <message>
+        <source>To correct a cell, click it and type a digit, or Delete to empty it.</source>
+        <translation>要修正格子，请点击它并输入数字，或按 Delete 清空。</translation>
+    </message>
+    <message>
+        <source>&amp;Use This Puzzle</source>
+        <translation>使用此谜题(&amp;U)</translation>
+    </message>
+    <message>
+        <source>This puzzle has no solution: a digit may be misread.</source>
+        <translation>此谜题无解：可能有数字读错了。</translation>
+    </message>
+    <message>
+        <source>This puzzle has one solution.</source>
+        <translation>此谜题有唯一解。</translation>
+    </message>
+    <message>
+        <source>This puzzle has more than one solution: a given may be missing.</source>
+        <translation>此谜题有多个解：可能缺少提示数。</translation>
+    </message>
+</context>
+<context>
     <name>PreferencesDialog</name>
     <message>
         <source>Show &amp;conflicts</source>
@@ -853,14 +967,6 @@ Ctrl++ 或 Ctrl+=、Ctrl+-、Ctrl+0：放大、缩小、实际大小</translatio
     <message>
         <source>The puzzles could not be printed</source>
         <translation>无法打印谜题</translation>
-    </message>
-    <message>
-        <source>Printed %1 puzzles on %2 pages</source>
-        <translation>已打印 %1 道谜题，共 %2 页</translation>
-    </message>
-    <message>
-        <source>Saved %1: %2 puzzles on %3 pages</source>
-        <translation>已保存 %1：%2 道谜题，共 %3 页</translation>
     </message>
 </context>
 <context>
@@ -1009,6 +1115,13 @@ Ctrl++ 或 Ctrl+=、Ctrl+-、Ctrl+0：放大、缩小、实际大小</translatio
     </message>
 </context>
 <context>
+    <name>ReadGrid</name>
+    <message>
+        <source>The puzzle as read</source>
+        <translation>读取到的谜题</translation>
+    </message>
+</context>
+<context>
     <name>Sheets</name>
     <message>
         <source>Easy</source>
@@ -1034,6 +1147,28 @@ Ctrl++ 或 Ctrl+=、Ctrl+-、Ctrl+0：放大、缩小、实际大小</translatio
         <source>%1 · seed %2 · %3</source>
         <extracomment>Under each printed puzzle: its level, then the seed and number that make it again.</extracomment>
         <translation>%1 · 种子 %2 · %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n puzzles</source>
+        <comment>%n puzzle</comment>
+        <translation>
+            <numerusform>%n 道谜题</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages</source>
+        <comment>%n page</comment>
+        <translation>
+            <numerusform>%n 页</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Printed %1 on %2</source>
+        <translation>已将 %1 打印在 %2 上</translation>
+    </message>
+    <message>
+        <source>Saved %1: %2 on %3</source>
+        <translation>已保存 %1：%2，共 %3</translation>
     </message>
 </context>
 <context>
@@ -1175,6 +1310,10 @@ Ctrl++ 或 Ctrl+=、Ctrl+-、Ctrl+0：放大、缩小、实际大小</translatio
     <message>
         <source>level %1, score %2, hardest technique %3</source>
         <translation>难度 %1，分数 %2，最难技巧 %3</translation>
+    </message>
+    <message>
+        <source>Puzzle read from the picture: %1, %2</source>
+        <translation>已从图片读取谜题：%1，%2</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "game/puzzlemenu.h"
 
 #include "formats/puzzlewriter.h"
+#include "solver/exactsolver.h"
 
 #include <cstdio>
 #include <string>
@@ -70,6 +71,26 @@ Outcome newPuzzleCommand(Game& game, const NewPuzzle& made) {
     case ladder::Level::Extreme: break;
     }
     return said({GW_WORDS("Status", "New extreme puzzle: score %1, hardest technique %2, %3 givens"), args}, changed);
+}
+
+int solutionsOfGivens(const Puzzle& puzzle) {
+    CellDigits allowed;
+    for (int i = 0; i < kCells; ++i) {
+        const unsigned d = puzzle.digit[std::size_t(i)];
+        allowed[cellOfReading(i)] = d >= 1 && d <= 9 ? std::uint16_t(1u << (d - 1)) : std::uint16_t(0x1FF);
+    }
+    return countSolutions(allowed, 2);
+}
+
+Outcome readPictureCommand(Game& game, const Puzzle& puzzle, int givensRead, int corrected) {
+    Puzzle givens;
+    givens.digit = puzzle.digit;  // the digits alone: a picture's marks are not read
+    const BoardState before = game.board.state();
+    if (!game.paste(writePuzzle(givens, Format::Line)).empty()) return {};  // a line always reads back
+    return said({GW_WORDS("Status", "Puzzle read from the picture: %1, %2"),
+                 {Words::counted(GW_COUNTED("Picture", "%n givens read", "%n given read"), givensRead),
+                  Words::counted(GW_COUNTED("Picture", "%n cells corrected", "%n cell corrected"), corrected)}},
+                game.board.state() != before);
 }
 
 Outcome rateCommand(const Game& game) {

@@ -38,6 +38,14 @@ std::optional<NewPuzzle> makeNewPuzzle(Difficulty difficulty, std::uint64_t seed
 // givens told.
 Outcome newPuzzleCommand(Game& game, const NewPuzzle& made);
 
+// How many solutions a puzzle's givens have: 0, 1, or 2 for more than one.
+int solutionsOfGivens(const Puzzle& puzzle);
+
+// A puzzle read off a picture and confirmed: the board replaced by it as Paste replaces
+// it (the undo snapshot first), and how many givens the picture gave and how many cells
+// the user corrected told.
+Outcome readPictureCommand(Game& game, const Puzzle& puzzle, int givensRead, int corrected);
+
 // Rate: the grade of the board's placed digits, as a puzzle on the starting board, and
 // what it took; then the ladder's level and score. Changes nothing.
 Outcome rateCommand(const Game& game);

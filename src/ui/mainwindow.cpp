@@ -6,6 +6,7 @@
 #include "ui/boardview.h"
 #include "ui/desk.h"
 #include "ui/language.h"
+#include "ui/picturedialog.h"
 #include "ui/printpuzzles.h"
 #include "ui/qtplatform.h"
 #include "ui/statusline.h"
@@ -13,7 +14,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QMimeData>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -76,6 +82,7 @@ MainWindow::MainWindow(gw::Platform* platform, QWidget* parent)
     });
     connect(view_, &BoardView::digitHighlightKey, this, &MainWindow::highlightDigit);
 
+    setAcceptDrops(true);
     view_->setZoom(settings().value(kZoomKey, 100).toInt());
     view_->setFocus();
     showState();
@@ -116,7 +123,7 @@ void MainWindow::buildGameMenu(QMenu* menu) {
 void MainWindow::buildEditMenu(QMenu* menu) {
     menu->setObjectName(QStringLiteral("EditMenu"));
     addCommand(menu, "CopyMenu", tr("&Copy"), Qt::CTRL | Qt::Key_C, [this] { return game_.copyCommand(); });
-    addCommand(menu, "PasteMenu", tr("&Paste"), Qt::CTRL | Qt::Key_V, [this] { return game_.pasteCommand(); });
+    addCommand(menu, "PasteMenu", tr("&Paste"), Qt::CTRL | Qt::Key_V, [this] { return pasteCommand(); });
     addCommand(menu, "ExportMenu", tr("&Export..."), {}, [this] { return game_.exportCommand(); });
 }
 
@@ -137,6 +144,13 @@ void MainWindow::buildPuzzleMenu(QMenu* menu) {
     addAction(cancelAction_);
     connect(cancelAction_, &QAction::triggered, this, &MainWindow::cancelNewPuzzle);
     addCommand(menu, "RateMenu", tr("&Rate"), {}, [this] { return gw::rateCommand(game_); });
+    addViewCommand(menu, "ReadPictureMenu", tr("Read P&icture..."), {}, [this] {
+        if (makingPuzzle() || advising_) return;
+        const QString path = pictureChooser_
+                                 ? pictureChooser_()
+                                 : QFileDialog::getOpenFileName(this, tr("Read Picture"), QString(), picturereading::fileFilter());
+        if (!path.isEmpty()) readPictureFile(path);
+    });
     addViewCommand(menu, "PrintPuzzlesMenu", tr("Print &Puzzles..."), {}, [this] {
         if (!makingPuzzle() && !advising_) printPuzzles(*this);
     });
@@ -280,32 +294,119 @@ void MainWindow::advise(bool apply) {
     clearHighlights();
     auto cancel = std::make_shared<std::atomic<bool>>(false);
     auto found = std::async(std::launch::async, [board = game_.board, cancel] { return gw::ladder::advise(board, cancel.get()); });
-    if (found.wait_for(std::chrono::milliseconds(150)) != std::future_status::ready) {
-        advising_ = cancel;
-        QApplication::setOverrideCursor(Qt::BusyCursor);
-        view_->setEnabled(false);
-        menuBar()->setEnabled(false);
-        clearHighlightAction_->setShortcuts({Qt::ALT | Qt::Key_0});
-        cancelAction_->setEnabled(true);
-        setStatus(tr("Looking for the next step; Escape cancels"));
-        QEventLoop wait;
-        QTimer poll;
-        connect(&poll, &QTimer::timeout, &wait, [&] {
-            if (found.wait_for(std::chrono::milliseconds(0)) == std::future_status::ready) wait.quit();
-        });
-        poll.start(15);
-        wait.exec();
-        cancelAction_->setEnabled(false);
-        clearHighlightAction_->setShortcuts({Qt::ALT | Qt::Key_0, Qt::Key_Escape});
-        menuBar()->setEnabled(true);
-        view_->setEnabled(true);
-        view_->setFocus();
-        QApplication::restoreOverrideCursor();
-        advising_.reset();
-    }
+    waitBeside([&](std::chrono::milliseconds d) { return found.wait_for(d) == std::future_status::ready; }, cancel,
+               tr("Looking for the next step; Escape cancels"));
     const std::optional<gw::ladder::Advice> advice = found.get();
     if (!advice || cancel->load()) return setStatus(tr("Hint cancelled"));
     showOutcome(apply ? game_.applyAdvice(*advice) : game_.showAdvice(*advice));
+}
+
+void MainWindow::waitBeside(const std::function<bool(std::chrono::milliseconds)>& ready,
+                            const std::shared_ptr<std::atomic<bool>>& cancel, const QString& status) {
+    if (ready(std::chrono::milliseconds(150))) return;
+    advising_ = cancel;
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    view_->setEnabled(false);
+    menuBar()->setEnabled(false);
+    setAcceptDrops(false);
+    clearHighlightAction_->setShortcuts({Qt::ALT | Qt::Key_0});
+    cancelAction_->setEnabled(true);
+    setStatus(status);
+    QEventLoop wait;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, &wait, [&] {
+        if (ready(std::chrono::milliseconds(0))) wait.quit();
+    });
+    poll.start(15);
+    wait.exec();
+    cancelAction_->setEnabled(false);
+    clearHighlightAction_->setShortcuts({Qt::ALT | Qt::Key_0, Qt::Key_Escape});
+    setAcceptDrops(true);
+    menuBar()->setEnabled(true);
+    view_->setEnabled(true);
+    view_->setFocus();
+    QApplication::restoreOverrideCursor();
+    advising_.reset();
+}
+
+gw::Outcome MainWindow::pasteCommand() {
+    // An image on the system's clipboard with no text beside it is a picture to read;
+    // text is pasted as it always was.
+    const QMimeData* mime = ownPlatform_ ? QGuiApplication::clipboard()->mimeData() : nullptr;
+    if (mime && mime->hasImage() && !mime->hasText() && !makingPuzzle() && !advising_) {
+        readPictureImage(qvariant_cast<QImage>(mime->imageData()));
+        return {};
+    }
+    return game_.pasteCommand();
+}
+
+void MainWindow::readPictureFile(const QString& path) {
+#if GW_HAVE_PICTURES
+    readPicture([path] { return picturereading::readFile(path); }, QDir::toNativeSeparators(path));
+#else
+    Q_UNUSED(path);
+    pictureUnavailable();
+#endif
+}
+
+void MainWindow::readPictureImage(const QImage& image) {
+#if GW_HAVE_PICTURES
+    const QString name = tr("the picture");
+    readPicture([image, name] { return picturereading::readImage(image, name); }, name);
+#else
+    Q_UNUSED(image);
+    pictureUnavailable();
+#endif
+}
+
+void MainWindow::pictureUnavailable() {
+    game_.platform().tell("Gridwinkle", {GW_WORDS("Picture", "This build of Gridwinkle cannot read pictures."), {}});
+}
+
+#if GW_HAVE_PICTURES
+
+void MainWindow::readPicture(std::function<gw::PictureResult()> read, const QString& name) {
+    if (game_.overlay.label1Visible || makingPuzzle() || advising_) return;
+    clearHighlights();
+    auto cancel = std::make_shared<std::atomic<bool>>(false);
+    auto reader = std::async(std::launch::async, std::move(read));
+    waitBeside([&](std::chrono::milliseconds d) { return reader.wait_for(d) == std::future_status::ready; }, cancel,
+               tr("Reading the picture; Escape cancels"));
+    const gw::PictureResult result = reader.get();
+    if (cancel->load()) return setStatus(tr("Reading the picture cancelled"));
+    if (!result.reading) {
+        game_.platform().tell("Gridwinkle", picturereading::refusal(result.error, name));
+        return setStatus(tr("No puzzle read from the picture"));
+    }
+    const gw::PictureReading& reading = *result.reading;
+    std::vector<int> unsure;
+    for (const gw::UnsureCell& cell : reading.unsure) unsure.push_back(cell.cell);
+    const QImage straightened(reading.straightened.data(), gw::kStraightenedSide, gw::kStraightenedSide,
+                              gw::kStraightenedSide, QImage::Format_Grayscale8);
+    PictureDialog confirm(reading.puzzle, unsure, straightened, this);
+    if (confirm.exec() != QDialog::Accepted) return setStatus(tr("Reading the picture cancelled"));
+    clearHighlights();
+    showOutcome(gw::readPictureCommand(game_, confirm.puzzle(), confirm.givensRead(), confirm.corrected()));
+}
+#endif
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    const QMimeData* mime = event->mimeData();
+    const bool file = mime->hasUrls() && mime->urls().size() == 1 && mime->urls().front().isLocalFile();
+    if (file || mime->hasImage()) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const QMimeData* mime = event->mimeData();
+    event->acceptProposedAction();
+    // Reading waits for the drop to end, so that the dragging program is not held.
+    if (mime->hasUrls() && !mime->urls().isEmpty() && mime->urls().front().isLocalFile()) {
+        const QString path = mime->urls().front().toLocalFile();
+        QTimer::singleShot(0, this, [this, path] { readPictureFile(path); });
+    } else if (mime->hasImage()) {
+        const QImage image = qvariant_cast<QImage>(mime->imageData());
+        QTimer::singleShot(0, this, [this, image] { readPictureImage(image); });
+    }
 }
 
 void MainWindow::cancelNewPuzzle() {

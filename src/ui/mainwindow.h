@@ -7,10 +7,12 @@
 #include "game/game.h"
 #include "game/puzzlemenu.h"
 #include "ui/boardink.h"
+#include "ui/picturereading.h"
 
 #include <QMainWindow>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -58,6 +60,19 @@ public:
     using PuzzleMaker = std::function<std::optional<gw::NewPuzzle>(gw::Difficulty, const std::atomic<bool>*)>;
     void setPuzzleMaker(PuzzleMaker maker) { puzzleMaker_ = std::move(maker); }
 
+    // Read Picture: a picture file, one from the clipboard or one dropped on the window is
+    // read beside the event loop (Escape stops it), then shown for confirmation; the
+    // board changes only when the user confirms.
+    void readPictureFile(const QString& path);
+    void readPictureImage(const QImage& image);
+    // What chooses Read Picture's file (a file dialog); tests put their own in its place.
+    using PictureChooser = std::function<QString()>;
+    void setPictureChooser(PictureChooser chooser) { pictureChooser_ = std::move(chooser); }
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
 private:
     // The menu bar, left to right. Game is exactly as it always was; every new command
     // goes into a menu of its own beside it.
@@ -74,6 +89,18 @@ private:
     void showAbout();
     // Hint (apply false) and Apply Hint: the ladder's next step found beside the event loop.
     void advise(bool apply);
+    // Waits for work done beside the event loop: at once when it is quick, else with a
+    // busy cursor, the board and menus still, `status` said, and Escape setting `cancel`.
+    // `ready` waits up to the time it is given and says whether the work is done.
+    void waitBeside(const std::function<bool(std::chrono::milliseconds)>& ready,
+                    const std::shared_ptr<std::atomic<bool>>& cancel, const QString& status);
+    // Reads a picture beside the event loop, then asks for confirmation. `name` is what
+    // messages call the picture.
+#if GW_HAVE_PICTURES
+    void readPicture(std::function<gw::PictureResult()> read, const QString& name);
+#endif
+    void pictureUnavailable();
+    gw::Outcome pasteCommand();
     // After every call into the core: its highlights and words, the Undo item and the
     // board as the core left them.
     void showOutcome(const gw::Outcome& outcome);
@@ -96,6 +123,7 @@ private:
     QAction* cancelAction_ = nullptr;         // Escape while a puzzle is being made
     QAction* clearHighlightAction_ = nullptr; // Escape otherwise
     std::shared_ptr<std::atomic<bool>> cancelMaking_;
-    std::shared_ptr<std::atomic<bool>> advising_;  // set while a step is sought, for Escape
+    std::shared_ptr<std::atomic<bool>> advising_;  // set while a step is sought or a picture read, for Escape
+    PictureChooser pictureChooser_;
     std::thread maker_;
 };

@@ -77,6 +77,9 @@ sheets::SheetRequest PrintPuzzlesDialog::request() const {
 
 namespace {
 
+gw::Words puzzlesWords(int n) { return gw::Words::counted(GW_COUNTED("Sheets", "%n puzzles", "%n puzzle"), n); }
+gw::Words pagesWords(int n) { return gw::Words::counted(GW_COUNTED("Sheets", "%n pages", "%n page"), n); }
+
 // The puzzles made beside the event loop, with a progress box whose Cancel (or Escape)
 // stops the search; nothing when it was pressed.
 std::optional<std::vector<sheets::SheetPuzzle>> makeWithProgress(MainWindow& window, const sheets::SheetRequest& request) {
@@ -144,12 +147,10 @@ void printPuzzles(MainWindow& window, const PrintPuzzlesHooks& hooks) {
     if (printer) {
         if (!sheets::drawSheet(*printer, request, *puzzles))
             return window.setStatus(QCoreApplication::translate("PrintPuzzlesDialog", "The puzzles could not be printed"));
-        return window.setStatus(QCoreApplication::translate("PrintPuzzlesDialog", "Printed %1 puzzles on %2 pages").arg(request.count).arg(pages));
+        return window.setStatus(language::words({GW_WORDS("Sheets", "Printed %1 on %2"), {puzzlesWords(request.count), pagesWords(pages)}}));
     }
     if (const gw::Words error = sheets::writeSheetPdf(QDir::toNativeSeparators(file).toStdString(), request, *puzzles); !error.empty())
         return window.setStatus(language::words(error));
-    window.setStatus(QCoreApplication::translate("PrintPuzzlesDialog", "Saved %1: %2 puzzles on %3 pages")
-                         .arg(QFileInfo(file).fileName())
-                         .arg(request.count)
-                         .arg(pages));
+    window.setStatus(language::words({GW_WORDS("Sheets", "Saved %1: %2 on %3"),
+                                      {QFileInfo(file).fileName().toStdString(), puzzlesWords(request.count), pagesWords(pages)}}));
 }

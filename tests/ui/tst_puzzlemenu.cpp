@@ -79,7 +79,7 @@ void TestPuzzleMenu::menuBetweenEditAndView() {
     QCOMPARE(window_->menuBar()->actions()[2]->menu(), puzzle);
     QStringList items;
     for (QAction* a : puzzle->actions()) items << a->text();
-    QCOMPARE(items, QStringList({"&New Puzzle", "&Rate", "Print &Puzzles..."}));
+    QCOMPARE(items, QStringList({"&New Puzzle", "&Rate", "Read P&icture...", "Print &Puzzles..."}));
     items.clear();
     for (QAction* a : window_->findChild<QMenu*>(QStringLiteral("NewPuzzleMenu"))->actions())
         items << a->objectName() + ' ' + a->text();
@@ -184,20 +184,25 @@ QTEST_MAIN(TestPuzzleMenu)
 // a file dialog closed without a name writes nothing.
 void TestPuzzleMenu::printPuzzlesSavesAPdf_data() {
     QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("answers");
     QTest::addColumn<QString>("status");
-    QTest::newRow("saved") << QStringLiteral("sheet.pdf") << QStringLiteral("Saved sheet.pdf: 5 puzzles on 4 pages");
-    QTest::newRow("no name chosen") << QString() << QStringLiteral("Print Puzzles cancelled");
+    QTest::newRow("saved") << QStringLiteral("sheet.pdf") << 5 << true << QStringLiteral("Saved sheet.pdf: 5 puzzles on 4 pages");
+    QTest::newRow("one") << QStringLiteral("sheet.pdf") << 1 << false << QStringLiteral("Saved sheet.pdf: 1 puzzle on 1 page");
+    QTest::newRow("no name chosen") << QString() << 5 << true << QStringLiteral("Print Puzzles cancelled");
 }
 
 void TestPuzzleMenu::printPuzzlesSavesAPdf() {
     QFETCH(QString, name);
+    QFETCH(int, count);
+    QFETCH(bool, answers);
     QFETCH(QString, status);
     QVERIFY(item("PrintPuzzlesMenu"));
     PrintPuzzlesHooks hooks;
-    hooks.dialogShown = [](PrintPuzzlesDialog& dialog) {
-        dialog.findChild<QSpinBox*>(QStringLiteral("SheetCount"))->setValue(5);
+    hooks.dialogShown = [&](PrintPuzzlesDialog& dialog) {
+        dialog.findChild<QSpinBox*>(QStringLiteral("SheetCount"))->setValue(count);
         dialog.findChild<QComboBox*>(QStringLiteral("SheetPerPage"))->setCurrentIndex(1);  // 2 a page
-        dialog.findChild<QCheckBox*>(QStringLiteral("SheetAnswers"))->setChecked(true);
+        dialog.findChild<QCheckBox*>(QStringLiteral("SheetAnswers"))->setChecked(answers);
         dialog.findChild<QPushButton*>(QStringLiteral("SheetSavePdf"))->click();
     };
     hooks.chooseFile = [&] { return name; };
