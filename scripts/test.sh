@@ -7,8 +7,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 # The install test validates the desktop files with the first four; the package test
 # packs and checks the Debian package with the next two; the real-display test needs the
-# next four; the window's tests in Japanese and Chinese need a CJK font.
-scripts/deps.sh desktop-file-utils appstream shared-mime-info man-db dpkg-dev lintian xvfb xauth xdotool imagemagick \
+# next five (xclip puts a picture on the clipboard); the window's tests in Japanese and
+# Chinese need a CJK font.
+scripts/deps.sh desktop-file-utils appstream shared-mime-info man-db dpkg-dev lintian xvfb xauth xdotool imagemagick xclip \
   fonts-noto-cjk
 cmake --preset default
 cmake --build --preset default -j"$(nproc)"

@@ -155,7 +155,7 @@ PictureDialog::PictureDialog(const gw::Puzzle& read, const std::vector<int>& uns
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
     use_ = buttons->addButton(tr("&Use This Puzzle"), QDialogButtonBox::AcceptRole);
     use_->setObjectName(QStringLiteral("UsePuzzle"));
-    use_->setAutoDefault(false);
+    use_->setDefault(true);  // Return confirms, whichever cell has the focus
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(grid_, &ReadGrid::edited, this, &PictureDialog::judge);

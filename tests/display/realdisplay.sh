@@ -276,6 +276,43 @@ if [ -n "$cli" ]; then
   [ "$size" = 928x934 ] || fail "Export through the dialog: 'board ü.png' is $size, not a 928x934 PNG"
 fi
 
+# An image on the clipboard, pasted: the picture is read and shown for confirmation, and
+# Return, on its default button, puts the puzzle on the board; Undo takes it back.
+picture=$(dirname "$0")/../picture/pictures/clean-dejavu.png
+if [ "$platform" = xcb ] && [ "${GW_READS_PICTURES:-0}" = 1 ] && command -v xclip >/dev/null; then
+  xclip -selection clipboard -t image/png -i "$picture"
+  windows=$(xdotool search --onlyvisible --name '' 2>/dev/null | sort)
+  xdotool key ctrl+v
+  confirm=""
+  for _ in $(seq 60); do
+    confirm=$(comm -13 <(echo "$windows") <(xdotool search --onlyvisible --name '' 2>/dev/null | sort) | head -1)
+    [ -n "$confirm" ] && break
+    sleep 0.25
+  done
+  if [ -z "$confirm" ]; then
+    shoot
+    fail "Paste of an image shows no confirmation"
+  else
+    sleep 0.5
+    xdotool key Return
+    for _ in $(seq 40); do xdotool search --onlyvisible --name '' 2>/dev/null | grep -qx "$confirm" || break; sleep 0.25; done
+    sleep 0.3
+    shoot
+    find_board
+    expect_digit "$(big 1 1)" "the pasted picture's 5 is placed in r1c1"
+    expect_digit "$(big 1 2)" "and its 3 in r1c2"
+    expect_marks "$(big 1 3)" "r1c3 is open in the picture"
+    # Without a window manager the closed dialog leaves the keyboard focus nowhere: a
+    # click on the status bar brings it back.
+    read -r wx wy wh < <(xdotool getwindowgeometry --shell "$window" | sed -n 's/^[XYH][EIGHT]*=//p' | paste -sd' ')
+    xdotool mousemove $((wx + 300)) $((wy + wh - 6)) click 1
+    sleep 0.5
+    xdotool key ctrl+z
+    shoot
+    expect_marks "$(big 1 2)" "Undo brings back the board from before the picture"
+  fi
+fi
+
 # Exit asks first; Yes is the default button.
 xdotool key ctrl+x
 sleep 0.5
