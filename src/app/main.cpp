@@ -215,9 +215,8 @@ int main(int argc, char** argv) {
 
     // The desktop's languages in order of preference, unless the user chose one in
     // Preferences; the command line's for this run.
-    const QStringList preferred = language::preferred(parser.isSet(languageOption) ? parser.value(languageOption) : QString(),
-                                                      Preferences::load().language, QLocale::system().uiLanguages());
-    const QString language = language::choose(preferred);
+    if (parser.isSet(languageOption)) language::setCommandLine(parser.value(languageOption));
+    const QString language = language::chooseFor(Preferences::load().language);
     if (parser.isSet(languageOption) && language.isEmpty() && !language::isEnglish(parser.value(languageOption)))
         std::fprintf(stderr, "gridwinkle: no translation for '%s', the window speaks English\n",
                      qUtf8Printable(parser.value(languageOption)));

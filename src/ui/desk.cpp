@@ -50,18 +50,7 @@ Desk::Desk(MainWindow& window)
     now_ = [monotonic] { return gw::Millis(monotonic->elapsed()); };
     clock_.restart(now_());
 
-    if (auto* edit = window.findChild<QMenu*>(QStringLiteral("EditMenu"))) {
-        edit->addSeparator();
-        QAction* action = edit->addAction(tr("P&references..."), this, &Desk::showPreferences);
-        action->setObjectName(QStringLiteral("PreferencesMenu"));
-        action->setShortcuts(QKeySequence::Preferences);
-        action->setMenuRole(QAction::PreferencesRole);
-    }
-    if (auto* view = window.findChild<QMenu*>(QStringLiteral("ViewMenu"))) {
-        view->addSeparator();
-        QAction* action = view->addAction(tr("Clear Colo&urs"), this, &Desk::clearColours);
-        action->setObjectName(QStringLiteral("ClearColoursMenu"));
-    }
+    addMenuItems();
 
     clockLabel_->setObjectName(QStringLiteral("ClockLabel"));
     window.statusBar()->addPermanentWidget(clockLabel_);
@@ -102,6 +91,27 @@ void Desk::showPreferences() {
     PreferencesDialog dialog(preferences_, &window_);
     connect(&dialog, &PreferencesDialog::changed, this, &Desk::applyPreferences);
     dialog.exec();
+    // Another language is put in once the dialog is closed, and the menus are made again
+    // in it once the menu item that opened the dialog has returned.
+    const QString language = language::chooseFor(preferences_.language);
+    if (language == language::current()) return;
+    language::install(language);
+    QTimer::singleShot(0, &window_, [this] { window_.retranslate(); });
+}
+
+void Desk::addMenuItems() {
+    if (auto* edit = window_.findChild<QMenu*>(QStringLiteral("EditMenu"))) {
+        edit->addSeparator();
+        QAction* action = edit->addAction(tr("P&references..."), this, &Desk::showPreferences);
+        action->setObjectName(QStringLiteral("PreferencesMenu"));
+        action->setShortcuts(QKeySequence::Preferences);
+        action->setMenuRole(QAction::PreferencesRole);
+    }
+    if (auto* view = window_.findChild<QMenu*>(QStringLiteral("ViewMenu"))) {
+        view->addSeparator();
+        QAction* action = view->addAction(tr("Clear Colo&urs"), this, &Desk::clearColours);
+        action->setObjectName(QStringLiteral("ClearColoursMenu"));
+    }
 }
 
 void Desk::cycleMarkColour(int m) {

@@ -47,6 +47,8 @@ public:
     // After each answer of the core: another board takes the colours and the clock with
     // it, and a board just finished and right is told once, with its time.
     void boardShown();
+    // Puts the desk's items into the Edit and View menus (again, when they are made anew).
+    void addMenuItems();
 
     // The board kept between runs, under the user's application data.
     static QString keptBoardPath();

@@ -119,6 +119,20 @@ void install(const QString& name) {
 
 QString current() { return installed; }
 
+namespace {
+QString& commandLineCode() {
+    static QString code;
+    return code;
+}
+}  // namespace
+
+void setCommandLine(const QString& code) { commandLineCode() = code; }
+QString commandLine() { return commandLineCode(); }
+
+QString chooseFor(const QString& chosen) {
+    return choose(preferred(commandLineCode(), chosen, QLocale::system().uiLanguages()));
+}
+
 QString words(const gw::Words& words) {
     if (words.isWord()) return QString::fromStdString(words.literal);
     // In English the window says what the core says, byte for byte.

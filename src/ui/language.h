@@ -37,6 +37,15 @@ void install(const QString& name);
 // The language installed last: a shipped name, or empty for English.
 QString current();
 
+// The language the command line asked for this run ("--language"), which wins over the
+// one chosen in Preferences; empty when none was asked for.
+void setCommandLine(const QString& code);
+QString commandLine();
+
+// The language that the command line, `chosen` (as Preferences keeps it) and the
+// desktop make the window's: a shipped name, or empty for English.
+QString chooseFor(const QString& chosen);
+
 // A sentence of the core in the installed language, each place (%1 to %9) filled with
 // its argument in one pass, so that an argument holding a % stays as it is.
 QString words(const gw::Words& words);

@@ -66,6 +66,13 @@ MainWindow::MainWindow(gw::Platform* platform, QWidget* parent)
     statusBar()->setSizeGripEnabled(false);
     statusBar()->addWidget(statusLine_, 1);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // Escape belongs to the search while a puzzle is being made.
+    cancelAction_ = new QAction(this);
+    cancelAction_->setObjectName(QStringLiteral("CancelNewPuzzle"));
+    cancelAction_->setShortcut(Qt::Key_Escape);
+    cancelAction_->setEnabled(false);
+    addAction(cancelAction_);
+    connect(cancelAction_, &QAction::triggered, this, &MainWindow::cancelNewPuzzle);
     buildMenus();
 
     connect(view_, &BoardView::markClicked, this, [this](int m) {
@@ -94,6 +101,19 @@ MainWindow::~MainWindow() {
     cancelMaking_->store(true);
     maker_.join();
     QApplication::restoreOverrideCursor();
+}
+
+void MainWindow::retranslate() {
+    setWindowTitle(tr("Gridwinkle 3000", "the window's title"));
+    const QList<QMenu*> old = menuBar()->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly);
+    menuBar()->clear();
+    qDeleteAll(old);
+    buildMenus();
+    desk_->addMenuItems();
+    // While a puzzle is being made its menu stays off and Escape stays with the search.
+    newPuzzleMenu_->setEnabled(!makingPuzzle());
+    if (makingPuzzle()) clearHighlightAction_->setShortcuts({Qt::ALT | Qt::Key_0});
+    showState();
 }
 
 void MainWindow::buildMenus() {
@@ -136,13 +156,6 @@ void MainWindow::buildPuzzleMenu(QMenu* menu) {
     addViewCommand(newPuzzleMenu_, "NewHardMenu", tr("&Hard"), {}, [this] { newPuzzle(gw::Difficulty::Hard); });
     addViewCommand(newPuzzleMenu_, "NewExpertMenu", tr("E&xpert"), {}, [this] { newPuzzle(gw::Difficulty::Expert); });
     addViewCommand(newPuzzleMenu_, "NewExtremeMenu", tr("Ex&treme"), {}, [this] { newPuzzle(gw::Difficulty::Extreme); });
-    // Escape belongs to the search while a puzzle is being made.
-    cancelAction_ = new QAction(this);
-    cancelAction_->setObjectName(QStringLiteral("CancelNewPuzzle"));
-    cancelAction_->setShortcut(Qt::Key_Escape);
-    cancelAction_->setEnabled(false);
-    addAction(cancelAction_);
-    connect(cancelAction_, &QAction::triggered, this, &MainWindow::cancelNewPuzzle);
     addCommand(menu, "RateMenu", tr("&Rate"), {}, [this] { return gw::rateCommand(game_); });
     addViewCommand(menu, "ReadPictureMenu", tr("Read P&icture..."), {}, [this] {
         if (makingPuzzle() || advising_) return;

@@ -50,6 +50,10 @@ public:
     // Takes every highlight off the board: each gesture and command does this first.
     void clearHighlights();
 
+    // Makes the title and the menus again in the language installed now. Not from within
+    // one of the menus' own items: their actions go.
+    void retranslate();
+
     // New Puzzle: the puzzle is made on a thread of its own while the window goes on, with
     // a busy cursor; the board is replaced only when it is done.
     void newPuzzle(gw::Difficulty difficulty);

@@ -79,8 +79,11 @@ PreferencesDialog::PreferencesDialog(const Preferences& preferences, QWidget* pa
 
     auto* form = new QFormLayout;
     form->addRow(tr("&Language:"), language_);
+    // The command line's language stays for its run; otherwise the choice applies at once.
     auto* note = new QLabel(tr("The language changes at the next start."), this);
+    note->setObjectName(QStringLiteral("LanguageNote"));
     note->setWordWrap(true);
+    note->setVisible(!language::commandLine().isEmpty());
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     auto* layout = new QVBoxLayout(this);
     for (QWidget* box : {conflicts_, clock_, reopen_, colouring_}) layout->addWidget(box);

@@ -19,6 +19,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -153,6 +155,31 @@ void TestDesk::preferencesAppliedAndRemembered() {
     const Preferences expected{true, true, true, true, QStringLiteral("pt_BR")};
     QCOMPARE(desk()->preferences(), expected);
 
+    // The language too, once the dialog is closed: the menus are made again in it, the
+    // same items under the same names.
+    QTRY_COMPARE(item("UndoMenu")->text(), QStringLiteral("&Desfazer"));
+    QCOMPARE(language::current(), QStringLiteral("pt_BR"));
+    QCOMPARE(window_->findChild<QMenu*>("GameMenu")->actions().size(), 7);
+    QVERIFY(item("PreferencesMenu") && item("ClearColoursMenu") && item("ReadPictureMenu"));
+    QCOMPARE(window_->menuBar()->actions().size(), 5);
+    uitest::whenModal<PreferencesDialog>([](PreferencesDialog* dialog) {
+        QVERIFY(!dialog->findChild<QLabel*>("LanguageNote")->isVisibleTo(dialog));
+        auto* languages = dialog->findChild<QComboBox*>("Language");
+        languages->setCurrentIndex(languages->findData(QStringLiteral("en")));
+        dialog->reject();
+    });
+    item("PreferencesMenu")->trigger();
+    QTRY_COMPARE(item("UndoMenu")->text(), QStringLiteral("&Undo"));
+    QCOMPARE(language::current(), QString());
+    uitest::whenModal<PreferencesDialog>([](PreferencesDialog* dialog) {
+        auto* languages = dialog->findChild<QComboBox*>("Language");
+        languages->setCurrentIndex(languages->findData(QStringLiteral("pt_BR")));
+        dialog->reject();
+    });
+    item("PreferencesMenu")->trigger();
+    QTRY_COMPARE(item("UndoMenu")->text(), QStringLiteral("&Desfazer"));
+    language::install({});
+
     // Remembered: the next run starts with them.
     restart();
     QCOMPARE(desk()->preferences(), expected);
@@ -170,6 +197,23 @@ void TestDesk::commandLineLanguageWinsForOneRun() {
     QCOMPARE(language::preferred({}, "ja", desktop), QStringList{"ja"});
     QCOMPARE(language::choose(language::preferred({}, "en", desktop)), QString());
     QCOMPARE(language::preferred({}, {}, desktop), desktop);
+
+    // In the window: a language chosen in Preferences waits for the next start, and the
+    // dialog says so.
+    language::setCommandLine(QStringLiteral("de"));
+    language::install(QStringLiteral("de"));
+    uitest::whenModal<PreferencesDialog>([](PreferencesDialog* dialog) {
+        QVERIFY(dialog->findChild<QLabel*>("LanguageNote")->isVisibleTo(dialog));
+        auto* languages = dialog->findChild<QComboBox*>("Language");
+        languages->setCurrentIndex(languages->findData(QStringLiteral("ja")));
+        dialog->reject();
+    });
+    item("PreferencesMenu")->trigger();
+    QTest::qWait(50);
+    QCOMPARE(language::current(), QStringLiteral("de"));
+    QCOMPARE(desk()->preferences().language, QStringLiteral("ja"));
+    language::setCommandLine({});
+    language::install({});
 }
 
 void TestDesk::conflictsShownAndRead() {
