@@ -9,6 +9,7 @@
 #include "snapshot/messagetext.h"
 
 #if GW_HAVE_PICTURES
+#include "formats/puzzlewriter.h"
 #include "picture/picture.h"
 #endif
 
@@ -38,7 +39,13 @@ namespace {
 #if !GW_HAVE_PICTURES
 constexpr std::string_view kNotInBuild = "reading pictures is not available in this build";
 #else
+// The line format, or the sukaku format when the picture showed pencil marks.
 std::string lineOf(const Puzzle& puzzle) {
+    if (puzzle.hasMarks) {
+        std::string text = writePuzzle(puzzle, Format::Sukaku);
+        if (!text.empty() && text.back() == '\n') text.pop_back();
+        return text;
+    }
     std::string line(kCells, '.');
     for (std::size_t i = 0; i < line.size(); ++i)
         if (puzzle.digit[i]) line[i] = char('0' + puzzle.digit[i]);

@@ -83,10 +83,9 @@ int solutionsOfGivens(const Puzzle& puzzle) {
 }
 
 Outcome readPictureCommand(Game& game, const Puzzle& puzzle, int givensRead, int corrected) {
-    Puzzle givens;
-    givens.digit = puzzle.digit;  // the digits alone: a picture's marks are not read
+    // The marks, when the picture showed them, come in as the sukaku format brings them.
     const BoardState before = game.board.state();
-    if (!game.paste(writePuzzle(givens, Format::Line)).empty()) return {};  // a line always reads back
+    if (!game.paste(writePuzzle(puzzle, puzzle.hasMarks ? Format::Sukaku : Format::Line)).empty()) return {};
     return said({GW_WORDS("Status", "Puzzle read from the picture: %1, %2"),
                  {Words::counted(GW_COUNTED("Picture", "%n givens read", "%n given read"), givensRead),
                   Words::counted(GW_COUNTED("Picture", "%n cells corrected", "%n cell corrected"), corrected)}},

@@ -42,7 +42,8 @@ Outcome newPuzzleCommand(Game& game, const NewPuzzle& made);
 int solutionsOfGivens(const Puzzle& puzzle);
 
 // A puzzle read off a picture and confirmed: the board replaced by it as Paste replaces
-// it (the undo snapshot first), and how many givens the picture gave and how many cells
+// it (the undo snapshot first; marks, when the picture showed them, as the sukaku format
+// brings them in), and how many givens the picture gave and how many cells
 // the user corrected told.
 Outcome readPictureCommand(Game& game, const Puzzle& puzzle, int givensRead, int corrected);
 

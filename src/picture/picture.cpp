@@ -6,6 +6,7 @@
 
 #include "picture/decode.h"
 #include "picture/digits.h"
+#include "picture/marks.h"
 #include "snapshot/files.h"
 #include "snapshot/messagetext.h"
 
@@ -163,6 +164,25 @@ bool runsToItsEnd(std::string_view b) {
 
 PictureResult failure(PictureError::Kind kind, std::string message) { return {std::nullopt, {kind, std::move(message)}}; }
 
+// Pencil marks: when most open cells of the straightened grid show marks in the usual
+// layout, and none shows other ink, the open cells take the marks they show (the picture
+// is a screenshot of a board being worked). Otherwise the picture's open cells are open.
+void readMarks(const cv::Mat& square, Puzzle& puzzle) {
+    std::array<std::uint16_t, kCells> found{};
+    int open = 0, marked = 0;
+    for (int cell = 0; cell < kCells; ++cell) {
+        if (puzzle.digit[std::size_t(cell)]) continue;
+        ++open;
+        const auto marks = marks::cellMarks(square(cv::Rect(cell % 9 * kCellSide, cell / 9 * kCellSide, kCellSide, kCellSide)));
+        if (!marks) return;
+        found[std::size_t(cell)] = *marks;
+        marked += *marks != 0;
+    }
+    if (marked < 3 || marked * 2 < open) return;
+    puzzle.marks = found;
+    puzzle.hasMarks = true;
+}
+
 // The reading of a decoded picture; `quoted` names it in messages.
 PictureResult readGrey(const cv::Mat& grey, const std::string& quoted);
 
@@ -269,6 +289,7 @@ PictureResult readGrey(const cv::Mat& grey, const std::string& quoted) {
         reading.puzzle.digit[std::size_t(cell)] = std::uint8_t(read.digit);
         if (read.confidence < kSure) reading.unsure.push_back({cell, read.digit, read.second, read.confidence});
     }
+    readMarks(grid->square, reading.puzzle);
     static_assert(kGridSide == kStraightenedSide);
     reading.straightened.assign(grid->square.datastart, grid->square.dataend);
     return {reading, {}};

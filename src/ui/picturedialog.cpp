@@ -70,6 +70,19 @@ void ReadGrid::paintEvent(QPaintEvent*) {
             painter.setPen(changed ? kCorrected : colours.color(QPalette::Text));
             painter.drawText(box, Qt::AlignCenter, QString::number(d));
         }
+        if (!puzzle_.digit[std::size_t(cell)] && puzzle_.hasMarks) {
+            // The marks the picture showed, small, where a board draws them.
+            QFont small = font;
+            small.setPixelSize(kCellSide / 4);
+            painter.setFont(small);
+            painter.setPen(colours.color(QPalette::PlaceholderText));
+            for (int d = 1; d <= 9; ++d)
+                if (puzzle_.marks[std::size_t(cell)] >> (d - 1) & 1)
+                    painter.drawText(QRectF(box.x() + (d - 1) % 3 * kCellSide / 3.0, box.y() + (d - 1) / 3 * kCellSide / 3.0,
+                                            kCellSide / 3.0, kCellSide / 3.0),
+                                     Qt::AlignCenter, QString::number(d));
+            painter.setFont(font);
+        }
         if (unsure_[std::size_t(cell)] && !changed) {
             // A question mark in the corner says the same without colour.
             QFont small = font;
@@ -119,7 +132,10 @@ void ReadGrid::keyPressEvent(QKeyEvent* event) {
 }
 
 void ReadGrid::setDigit(int digit) {
-    puzzle_.digit[std::size_t(current_)] = std::uint8_t(digit);
+    const auto cell = std::size_t(current_);
+    // A cell emptied where the picture showed marks takes every mark: the board works it out.
+    if (!digit && puzzle_.digit[cell] && puzzle_.hasMarks) puzzle_.marks[cell] = read_.digit[cell] ? 0x1FF : read_.marks[cell];
+    puzzle_.digit[cell] = std::uint8_t(digit);
     update();
     emit edited();
 }
