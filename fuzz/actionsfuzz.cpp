@@ -141,6 +141,7 @@ constexpr std::string_view kOddTexts[] = {"x", "12", "  ", "0", "\t", "99", "\x8
 void makeBoard(Game& game, Input& in) {
     const unsigned mode = in.byte() % 3;
     if (mode == 1) {
+        const Game::UndoSnapshotOff quiet(game);
         for (int r = 0; r < 9; ++r) {
             for (int c = 0; c < 9; ++c) {
                 const unsigned digit = in.byte() % 10;

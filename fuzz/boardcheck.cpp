@@ -5,7 +5,9 @@
 #include "snapshot/snapshot.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -50,6 +52,83 @@ void checkCell(const Board& board, int k) {
     }
 }
 
+// The board is written as a snapshot and read back as the same state.
+void checkRoundTrip(const Board& board) {
+    const std::string bytes = encodeSnapshot(board);
+    BoardState again;
+    require(decodeSnapshot(bytes, true, "check", again).empty(), "the board's own snapshot does not read");
+    require(again == board.state(), "the board's own snapshot reads back as another board");
+}
+
+// Cells and boards already found sound in this process. Every action run starts from
+// the same board, and most of the fuzzer's inputs begin as one run before began, so the
+// same cells and boards come back again and again: what held of one holds of it again,
+// for the same reason that what held of the last state holds of the cells alike in it.
+// A check that fails stops the process, so only sound ones are ever kept. The tables are
+// made once and never allocate again: the fuzzer takes memory that a run keeps for a
+// possible leak, and looks for one at length.
+class Known {
+public:
+    // A cell as a number: its index, mark bits and big digit. Cells whose marks hold odd
+    // texts are rare and are always checked.
+    static std::optional<std::uint64_t> cellKey(const BoardState& s, int k) {
+        const auto i = std::size_t(k);
+        if (s.present[i] != s.ownDigit[i]) return std::nullopt;
+        return std::uint64_t(k) | std::uint64_t(s.present[i]) << 8 | std::uint64_t(std::uint8_t(s.bigChar[i])) << 24 |
+               std::uint64_t(s.bigHasText[i]) << 32 | std::uint64_t(s.bigVisible[i]) << 33;
+    }
+    // Open addressing over key + 1, 0 marking a free slot; emptied when half full.
+    bool cell(std::uint64_t key) const {
+        for (std::size_t i = slotOf(key);; i = (i + 1) % kCellSlots) {
+            if (cells_[i] == key + 1) return true;
+            if (cells_[i] == 0) return false;
+        }
+    }
+    void addCell(std::uint64_t key) {
+        if (++cellCount_ > kCellSlots / 2) {
+            cells_.fill(0);
+            cellCount_ = 1;
+        }
+        std::size_t i = slotOf(key);
+        while (cells_[i] != 0) i = (i + 1) % kCellSlots;
+        cells_[i] = key + 1;
+    }
+
+    // Boards without odd texts that were written and read back unchanged, one slot per
+    // hash: a board is taken as known only when it equals the one kept in its slot.
+    static std::optional<std::size_t> boardKey(const BoardState& s) {
+        if (!s.otherText.empty()) return std::nullopt;
+        std::uint64_t h = 0xcbf29ce484222325ull;
+        for (int k = 0; k < kCells; ++k) {
+            const auto i = std::size_t(k);
+            h = (h ^ (std::uint64_t(s.present[i]) | std::uint64_t(s.ownDigit[i]) << 16 |
+                      std::uint64_t(std::uint8_t(s.bigChar[i])) << 32 | std::uint64_t(s.bigHasText[i]) << 40 |
+                      std::uint64_t(s.bigVisible[i]) << 41)) *
+                0x100000001b3ull;
+        }
+        return std::size_t((h ^ h >> 29) % kBoardSlots);
+    }
+    bool board(const BoardState& s, std::size_t slot) const { return boardsUsed_[slot] && boards_[slot] == s; }
+    void addBoard(const BoardState& s, std::size_t slot) {
+        boards_[slot] = s;
+        boardsUsed_[slot] = true;
+    }
+
+private:
+    static constexpr std::size_t kCellSlots = 1 << 20, kBoardSlots = 1 << 12;
+    static std::size_t slotOf(std::uint64_t key) { return std::size_t((key * 0x9E3779B97F4A7C15ull) >> 44); }
+
+    std::array<std::uint64_t, kCellSlots> cells_{};
+    std::size_t cellCount_ = 0;
+    std::array<BoardState, kBoardSlots> boards_{};
+    std::array<bool, kBoardSlots> boardsUsed_{};
+};
+
+Known& known() {
+    static Known* const k = new Known;  // made once, for the life of the process
+    return *k;
+}
+
 }  // namespace
 
 // Everything checked here is worked out from the board's state alone (its accessors read
@@ -58,23 +137,35 @@ void checkCell(const Board& board, int k) {
 void checkBoard(const Board& board, std::optional<BoardState>& last) {
     const BoardState& s = board.state();
     if (last && *last == s) return;
+    Known& seen = known();
     std::size_t otherMarks = 0;
     for (int k = 0; k < kCells; ++k) {
         otherMarks += std::size_t(std::popcount(std::uint16_t(s.present[k] & ~s.ownDigit[k])));
-        if (!last || !sameCell(*last, s, k)) checkCell(board, k);
+        if (last && sameCell(*last, s, k)) continue;
+        const std::optional<std::uint64_t> key = Known::cellKey(s, k);
+        if (key && seen.cell(*key)) continue;
+        checkCell(board, k);
+        if (key) seen.addCell(*key);
     }
     require(s.otherText.size() == otherMarks, "stray entries among the other mark texts");
 
-    const std::string bytes = encodeSnapshot(board);
-    BoardState again;
-    require(decodeSnapshot(bytes, true, "check", again).empty(), "the board's own snapshot does not read");
-    require(again == s, "the board's own snapshot reads back as another board");
+    const std::optional<std::size_t> slot = Known::boardKey(s);
+    if (!slot || !seen.board(s, *slot)) {
+        checkRoundTrip(board);
+        if (slot) seen.addBoard(s, *slot);
+    }
     last = s;
 }
 
 void checkBoard(const Board& board) {
-    std::optional<BoardState> none;
-    checkBoard(board, none);
+    const BoardState& s = board.state();
+    std::size_t otherMarks = 0;
+    for (int k = 0; k < kCells; ++k) {
+        otherMarks += std::size_t(std::popcount(std::uint16_t(s.present[k] & ~s.ownDigit[k])));
+        checkCell(board, k);
+    }
+    require(s.otherText.size() == otherMarks, "stray entries among the other mark texts");
+    checkRoundTrip(board);
 }
 
 }  // namespace gw::fuzz
