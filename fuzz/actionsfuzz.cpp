@@ -190,8 +190,10 @@ struct UndoAccount {
 // take (a mark holding the digit itself); no unsolved cell has exactly one mark (any
 // text); and no 2 to 5 cells of a unit show as many digits together (marks with any
 // text, solved cells' hidden marks included) while another cell of the unit shows one
-// of them.
+// of them. Boards found so once are remembered and not gone through again.
 void checkNothingLeftToDo(const Board& board) {
+    static gw::fuzz::KnownBoards& settled = *new gw::fuzz::KnownBoards;
+    if (settled.contains(board.state())) return;
     for (int k = 0; k < kCells; ++k)
         if (!board.bigVisible(k)) {
             int marks = 0;
@@ -224,6 +226,7 @@ void checkNothingLeftToDo(const Board& board) {
             require(std::popcount(digits) != size || (digits & others) == 0, "a Valid Think left a naked subset");
         }
     }
+    settled.add(board.state());
 }
 
 void checkQuiet(const Game& game, const UndoAccount& undo, std::optional<BoardState>& lastChecked) {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 
 namespace gw::fuzz {
@@ -60,6 +61,51 @@ void checkRoundTrip(const Board& board) {
     require(again == board.state(), "the board's own snapshot reads back as another board");
 }
 
+}  // namespace
+
+// A board as bytes: per cell its mark bits and big digit, then each odd text with its
+// mark. False when the odd texts do not fit.
+bool KnownBoards::keyOf(const BoardState& s, Key& key) {
+    std::size_t n = 0;
+    for (int k = 0; k < kCells; ++k) {
+        const auto i = std::size_t(k);
+        key.bytes[n++] = char(s.present[i] & 0xFF);
+        key.bytes[n++] = char(s.present[i] >> 8);
+        key.bytes[n++] = char(s.ownDigit[i] & 0xFF);
+        key.bytes[n++] = char(s.ownDigit[i] >> 8);
+        key.bytes[n++] = s.bigChar[i];
+        key.bytes[n++] = char(s.bigHasText[i] | s.bigVisible[i] << 1);
+    }
+    for (const auto& [m, text] : s.otherText) {
+        if (text.size() > 255 || n + 3 + text.size() > key.bytes.size()) return false;
+        key.bytes[n++] = char(m & 0xFF);
+        key.bytes[n++] = char(m >> 8);
+        key.bytes[n++] = char(text.size());
+        std::memcpy(key.bytes.data() + n, text.data(), text.size());
+        n += text.size();
+    }
+    key.size = std::uint16_t(n);
+    return true;
+}
+
+std::size_t KnownBoards::slotOf(const Key& key) const {
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    for (std::size_t i = 0; i < key.size; ++i) h = (h ^ std::uint8_t(key.bytes[i])) * 0x100000001b3ull;
+    return std::size_t((h ^ h >> 29) % slots_.size());
+}
+
+bool KnownBoards::contains(const BoardState& s) {
+    if (!keyOf(s, scratch_)) return false;
+    const Key& slot = slots_[slotOf(scratch_)];
+    return slot.size == scratch_.size && std::memcmp(slot.bytes.data(), scratch_.bytes.data(), slot.size) == 0;
+}
+
+void KnownBoards::add(const BoardState& s) {
+    if (keyOf(s, scratch_)) slots_[slotOf(scratch_)] = scratch_;
+}
+
+namespace {
+
 // Cells and boards already found sound in this process. Every action run starts from
 // the same board, and most of the fuzzer's inputs begin as one run before began, so the
 // same cells and boards come back again and again: what held of one holds of it again,
@@ -84,6 +130,9 @@ public:
             if (cells_[i] == 0) return false;
         }
     }
+    // Boards that were written and read back unchanged.
+    KnownBoards& boards() { return boards_; }
+
     void addCell(std::uint64_t key) {
         if (++cellCount_ > kCellSlots / 2) {
             cells_.fill(0);
@@ -94,34 +143,13 @@ public:
         cells_[i] = key + 1;
     }
 
-    // Boards without odd texts that were written and read back unchanged, one slot per
-    // hash: a board is taken as known only when it equals the one kept in its slot.
-    static std::optional<std::size_t> boardKey(const BoardState& s) {
-        if (!s.otherText.empty()) return std::nullopt;
-        std::uint64_t h = 0xcbf29ce484222325ull;
-        for (int k = 0; k < kCells; ++k) {
-            const auto i = std::size_t(k);
-            h = (h ^ (std::uint64_t(s.present[i]) | std::uint64_t(s.ownDigit[i]) << 16 |
-                      std::uint64_t(std::uint8_t(s.bigChar[i])) << 32 | std::uint64_t(s.bigHasText[i]) << 40 |
-                      std::uint64_t(s.bigVisible[i]) << 41)) *
-                0x100000001b3ull;
-        }
-        return std::size_t((h ^ h >> 29) % kBoardSlots);
-    }
-    bool board(const BoardState& s, std::size_t slot) const { return boardsUsed_[slot] && boards_[slot] == s; }
-    void addBoard(const BoardState& s, std::size_t slot) {
-        boards_[slot] = s;
-        boardsUsed_[slot] = true;
-    }
-
 private:
-    static constexpr std::size_t kCellSlots = 1 << 20, kBoardSlots = 1 << 12;
+    static constexpr std::size_t kCellSlots = 1 << 20;
     static std::size_t slotOf(std::uint64_t key) { return std::size_t((key * 0x9E3779B97F4A7C15ull) >> 44); }
 
     std::array<std::uint64_t, kCellSlots> cells_{};
     std::size_t cellCount_ = 0;
-    std::array<BoardState, kBoardSlots> boards_{};
-    std::array<bool, kBoardSlots> boardsUsed_{};
+    KnownBoards boards_;
 };
 
 Known& known() {
@@ -149,10 +177,9 @@ void checkBoard(const Board& board, std::optional<BoardState>& last) {
     }
     require(s.otherText.size() == otherMarks, "stray entries among the other mark texts");
 
-    const std::optional<std::size_t> slot = Known::boardKey(s);
-    if (!slot || !seen.board(s, *slot)) {
+    if (!seen.boards().contains(s)) {
         checkRoundTrip(board);
-        if (slot) seen.addBoard(s, *slot);
+        seen.boards().add(s);
     }
     last = s;
 }
