@@ -6,6 +6,8 @@
 // the last change, as an account kept here, apart from the program's own, says. A
 // double-click changes exactly the marks that the placement rule names, and a Valid
 // Think leaves no single and no naked subset behind, both as worked out here afresh.
+// Checks worked out from a board's state alone are not repeated on a cell or a board
+// that passed them earlier in the same process (gw::fuzz::KnownBoards).
 //
 // Run it in a scratch folder: the program writes "autosave.qzl" and "postulation.qzl"
 // to the current folder, and the Open and Save actions use files there.
