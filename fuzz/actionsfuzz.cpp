@@ -6,6 +6,8 @@
 // the last change, as an account kept here, apart from the program's own, says. A
 // double-click changes exactly the marks that the placement rule names, and a Valid
 // Think leaves no single and no naked subset behind, both as worked out here afresh.
+// Checks worked out from a board's state alone are not repeated on a cell or a board
+// that passed them earlier in the same process (gw::fuzz::KnownBoards).
 //
 // Run it in a scratch folder: the program writes "autosave.qzl" and "postulation.qzl"
 // to the current folder, and the Open and Save actions use files there.
@@ -141,6 +143,7 @@ constexpr std::string_view kOddTexts[] = {"x", "12", "  ", "0", "\t", "99", "\x8
 void makeBoard(Game& game, Input& in) {
     const unsigned mode = in.byte() % 3;
     if (mode == 1) {
+        const Game::UndoSnapshotOff quiet(game);
         for (int r = 0; r < 9; ++r) {
             for (int c = 0; c < 9; ++c) {
                 const unsigned digit = in.byte() % 10;
@@ -189,8 +192,10 @@ struct UndoAccount {
 // take (a mark holding the digit itself); no unsolved cell has exactly one mark (any
 // text); and no 2 to 5 cells of a unit show as many digits together (marks with any
 // text, solved cells' hidden marks included) while another cell of the unit shows one
-// of them.
+// of them. Boards found so once are remembered and not gone through again.
 void checkNothingLeftToDo(const Board& board) {
+    static gw::fuzz::KnownBoards& settled = *new gw::fuzz::KnownBoards;
+    if (settled.contains(board.state())) return;
     for (int k = 0; k < kCells; ++k)
         if (!board.bigVisible(k)) {
             int marks = 0;
@@ -223,6 +228,7 @@ void checkNothingLeftToDo(const Board& board) {
             require(std::popcount(digits) != size || (digits & others) == 0, "a Valid Think left a naked subset");
         }
     }
+    settled.add(board.state());
 }
 
 void checkQuiet(const Game& game, const UndoAccount& undo, std::optional<BoardState>& lastChecked) {

@@ -5,8 +5,12 @@
 
 #include "board/board.h"
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace gw::fuzz {
 
@@ -20,6 +24,34 @@ void checkBoard(const Board& board);
 // has in common with the board (the whole board, or cells alike in both) is not gone
 // through again. An action target checks after every gesture, and most gestures change
 // a cell or a few, or nothing.
+// Every board checked this way is also remembered for the life of the process (see
+// KnownBoards), with the cells found sound, and not gone through again.
 void checkBoard(const Board& board, std::optional<BoardState>& last);
+
+// Boards remembered for the life of a fuzzing process, for a check worked out from a
+// board's state alone: a board that passed it once passes it again, and the fuzzer's
+// inputs come back to the same boards again and again (every run starts from the same
+// one, and most inputs begin as one before them began). A failed check stops the
+// process, so only sound boards are added. Each board has one slot by its hash and is
+// known while the slot holds it; boards with odd texts too long for a slot are never
+// kept. All memory is taken at the start: the fuzzer takes memory that a run keeps for
+// a possible leak and looks for one at length.
+class KnownBoards {
+public:
+    explicit KnownBoards(std::size_t slots = 1 << 14) : slots_(slots) {}
+    bool contains(const BoardState& s);
+    void add(const BoardState& s);
+
+private:
+    struct Key {
+        std::uint16_t size = 0;
+        std::array<char, 1024> bytes{};
+    };
+    static bool keyOf(const BoardState& s, Key& key);
+    std::size_t slotOf(const Key& key) const;
+
+    std::vector<Key> slots_;
+    Key scratch_;
+};
 
 }  // namespace gw::fuzz

@@ -13,16 +13,19 @@
 
 namespace gw {
 // The window's load handler: colour and lower every element by one pixel (15 twips) and
-// hide the big digits.
+// hide the big digits. It always gives the same board, so it is made once and copied.
 Board startingBoard() {
-    Board board;
-    board.setMarkColours(kGreyTextColour);
-    for (int m = 0; m < kMarks; ++m) board.lowerMark(m, 15);
-    for (int k = 0; k < kCells; ++k) {
-        board.lowerBig(k, 15);
-        board.setBigVisible(k, false);
-    }
-    return board;
+    static const Board starting = [] {
+        Board board;
+        board.setMarkColours(kGreyTextColour);
+        for (int m = 0; m < kMarks; ++m) board.lowerMark(m, 15);
+        for (int k = 0; k < kCells; ++k) {
+            board.lowerBig(k, 15);
+            board.setBigVisible(k, false);
+        }
+        return board;
+    }();
+    return starting;
 }
 
 // The solver's flags start down and the unit tables are built in advance, once for

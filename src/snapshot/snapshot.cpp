@@ -113,30 +113,40 @@ bool lineEnd(char c) { return c == '\r' || c == '\n'; }
 // The layout encodeSnapshot writes for a board without odd mark texts, and most files
 // have: one character and CR LF for each mark, two and CR LF for each big digit. Such a
 // file is read without splitting it into lines, to the same state; anything else (and
-// whatever follows the 810th line is no matter) returns false and is read line by line.
+// whatever follows the 810th line is no matter) returns false, with `state` as it came,
+// and is read line by line.
 bool readFixedWidth(std::string_view bytes, BoardState& state) {
     if (bytes.size() < kCells * kCellMarkBytes + kCells * 4) return false;
+    BoardState read;
+    const auto& lines = cellMarkLines();
     const char* p = bytes.data();
-    for (int m = 0; m < kMarks; ++m, p += 3)
-        if (lineEnd(p[0]) || p[1] != '\r' || p[2] != '\n') return false;
-    for (int k = 0; k < kCells; ++k, p += 4)
-        if (lineEnd(p[0]) || lineEnd(p[1]) || p[2] != '\r' || p[3] != '\n') return false;
-    // A mark's one character, as readMark takes it: a space, its own digit, or an odd text.
-    p = bytes.data();
-    for (int k = 0; k < kCells; ++k) {
-        std::uint16_t present = 0, own = 0;
-        for (int d = 0; d < 9; ++d, p += 3) {
-            if (p[0] == ' ') continue;
-            present = std::uint16_t(present | 1u << d);
-            if (p[0] == char('1' + d))
-                own = std::uint16_t(own | 1u << d);
-            else
-                state.otherText.insert_or_assign(Index(9 * k + d), std::string(1, p[0]));
+    for (int k = 0; k < kCells; ++k, p += kCellMarkBytes) {
+        // A mark's one character, as readMark takes it: a space, its own digit, or an odd
+        // text. A cell whose marks hold only their own digits is the very lines that
+        // encodeSnapshot copies for it, and is compared with them whole.
+        unsigned present = 0;
+        for (int d = 0; d < 9; ++d) present |= unsigned(p[3 * d] != ' ') << d;
+        unsigned own = present;
+        if (std::memcmp(p, lines[present].data(), kCellMarkBytes) != 0) {
+            own = 0;
+            for (int d = 0; d < 9; ++d) {
+                const char* line = p + 3 * d;
+                if (lineEnd(line[0]) || line[1] != '\r' || line[2] != '\n') return false;
+                if (line[0] == ' ') continue;
+                if (line[0] == char('1' + d))
+                    own |= 1u << d;
+                else
+                    read.otherText.insert_or_assign(Index(9 * k + d), std::string(1, line[0]));
+            }
         }
-        state.present[std::size_t(k)] = present;
-        state.ownDigit[std::size_t(k)] = own;
+        read.present[std::size_t(k)] = std::uint16_t(present);
+        read.ownDigit[std::size_t(k)] = std::uint16_t(own);
     }
-    for (int k = 0; k < kCells; ++k, p += 4) readBig(state, k, std::string_view(p, 2));
+    for (int k = 0; k < kCells; ++k, p += 4) {
+        if (lineEnd(p[0]) || lineEnd(p[1]) || p[2] != '\r' || p[3] != '\n') return false;
+        readBig(read, k, std::string_view(p, 2));
+    }
+    state = std::move(read);
     return true;
 }
 
