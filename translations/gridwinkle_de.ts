@@ -679,7 +679,7 @@ Strg++ oder Strg+=, Strg+-, Strg+0: vergrößern, verkleinern, Originalgröße</
     </message>
     <message>
         <source>Read P&amp;icture...</source>
-        <translation>&amp;Bild lesen …</translation>
+        <translation>Bild &amp;lesen …</translation>
     </message>
     <message>
         <source>Read Picture</source>

@@ -683,7 +683,7 @@ Ctrl++ lub Ctrl+=, Ctrl+-, Ctrl+0: powiększ, pomniejsz, rozmiar rzeczywisty</tr
     </message>
     <message>
         <source>Read P&amp;icture...</source>
-        <translation>Odczytaj &amp;obraz...</translation>
+        <translation>Odczytaj o&amp;braz...</translation>
     </message>
     <message>
         <source>Read Picture</source>
