@@ -5,17 +5,21 @@
 // of 4000 × 3000 (12 megapixels, JPEG, decoding included) on one core.
 //
 //   gridwinkle-picture-set [--fonts DIR] [--renders N] [--pages N] [--photos N] [--large N]
-//                          [--repeat N] [--show]
-// --show lists every cell read wrong, and every picture whose grid is not found.
+//                          [--repeat N] [--show] [--dump DIR]
+// --show lists every cell read wrong, and every picture whose grid is not found; --dump
+// writes each such picture into DIR, beside the grid as it was straightened.
 #include "picture/picture.h"
 #include "testset.h"
 
 #include <opencv2/core/utility.hpp>
+#include <opencv2/imgcodecs.hpp>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -34,17 +38,32 @@ double millisecondsSince(Clock::time_point begin) {
     return std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
 }
 
+std::string dumpDir;
+
+// The picture, and the grid as it was straightened, into dumpDir.
+void dump(const gw::testset::Picture& picture, const gw::PictureResult& result) {
+    if (dumpDir.empty()) return;
+    std::filesystem::create_directories(dumpDir);
+    std::ofstream(std::filesystem::path(dumpDir) / picture.name, std::ios::binary) << picture.bytes;
+    if (!result.reading) return;
+    const cv::Mat square(gw::kStraightenedSide, gw::kStraightenedSide, CV_8U,
+                         const_cast<std::uint8_t*>(result.reading->straightened.data()));
+    cv::imwrite((std::filesystem::path(dumpDir) / (picture.name + ".grid.png")).string(), square);
+}
+
 // Adds one reading to the tally; with `show`, prints what it got wrong.
 void score(const gw::testset::Picture& picture, const gw::PictureResult& result, Tally& tally, bool show) {
     ++tally.pictures;
     tally.cells += 81;
     if (!result.reading) {
         ++tally.missed;
+        dump(picture, result);
         if (show) std::printf("  %s: %s\n", picture.name.c_str(), result.error.message.c_str());
         return;
     }
     std::vector<double> unsure(81, -1);
     for (const gw::UnsureCell& cell : result.reading->unsure) unsure[std::size_t(cell.cell)] = cell.confidence;
+    bool wrong = false;
     for (int i = 0; i < 81; ++i) {
         const int want = picture.puzzle[std::size_t(i)] == '.' ? 0 : picture.puzzle[std::size_t(i)] - '0';
         const int got = result.reading->puzzle.digit[std::size_t(i)];
@@ -55,10 +74,12 @@ void score(const gw::testset::Picture& picture, const gw::PictureResult& result,
             continue;
         }
         ++(isUnsure ? tally.wrongUnsure : tally.wrongSure);
+        wrong = true;
         if (show)
             std::printf("  %s %s: %d read %d%s\n", picture.name.c_str(), gw::cellLabel(i).c_str(), want, got,
                         isUnsure ? (" unsure " + std::to_string(unsure[std::size_t(i)]).substr(0, 4)).c_str() : " SURE");
     }
+    if (wrong) dump(picture, result);
 }
 
 }  // namespace
@@ -78,10 +99,11 @@ int main(int argc, char** argv) {
         else if (arg == "--large" && more) large = std::atoi(argv[++i]);
         else if (arg == "--repeat" && more) repeat = std::max(1, std::atoi(argv[++i]));
         else if (arg == "--show") show = true;
+        else if (arg == "--dump" && more) dumpDir = argv[++i];
         else {
             std::fprintf(stderr,
                          "usage: gridwinkle-picture-set [--fonts DIR] [--renders N] [--pages N] [--photos N] "
-                         "[--large N] [--repeat N] [--show]\n");
+                         "[--large N] [--repeat N] [--show] [--dump DIR]\n");
             return 2;
         }
     }

@@ -423,7 +423,7 @@ Picture photo(int index, Fonts& fonts, bool large) {
         what += "faint-";
     }
     if (lines & 2) {
-        look.broken = random.between(0.1, 0.3);
+        look.broken = random.between(0.05, 0.2);
         what += "broken-";
     }
     cv::Mat sheet;
@@ -460,7 +460,7 @@ Picture photo(int index, Fonts& fonts, bool large) {
                           cv::Matx33d(0, -k[2], k[1], k[2], 0, -k[0], -k[1], k[0], 0) * s;
     const cv::Matx33d spin(std::cos(turn), -std::sin(turn), 0, std::sin(turn), std::cos(turn), 0, 0, 0, 1);
     const cv::Point2d middle = gridAt + cv::Point2d(4.5 * look.cell, 4.5 * look.cell);
-    const double scale = gridOnPhoto / (9 * look.cell);
+    double scale = gridOnPhoto / (9 * look.cell);
     const cv::Point2d shift(out.width * random.between(-0.06, 0.06), out.height * random.between(-0.06, 0.06));
     const auto project = [&](cv::Point2d p) {
         const cv::Vec3d onPlane((p.x - middle.x) * scale, (p.y - middle.y) * scale, 0);
@@ -468,6 +468,18 @@ Picture photo(int index, Fonts& fonts, bool large) {
         return cv::Point2f(float(out.width / 2.0 + shift.x + focal * seen[0] / seen[2]),
                            float(out.height / 2.0 + shift.y + focal * seen[1] / seen[2]));
     };
+    // The whole grid stays in the photo, a little in from its edges.
+    for (int tries = 0; tries < 20; ++tries) {
+        bool inside = true;
+        for (const cv::Point2d corner : {gridAt, gridAt + cv::Point2d(9 * look.cell, 0),
+                                         gridAt + cv::Point2d(9 * look.cell, 9 * look.cell), gridAt + cv::Point2d(0, 9 * look.cell)}) {
+            const cv::Point2f p = project(corner);
+            inside = inside && p.x > 0.03 * out.width && p.x < 0.97 * out.width && p.y > 0.03 * out.height &&
+                     p.y < 0.97 * out.height;
+        }
+        if (inside) break;
+        scale *= 0.93;
+    }
     const cv::Point2f from[4] = {{0, 0}, {float(sheet.cols), 0}, {float(sheet.cols), float(sheet.rows)}, {0, float(sheet.rows)}};
     cv::Point2f to[4];
     for (int i = 0; i < 4; ++i) to[i] = project(from[i]);
