@@ -282,6 +282,7 @@ std::optional<FoundGrid> findGrid(const cv::Mat& work, int margin, bool thinOnly
     }
     // No outline shows the grid's lines as it is; one may be the grid run into the paper's
     // edge, a title or a shadow, and the grid is looked for inside and around it.
+    if (outlines.size() > 3) outlines.resize(3);
     for (FoundGrid& grid : outlines) {
         fitToLines(work, grid);
         if (showsGridLines(grid.square)) return grid;
@@ -289,12 +290,11 @@ std::optional<FoundGrid> findGrid(const cv::Mat& work, int margin, bool thinOnly
     return std::nullopt;
 }
 
-// The grid, looked for again with thin ink only when the paper's edge or a shadow may have
-// joined it, and with a lower bar for ink when faint lines left no outline.
-std::optional<FoundGrid> findGrid(const cv::Mat& work) {
-    if (auto grid = findGrid(work, 8, false)) return grid;
-    if (auto grid = findGrid(work, 8, true)) return grid;
-    return findGrid(work, 3, true);
+// The grid, looked for first as it is (pass 0), then with thin ink only when the paper's
+// edge or a shadow may have joined it (1), then with a lower bar for ink when faint lines
+// left no outline (2).
+std::optional<FoundGrid> findGrid(const cv::Mat& work, int pass) {
+    return pass == 0 ? findGrid(work, 8, false) : findGrid(work, pass == 1 ? 8 : 3, true);
 }
 
 // Whether a PNG or JPEG file runs to its end: one cut short is refused rather than read
@@ -391,18 +391,23 @@ PictureResult readGrey(const cv::Mat& grey, const std::string& quoted) {
         cv::resize(grey, work, cv::Size(), scale, scale, cv::INTER_AREA);
     else
         work = grey;
-    // Dark ink on light paper, or light on dark (a dark theme): the picture's median says
-    // which to try first, but a photo of a page on a dark table is mostly table, so the
-    // other way is tried too, and a grid only counts when its inside is light once the
-    // picture is turned the way it is read.
+    // Dark ink on light paper, or light on dark (a dark theme): the median of the picture's
+    // middle says which to try first (a photo of a page on a dark table is mostly table, but
+    // its middle is the page), the other way is tried too, and a grid only counts when its
+    // inside is light once the picture is turned the way it is read.
     cv::Mat inverted;
     cv::bitwise_not(work, inverted);
+    const cv::Mat middle = work(cv::Rect(work.cols / 4, work.rows / 4, work.cols / 2, work.rows / 2));
+    const auto sides = medianGrey(middle) < 110 ? std::array{&inverted, &work} : std::array{&work, &inverted};
     std::optional<FoundGrid> grid;
-    for (const cv::Mat* side : medianGrey(work) < 110 ? std::array{&inverted, &work} : std::array{&work, &inverted}) {
-        grid = findGrid(*side);
-        if (grid && medianGrey(grid->square) >= 110) break;
-        grid.reset();
-    }
+    for (int pass = 0; pass < 3 && !grid; ++pass)
+        for (const cv::Mat* side : sides) {
+            grid = findGrid(*side, pass);
+            if (grid && medianGrey(grid->square) >= 110) break;
+            grid.reset();
+            // The harder looks (thin ink only, a lower bar) are taken the likelier way only.
+            if (pass > 0) break;
+        }
     if (!grid) return failure(PictureError::Kind::NoGrid, "no grid found in " + quoted);
 
     double across = 1e9;
