@@ -156,11 +156,11 @@ std::pair<double, double> fitLines(const std::vector<double>& profile, double ex
         for (int i = 0; i <= 9; ++i) sum += at(a + i * d);
         if (sum > best) best = sum, first = a, step = d;
     };
-    for (double d = 0.6 * kCellSide; d <= 1.3 * kCellSide; d += 0.5)
-        for (double a = 0; a + 9 * d <= n - 1; a += 1) tryLines(a, d);
+    for (double d = 0.6 * kCellSide; d <= 1.3 * kCellSide; d += 1)
+        for (double a = 0; a + 9 * d <= n - 1; a += 2) tryLines(a, d);
     const double a0 = first, d0 = step;
-    for (double d = d0 - 0.5; d <= d0 + 0.5; d += 0.125)
-        for (double a = a0 - 1; a <= a0 + 1; a += 0.25) tryLines(a, d);
+    for (double d = d0 - 1; d <= d0 + 1; d += 0.125)
+        for (double a = a0 - 2; a <= a0 + 2; a += 0.25) tryLines(a, d);
     // The outline as found, fitted finely, stands unless the search found clearly more
     // ink: ten lines a cell off gather nearly as much (nine of them are the grid's).
     const double found = best, foundFirst = first, foundStep = step;
