@@ -426,11 +426,11 @@ PictureResult readGrey(const cv::Mat& grey, const std::string& quoted) {
     // Paper that is even already is left as it is.
     {
         cv::Mat paper, even;
-        cv::dilate(grid->square, paper, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(11, 11)));
+        cv::dilate(grid->square, paper, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(15, 15)));
         cv::GaussianBlur(paper, paper, cv::Size(0, 0), 3);
         double lightest = 0, darkest = 0;
         cv::minMaxLoc(paper, &darkest, &lightest);
-        if (lightest - darkest > 40) {
+        if (lightest - darkest > 60) {
             cv::divide(grid->square, paper, even, 235.0, CV_8U);
             grid->square = even;
         }
@@ -441,7 +441,20 @@ PictureResult readGrey(const cv::Mat& grey, const std::string& quoted) {
         const cv::Rect box(cell % 9 * kCellSide, cell / 9 * kCellSide, kCellSide, kCellSide);
         const auto ink = digits::cellInk(grid->square(box));
         if (!ink) continue;
-        const digits::Reading read = model.read(digits::digitFeatures(*ink));
+        digits::Reading read = model.read(digits::digitFeatures(*ink));
+        // The cell read again cut a little off to each side: a digit whose reading changes
+        // with a few pixels of the cut is not one to be sure of. Its belief is then the least
+        // of the readings', at most a half, and the other digit seen is the next likeliest.
+        for (const cv::Point shift : {cv::Point(-3, -3), cv::Point(3, 3), cv::Point(3, -3), cv::Point(-3, 3)}) {
+            const cv::Rect moved = (box + shift) & cv::Rect(0, 0, kGridSide, kGridSide);
+            const auto again = digits::cellInk(grid->square(moved));
+            if (!again) continue;
+            const digits::Reading other = model.read(digits::digitFeatures(*again));
+            if (other.digit != read.digit) {
+                read.confidence = std::min({read.confidence, 1 - other.confidence, 0.5});
+                read.second = other.digit;
+            }
+        }
         reading.puzzle.digit[std::size_t(cell)] = std::uint8_t(read.digit);
         if (read.confidence < kSure) reading.unsure.push_back({cell, read.digit, read.second, read.confidence});
     }
