@@ -76,67 +76,6 @@ std::array<cv::Point2f, 4> clockwise(const std::vector<cv::Point>& quad) {
     return corners;
 }
 
-// Whether a straightened square shows the grid's eight inner lines each way: most of
-// them must run across most of the square.
-bool showsGridLines(const cv::Mat& square) {
-    cv::Mat ink;
-    cv::adaptiveThreshold(square, ink, 255, cv::ADAPTIVE_THRESH_MEAN_C, cv::THRESH_BINARY_INV, kCellSide / 2 | 1, 10);
-    int lines = 0;
-    const int reach = kCellSide / 10;
-    for (int i = 1; i < 9; ++i) {
-        const int at = i * kCellSide;
-        int across = 0, down = 0;
-        for (int t = 0; t < kGridSide; ++t) {
-            bool h = false, v = false;
-            for (int d = -reach; d <= reach; ++d) {
-                h = h || ink.at<std::uint8_t>(at + d, t);
-                v = v || ink.at<std::uint8_t>(t, at + d);
-            }
-            across += h;
-            down += v;
-        }
-        lines += (across * 2 > kGridSide) + (down * 2 > kGridSide);
-    }
-    return lines >= 13;
-}
-
-struct FoundGrid {
-    std::array<cv::Point2f, 4> corners;  // in the working picture
-    cv::Mat square;                      // straightened, kGridSide²
-};
-
-std::optional<FoundGrid> findGrid(const cv::Mat& work) {
-    cv::Mat smooth, ink;
-    cv::GaussianBlur(work, smooth, cv::Size(5, 5), 0);
-    const int block = std::max(work.cols, work.rows) / 40 | 1;
-    cv::adaptiveThreshold(smooth, ink, 255, cv::ADAPTIVE_THRESH_MEAN_C, cv::THRESH_BINARY_INV, std::max(block, 11), 8);
-    cv::dilate(ink, ink, cv::Mat());
-    std::vector<std::vector<cv::Point>> contours;
-    cv::findContours(ink, contours, cv::RETR_LIST, cv::CHAIN_APPROX_SIMPLE);
-    const double smallest = 0.04 * double(work.total());
-    std::vector<std::pair<double, std::size_t>> bySize;
-    for (std::size_t i = 0; i < contours.size(); ++i)
-        if (const double area = cv::contourArea(contours[i]); area >= smallest) bySize.emplace_back(area, i);
-    std::sort(bySize.begin(), bySize.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    if (bySize.size() > 8) bySize.resize(8);
-    for (const auto& [area, i] : bySize) {
-        std::vector<cv::Point> hull, quad;
-        cv::convexHull(contours[i], hull);
-        const double perimeter = cv::arcLength(hull, true);
-        for (double share = 0.01; share <= 0.06 && quad.size() != 4; share += 0.01)
-            cv::approxPolyDP(hull, quad, share * perimeter, true);
-        if (quad.size() != 4 || !cv::isContourConvex(quad)) continue;
-        FoundGrid grid;
-        grid.corners = clockwise(quad);
-        const cv::Point2f to[4] = {{0, 0}, {float(kGridSide), 0}, {float(kGridSide), float(kGridSide)}, {0, float(kGridSide)}};
-        const cv::Mat warp = cv::getPerspectiveTransform(grid.corners.data(), to);
-        cv::warpPerspective(work, grid.square, warp, cv::Size(kGridSide, kGridSide), cv::INTER_LINEAR,
-                            cv::BORDER_REPLICATE);
-        if (showsGridLines(grid.square)) return grid;
-    }
-    return std::nullopt;
-}
-
 // The picture's median grey: a dark one is light ink on a dark ground.
 int medianGrey(const cv::Mat& grey) {
     std::array<std::int64_t, 256> histogram{};
@@ -148,6 +87,215 @@ int medianGrey(const cv::Mat& grey) {
     for (int v = 0; v < 256; ++v)
         if ((seen += histogram[std::size_t(v)]) * 2 >= std::int64_t(grey.total())) return v;
     return 255;
+}
+
+// The ink of a straightened square, 255 where ink is: smoothed first, so that the grain of
+// paper and a JPEG's blocks stay out while faint lines stay in.
+cv::Mat squareInk(const cv::Mat& square, int margin) {
+    cv::Mat smooth, ink;
+    cv::GaussianBlur(square, smooth, cv::Size(0, 0), 1.2);
+    cv::adaptiveThreshold(smooth, ink, 255, cv::ADAPTIVE_THRESH_MEAN_C, cv::THRESH_BINARY_INV, kCellSide / 2 | 1, margin);
+    return ink;
+}
+
+// Whether a straightened square shows the grid's eight inner lines each way: most of
+// them must run across most of the square, and clearly more ink must lie along them than
+// along the cells' middles, which a page of text, dense everywhere, does not show.
+bool showsGridLines(const cv::Mat& square) {
+    // Sharp lines show best unsmoothed, faint ones smoothed: ink is either.
+    cv::Mat ink = squareInk(square, 6), sharp;
+    cv::adaptiveThreshold(square, sharp, 255, cv::ADAPTIVE_THRESH_MEAN_C, cv::THRESH_BINARY_INV, kCellSide / 2 | 1, 10);
+    ink |= sharp;
+    const int reach = kCellSide / 10;
+    // The share of the square's width (or height) whose band around `at` holds ink.
+    const auto coverage = [&](int at, bool across) {
+        int covered = 0;
+        for (int t = 0; t < kGridSide; ++t) {
+            bool any = false;
+            for (int d = -reach; d <= reach && !any; ++d)
+                any = across ? ink.at<std::uint8_t>(at + d, t) : ink.at<std::uint8_t>(t, at + d);
+            covered += any;
+        }
+        return double(covered) / kGridSide;
+    };
+    int lines = 0, crowded = 0;
+    double onLines = 0, between = 0;
+    for (const bool across : {true, false}) {
+        for (int i = 1; i < 9; ++i) {
+            const double c = coverage(i * kCellSide, across);
+            lines += c > 0.5;
+            onLines += c / 16;
+        }
+        for (int i = 0; i < 9; ++i) {
+            const double c = coverage(i * kCellSide + kCellSide / 2, across);
+            between += c / 18;
+            // A cell's middle row crosses the lines and a digit or two between them; a row
+            // of text crosses ink nearly all along.
+            crowded += c > 0.92;
+        }
+    }
+    return lines >= 13 && crowded == 0 && onLines - between > 0.25;
+}
+
+// Where the grid's ten lines lie along one side of a straightened square, from how much ink
+// each row (or column) holds: the first line and the spacing that gather the most ink on
+// ten evenly spaced rows. The outline found may hold more than the grid (the edge of the
+// paper, a title run into it) or less, so the spacing may be from 0.6 to 1.3 of a cell;
+// `expected` is where the outline puts the first line.
+// The search is coarse first, then fine around the best.
+std::pair<double, double> fitLines(const std::vector<double>& profile, double expected) {
+    const int n = int(profile.size());
+    const auto at = [&](double t) {
+        if (t < 0 || t > n - 1) return 0.0;
+        const int i = std::min(n - 2, int(t));
+        const double f = t - i;
+        return profile[std::size_t(i)] * (1 - f) + profile[std::size_t(i + 1)] * f;
+    };
+    double best = -1, first = 0, step = kCellSide;
+    const auto tryLines = [&](double a, double d) {
+        double sum = 0;
+        for (int i = 0; i <= 9; ++i) sum += at(a + i * d);
+        if (sum > best) best = sum, first = a, step = d;
+    };
+    for (double d = 0.6 * kCellSide; d <= 1.3 * kCellSide; d += 1)
+        for (double a = 0; a + 9 * d <= n - 1; a += 2) tryLines(a, d);
+    const double a0 = first, d0 = step;
+    for (double d = d0 - 1; d <= d0 + 1; d += 0.125)
+        for (double a = a0 - 2; a <= a0 + 2; a += 0.25) tryLines(a, d);
+    // The outline as found, fitted finely, stands unless the search found clearly more
+    // ink: ten lines a cell off gather nearly as much (nine of them are the grid's).
+    const double found = best, foundFirst = first, foundStep = step;
+    best = -1;
+    for (double d = kCellSide - 1; d <= kCellSide + 1; d += 0.125)
+        for (double a = expected - 2; a <= expected + 2; a += 0.25) tryLines(a, d);
+    if (found > 1.15 * best) return {foundFirst, foundStep};
+    return {first, step};
+}
+
+struct FoundGrid {
+    std::array<cv::Point2f, 4> corners;  // in the working picture
+    cv::Mat square;                      // straightened, kGridSide²
+};
+
+// The corners of a square of `side` set `margin` in.
+std::array<cv::Point2f, 4> squareCorners(float side, float margin = 0) {
+    return {cv::Point2f{margin, margin}, {margin + side, margin}, {margin + side, margin + side}, {margin, margin + side}};
+}
+
+void straighten(const cv::Mat& work, FoundGrid& grid) {
+    const auto to = squareCorners(kGridSide);
+    const cv::Mat warp = cv::getPerspectiveTransform(grid.corners.data(), to.data());
+    cv::warpPerspective(work, grid.square, warp, cv::Size(kGridSide, kGridSide), cv::INTER_LINEAR, cv::BORDER_REPLICATE);
+}
+
+// The outline moved onto the grid's outer lines: the outline's inside, and a band a quarter
+// of its size around it, straightened; the ten lines each way looked for there; and the
+// corners where the outer ones meet taken back to the picture. Twice, as the first fit
+// straightens the grid better for the second.
+void fitToLines(const cv::Mat& work, FoundGrid& grid) {
+    constexpr int kMargin = kGridSide / 4, kWide = kGridSide + 2 * kMargin;
+    for (int round = 0; round < 2; ++round) {
+        const auto wide = squareCorners(kGridSide, kMargin);
+        const cv::Mat warp = cv::getPerspectiveTransform(grid.corners.data(), wide.data());
+        cv::Mat square;
+        cv::warpPerspective(work, square, warp, cv::Size(kWide, kWide), cv::INTER_LINEAR, cv::BORDER_REPLICATE);
+        // Only thin ink counts: the table beside the paper, a shadow's edge or a dark
+        // margin are broad, and are taken away.
+        cv::Mat ink = squareInk(square, 6), broad;
+        cv::morphologyEx(ink, broad, cv::MORPH_OPEN, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(9, 9)));
+        ink &= ~broad;
+        // A line is long runs of ink along its row; a digit or a word crosses the row in short
+        // ones. Each row counts the ink in runs of a third of a cell or more.
+        const auto runs = [&](const cv::Mat& m) {
+            std::vector<double> profile(kWide, 0);
+            constexpr int kLongRun = kCellSide / 3;
+            for (int y = 0; y < kWide; ++y) {
+                const std::uint8_t* row = m.ptr<std::uint8_t>(y);
+                int run = 0;
+                for (int x = 0; x <= kWide; ++x) {
+                    if (x < kWide && row[x]) {
+                        ++run;
+                        continue;
+                    }
+                    if (run >= kLongRun) profile[std::size_t(y)] += run;
+                    run = 0;
+                }
+            }
+            // Spread a little, so that a spacing a pixel off still finds a thin line.
+            std::vector<double> spread(kWide, 0);
+            for (int y = 0; y < kWide; ++y)
+                for (int d = -2; d <= 2; ++d)
+                    if (y + d >= 0 && y + d < kWide)
+                        spread[std::size_t(y)] += profile[std::size_t(y + d)] * (3 - std::abs(d));
+            return spread;
+        };
+        const std::vector<double> rows = runs(ink), cols = runs(ink.t());
+        const auto [y0, dy] = fitLines(rows, kMargin);
+        const auto [x0, dx] = fitLines(cols, kMargin);
+        const std::vector<cv::Point2f> inSquare = {{float(x0), float(y0)},
+                                                   {float(x0 + 9 * dx), float(y0)},
+                                                   {float(x0 + 9 * dx), float(y0 + 9 * dy)},
+                                                   {float(x0), float(y0 + 9 * dy)}};
+        std::vector<cv::Point2f> inPicture;
+        cv::perspectiveTransform(inSquare, inPicture, warp.inv());
+        std::copy(inPicture.begin(), inPicture.end(), grid.corners.begin());
+    }
+    straighten(work, grid);
+}
+
+std::optional<FoundGrid> findGrid(const cv::Mat& work, int margin, bool thinOnly) {
+    cv::Mat smooth, ink;
+    cv::GaussianBlur(work, smooth, cv::Size(5, 5), 0);
+    const int block = std::max(work.cols, work.rows) / 40 | 1;
+    cv::adaptiveThreshold(smooth, ink, 255, cv::ADAPTIVE_THRESH_MEAN_C, cv::THRESH_BINARY_INV, std::max(block, 11), margin);
+    // With `thinOnly`, broad dark regions (the table beside the paper, a shadow's edge) are
+    // no ink: taken away, they no longer join the grid's outline to the paper's.
+    if (thinOnly) {
+        cv::Mat broad;
+        cv::morphologyEx(ink, broad, cv::MORPH_OPEN, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(9, 9)));
+        ink &= ~broad;
+    }
+    cv::dilate(ink, ink, cv::Mat());
+    std::vector<std::vector<cv::Point>> contours;
+    cv::findContours(ink, contours, cv::RETR_LIST, cv::CHAIN_APPROX_SIMPLE);
+    const double smallest = 0.04 * double(work.total());
+    std::vector<std::pair<double, std::size_t>> bySize;
+    for (std::size_t i = 0; i < contours.size(); ++i)
+        if (const double area = cv::contourArea(contours[i]); area >= smallest) bySize.emplace_back(area, i);
+    std::sort(bySize.begin(), bySize.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    if (bySize.size() > 6) bySize.resize(6);
+    std::vector<FoundGrid> outlines;
+    for (const auto& [area, i] : bySize) {
+        std::vector<cv::Point> hull, quad;
+        cv::convexHull(contours[i], hull);
+        const double perimeter = cv::arcLength(hull, true);
+        for (double share = 0.01; share <= 0.06 && quad.size() != 4; share += 0.01)
+            cv::approxPolyDP(hull, quad, share * perimeter, true);
+        if (quad.size() != 4 || !cv::isContourConvex(quad)) continue;
+        FoundGrid grid;
+        grid.corners = clockwise(quad);
+        straighten(work, grid);
+        // A grid is light inside, as the picture is turned here: what is dark inside is
+        // not looked at closer.
+        if (medianGrey(grid.square) < 110) continue;
+        if (showsGridLines(grid.square)) return grid;
+        outlines.push_back(std::move(grid));
+    }
+    // No outline shows the grid's lines as it is; one may be the grid run into the paper's
+    // edge, a title or a shadow, and the grid is looked for inside and around it.
+    if (outlines.size() > 3) outlines.resize(3);
+    for (FoundGrid& grid : outlines) {
+        fitToLines(work, grid);
+        if (showsGridLines(grid.square)) return grid;
+    }
+    return std::nullopt;
+}
+
+// The grid, looked for first as it is (pass 0), then with thin ink only when the paper's
+// edge or a shadow may have joined it (1), then with a lower bar for ink when faint lines
+// left no outline (2).
+std::optional<FoundGrid> findGrid(const cv::Mat& work, int pass) {
+    return pass == 0 ? findGrid(work, 8, false) : findGrid(work, pass == 1 ? 8 : 3, true);
 }
 
 // Whether a PNG or JPEG file runs to its end: one cut short is refused rather than read
@@ -263,9 +411,23 @@ PictureResult readGrey(const cv::Mat& grey, const std::string& quoted) {
         cv::resize(grey, work, cv::Size(), scale, scale, cv::INTER_AREA);
     else
         work = grey;
-    if (medianGrey(work) < 110) cv::bitwise_not(work, work);
-
-    const auto grid = findGrid(work);
+    // Dark ink on light paper, or light on dark (a dark theme): the median of the picture's
+    // middle says which to try first (a photo of a page on a dark table is mostly table, but
+    // its middle is the page), the other way is tried too, and a grid only counts when its
+    // inside is light once the picture is turned the way it is read.
+    cv::Mat inverted;
+    cv::bitwise_not(work, inverted);
+    const cv::Mat middle = work(cv::Rect(work.cols / 4, work.rows / 4, work.cols / 2, work.rows / 2));
+    const auto sides = medianGrey(middle) < 110 ? std::array{&inverted, &work} : std::array{&work, &inverted};
+    std::optional<FoundGrid> grid;
+    for (int pass = 0; pass < 3 && !grid; ++pass)
+        for (const cv::Mat* side : sides) {
+            grid = findGrid(*side, pass);
+            if (grid && medianGrey(grid->square) >= 110) break;
+            grid.reset();
+            // The harder looks (thin ink only, a lower bar) are taken the likelier way only.
+            if (pass > 0) break;
+        }
     if (!grid) return failure(PictureError::Kind::NoGrid, "no grid found in " + quoted);
 
     double across = 1e9;
@@ -279,13 +441,40 @@ PictureResult readGrey(const cv::Mat& grey, const std::string& quoted) {
     static const digits::Model model;
     if (!model.loaded()) return failure(PictureError::Kind::Unreadable, "this build carries no digit model to read " + quoted);
     PictureReading reading;
+    // Shadows and uneven light evened out: each pixel divided by the paper around it (the
+    // lightest grey near it, smoothed), so that a cell half in shadow is paper all over.
+    // Paper that is even already is left as it is.
+    {
+        cv::Mat paper, even;
+        cv::dilate(grid->square, paper, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(15, 15)));
+        cv::GaussianBlur(paper, paper, cv::Size(0, 0), 3);
+        double lightest = 0, darkest = 0;
+        cv::minMaxLoc(paper, &darkest, &lightest);
+        if (lightest - darkest > 60) {
+            cv::divide(grid->square, paper, even, 235.0, CV_8U);
+            grid->square = even;
+        }
+    }
     for (int i = 0; i < 4; ++i)
         reading.corners[std::size_t(i)] = {grid->corners[std::size_t(i)].x / scale, grid->corners[std::size_t(i)].y / scale};
     for (int cell = 0; cell < kCells; ++cell) {
         const cv::Rect box(cell % 9 * kCellSide, cell / 9 * kCellSide, kCellSide, kCellSide);
         const auto ink = digits::cellInk(grid->square(box));
         if (!ink) continue;
-        const digits::Reading read = model.read(digits::digitFeatures(*ink));
+        digits::Reading read = model.read(digits::digitFeatures(*ink));
+        // The cell read again cut a little off to each side: a digit whose reading changes
+        // with a few pixels of the cut is not one to be sure of. Its belief is then the least
+        // of the readings', at most a half, and the other digit seen is the next likeliest.
+        for (const cv::Point shift : {cv::Point(-3, -3), cv::Point(3, 3), cv::Point(3, -3), cv::Point(-3, 3)}) {
+            const cv::Rect moved = (box + shift) & cv::Rect(0, 0, kGridSide, kGridSide);
+            const auto again = digits::cellInk(grid->square(moved));
+            if (!again) continue;
+            const digits::Reading other = model.read(digits::digitFeatures(*again));
+            if (other.digit != read.digit) {
+                read.confidence = std::min({read.confidence, 1 - other.confidence, 0.5});
+                read.second = other.digit;
+            }
+        }
         reading.puzzle.digit[std::size_t(cell)] = std::uint8_t(read.digit);
         if (read.confidence < kSure) reading.unsure.push_back({cell, read.digit, read.second, read.confidence});
     }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The picture reader: the committed pictures (clean, photographed, light on dark, a
-// typeface the model never saw, small and blurred) read as the puzzles they show with
-// every misreading among the unsure cells; the grid's corners; what a cell's ink is; and
+// typeface the model never saw, small and blurred, and from the reader's test set a page
+// with two grids, photos at a slant in shadow, dark screenshots) read as the puzzles they
+// show with every misreading among the unsure cells; on a page the largest grid; the grid's corners; what a cell's ink is; and
 // every kind of file that is refused, with sizes checked before decoding.
 #include "picture/digits.h"
 #include "picture/picture.h"
@@ -32,7 +33,7 @@ const char* const kExact[] = {"clean-dejavu.png", "photo-liberation.jpg", "dark-
 
 TEST(PictureReader, EveryTestPictureReadsWithNoSilentMistake) {
     const auto expected = expectedPuzzles();
-    ASSERT_GE(expected.size(), 6u);
+    ASSERT_GE(expected.size(), 11u);
     int digits = 0, right = 0;
     for (const auto& [name, puzzle] : expected) {
         SCOPED_TRACE(name);
@@ -95,6 +96,17 @@ TEST(PictureReader, CornersAreInThePicturesPixelsClockwiseFromTheTopLeft) {
     ASSERT_TRUE(scaled.reading);
     for (int i = 0; i < 4; ++i) EXPECT_NEAR(scaled.reading->corners[std::size_t(i)].x, 2.5 * want[i].x, 12.5) << i;
     EXPECT_EQ(scaled.reading->puzzle, result.reading->puzzle);
+}
+
+TEST(PictureReader, OnAPageTheLargestGridIsThePuzzle) {
+    // The page's puzzle is 9 cells of 38 to 51 pixels; yesterday's answer beside it, under
+    // half that, and a crossword under it are smaller grids.
+    const PictureResult result = readPictureFile(picturePath("page-000-850x1100-LiberationSerif-Regular.png"));
+    ASSERT_TRUE(result.reading) << result.error.message;
+    const auto& c = result.reading->corners;
+    EXPECT_GT(c[1].x - c[0].x, 9 * 38 - 10);
+    EXPECT_GT(c[3].y - c[0].y, 9 * 38 - 10);
+    EXPECT_EQ(lineOf(result.reading->puzzle), expectedPuzzles().at("page-000-850x1100-LiberationSerif-Regular.png"));
 }
 
 TEST(PictureReader, LightInkOnADarkGroundReadsAsDarkOnLight) {

@@ -16,16 +16,19 @@ inline std::filesystem::path pictureDir() { return GW_PICTURE_DIR; }
 
 inline std::string picturePath(const std::string& name) { return (pictureDir() / name).string(); }
 
-// Each test picture's name and the puzzle it shows, from expected.txt.
+// Each test picture's name and the puzzle it shows: from expected.txt (the pictures that
+// scripts/train-digits.sh makes) and testset.txt (some of the reader's test set).
 inline std::map<std::string, std::string> expectedPuzzles() {
     std::map<std::string, std::string> puzzles;
-    std::ifstream in(pictureDir() / "expected.txt");
-    for (std::string line; std::getline(in, line);) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream fields(line);
-        std::string name, puzzle;
-        fields >> name >> puzzle;
-        puzzles[name] = puzzle;
+    for (const char* list : {"expected.txt", "testset.txt"}) {
+        std::ifstream in(pictureDir() / list);
+        for (std::string line; std::getline(in, line);) {
+            if (line.empty() || line[0] == '#') continue;
+            std::istringstream fields(line);
+            std::string name, puzzle;
+            fields >> name >> puzzle;
+            puzzles[name] = puzzle;
+        }
     }
     return puzzles;
 }
