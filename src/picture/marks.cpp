@@ -36,12 +36,12 @@ std::optional<std::uint16_t> cellMarks(const cv::Mat& cellGrey) {
     cv::threshold(inside, ink, paper - std::max(40, (paper - darkest) / 4), 255, cv::THRESH_BINARY_INV);
 
     // What is left of the grid's lines runs along the whole cell: a row or column of the
-    // ink that is mostly ink is a line's, and is cleared, which also parts a mark from the
-    // line it touches.
+    // ink that is three quarters ink is a line's, and is cleared, which also parts a mark
+    // from the line it touches.
     for (int y = 0; y < ink.rows; ++y)
-        if (cv::countNonZero(ink.row(y)) * 2 > ink.cols) ink.row(y).setTo(0);
+        if (cv::countNonZero(ink.row(y)) * 4 > ink.cols * 3) ink.row(y).setTo(0);
     for (int x = 0; x < ink.cols; ++x)
-        if (cv::countNonZero(ink.col(x)) * 2 > ink.rows) ink.col(x).setTo(0);
+        if (cv::countNonZero(ink.col(x)) * 4 > ink.rows * 3) ink.col(x).setTo(0);
 
     cv::Mat labels, stats, centroids;
     const int count = cv::connectedComponentsWithStats(ink, labels, stats, centroids, 8, CV_32S);
@@ -55,10 +55,14 @@ std::optional<std::uint16_t> cellMarks(const cv::Mat& cellGrey) {
         const int pixels = stats.at<int>(i, cv::CC_STAT_AREA);
         // Leftovers of the lines run along the border, long or thin; specks are too small to
         // be a figure.
-        const bool alongSide = (r.x == 0 || r.x + r.width == w) && (r.width <= 2 || r.height * 3 > h * 2);
-        const bool alongEnd = (r.y == 0 || r.y + r.height == h) && (r.height <= 2 || r.width * 3 > w * 2);
-        const bool line = (r.width * 3 > w * 2 && r.height * 8 < h) || (r.height * 3 > h * 2 && r.width * 8 < w) ||
-                          (r.width <= 2 && r.height * 4 > h) || (r.height <= 2 && r.width * 4 > w);
+        const bool alongSide = (r.x <= 2 || r.x + r.width >= w - 2) && (r.width <= 2 || r.height * 3 > h * 2);
+        const bool alongEnd = (r.y <= 2 || r.y + r.height >= h - 2) && (r.height <= 2 || r.width * 3 > w * 2);
+        // Or a little way in, where the picture was straightened a few pixels off.
+        const bool nearSide = r.x * 8 < w || (r.x + r.width) * 8 > w * 7;
+        const bool nearEnd = r.y * 8 < h || (r.y + r.height) * 8 > h * 7;
+        const bool line = (nearEnd && r.width * 3 > w * 2 && r.height * 8 < h) ||
+                          (nearSide && r.height * 3 > h * 2 && r.width * 8 < w) ||
+                          (nearSide && r.width <= 2 && r.height * 4 > h) || (nearEnd && r.height <= 2 && r.width * 4 > w);
         if (alongSide || alongEnd || line) continue;
         if (pixels * 1500 < side * side) continue;
         const int cx = std::clamp(r.x + r.width / 2, 0, w - 1), cy = std::clamp(r.y + r.height / 2, 0, h - 1);
