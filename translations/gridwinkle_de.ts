@@ -855,6 +855,14 @@ Strg++ oder Strg+=, Strg+-, Strg+0: vergrößern, verkleinern, Originalgröße</
         <source>No puzzle grid large enough to read was found in %1.</source>
         <translation>In %1 wurde kein Rätselgitter gefunden, das groß genug zum Lesen ist.</translation>
     </message>
+    <message numerus="yes">
+        <source>The picture holds %n other grids: the largest is read.</source>
+        <comment>The picture holds %n other grid: the largest is read.</comment>
+        <translation>
+            <numerusform>Das Bild enthält %n weiteres Gitter: Das größte wird gelesen.</numerusform>
+            <numerusform>Das Bild enthält %n weitere Gitter: Das größte wird gelesen.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PictureDialog</name>

@@ -855,6 +855,14 @@ Ctrl++ o Ctrl+=, Ctrl+-, Ctrl+0: ampliar, reducir, tamaño real</translation>
         <source>No puzzle grid large enough to read was found in %1.</source>
         <translation>No se encontró en %1 ninguna cuadrícula lo bastante grande para leerla.</translation>
     </message>
+    <message numerus="yes">
+        <source>The picture holds %n other grids: the largest is read.</source>
+        <comment>The picture holds %n other grid: the largest is read.</comment>
+        <translation>
+            <numerusform>La imagen contiene %n cuadrícula más: se lee la mayor.</numerusform>
+            <numerusform>La imagen contiene %n cuadrículas más: se lee la mayor.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PictureDialog</name>

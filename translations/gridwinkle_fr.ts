@@ -855,6 +855,14 @@ Ctrl++ ou Ctrl+=, Ctrl+-, Ctrl+0 : zoom avant, zoom arrière, taille réelle</tr
         <source>No puzzle grid large enough to read was found in %1.</source>
         <translation>Aucune grille assez grande pour être lue n’a été trouvée dans %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>The picture holds %n other grids: the largest is read.</source>
+        <comment>The picture holds %n other grid: the largest is read.</comment>
+        <translation>
+            <numerusform>L’image contient %n autre grille : la plus grande est lue.</numerusform>
+            <numerusform>L’image contient %n autres grilles : la plus grande est lue.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PictureDialog</name>

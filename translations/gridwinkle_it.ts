@@ -855,6 +855,14 @@ Ctrl++ o Ctrl+=, Ctrl+-, Ctrl+0: ingrandisci, riduci, dimensione reale</translat
         <source>No puzzle grid large enough to read was found in %1.</source>
         <translation>In %1 non è stata trovata alcuna griglia abbastanza grande da leggere.</translation>
     </message>
+    <message numerus="yes">
+        <source>The picture holds %n other grids: the largest is read.</source>
+        <comment>The picture holds %n other grid: the largest is read.</comment>
+        <translation>
+            <numerusform>L’immagine contiene %n altra griglia: si legge la più grande.</numerusform>
+            <numerusform>L’immagine contiene %n altre griglie: si legge la più grande.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PictureDialog</name>

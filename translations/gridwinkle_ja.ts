@@ -847,6 +847,13 @@ Ctrl++ または Ctrl+=, Ctrl+-, Ctrl+0: 拡大、縮小、実際のサイズ</t
         <source>No puzzle grid large enough to read was found in %1.</source>
         <translation>%1 に読み取れる大きさのパズルの盤面が見つかりませんでした。</translation>
     </message>
+    <message numerus="yes">
+        <source>The picture holds %n other grids: the largest is read.</source>
+        <comment>The picture holds %n other grid: the largest is read.</comment>
+        <translation>
+            <numerusform>画像には他に %n 個の盤面があります。最も大きいものを読み取ります。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PictureDialog</name>

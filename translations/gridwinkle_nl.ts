@@ -855,6 +855,14 @@ Ctrl++ of Ctrl+=, Ctrl+-, Ctrl+0: inzoomen, uitzoomen, ware grootte</translation
         <source>No puzzle grid large enough to read was found in %1.</source>
         <translation>In %1 is geen puzzelrooster gevonden dat groot genoeg is om te lezen.</translation>
     </message>
+    <message numerus="yes">
+        <source>The picture holds %n other grids: the largest is read.</source>
+        <comment>The picture holds %n other grid: the largest is read.</comment>
+        <translation>
+            <numerusform>De afbeelding bevat nog %n rooster: het grootste wordt gelezen.</numerusform>
+            <numerusform>De afbeelding bevat nog %n roosters: het grootste wordt gelezen.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PictureDialog</name>

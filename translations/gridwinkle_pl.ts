@@ -863,6 +863,15 @@ Ctrl++ lub Ctrl+=, Ctrl+-, Ctrl+0: powiększ, pomniejsz, rozmiar rzeczywisty</tr
         <source>No puzzle grid large enough to read was found in %1.</source>
         <translation>W %1 nie znaleziono siatki łamigłówki wystarczająco dużej do odczytu.</translation>
     </message>
+    <message numerus="yes">
+        <source>The picture holds %n other grids: the largest is read.</source>
+        <comment>The picture holds %n other grid: the largest is read.</comment>
+        <translation>
+            <numerusform>Obraz zawiera jeszcze %n siatkę: odczytywana jest największa.</numerusform>
+            <numerusform>Obraz zawiera jeszcze %n siatki: odczytywana jest największa.</numerusform>
+            <numerusform>Obraz zawiera jeszcze %n siatek: odczytywana jest największa.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PictureDialog</name>

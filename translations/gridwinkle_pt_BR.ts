@@ -855,6 +855,14 @@ Ctrl++ ou Ctrl+=, Ctrl+-, Ctrl+0: ampliar, reduzir, tamanho real</translation>
         <source>No puzzle grid large enough to read was found in %1.</source>
         <translation>Nenhuma grade grande o bastante para ler foi encontrada em %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>The picture holds %n other grids: the largest is read.</source>
+        <comment>The picture holds %n other grid: the largest is read.</comment>
+        <translation>
+            <numerusform>A imagem tem mais %n grade: a maior é lida.</numerusform>
+            <numerusform>A imagem tem mais %n grades: a maior é lida.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PictureDialog</name>

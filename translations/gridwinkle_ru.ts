@@ -863,6 +863,15 @@ Ctrl++ или Ctrl+=, Ctrl+-, Ctrl+0: увеличить, уменьшить, и
         <source>No puzzle grid large enough to read was found in %1.</source>
         <translation>В %1 не найдено сетки головоломки, достаточно крупной для чтения.</translation>
     </message>
+    <message numerus="yes">
+        <source>The picture holds %n other grids: the largest is read.</source>
+        <comment>The picture holds %n other grid: the largest is read.</comment>
+        <translation>
+            <numerusform>На изображении есть ещё %n сетка: читается самая большая.</numerusform>
+            <numerusform>На изображении есть ещё %n сетки: читается самая большая.</numerusform>
+            <numerusform>На изображении есть ещё %n сеток: читается самая большая.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PictureDialog</name>

@@ -847,6 +847,13 @@ Ctrl++ 或 Ctrl+=、Ctrl+-、Ctrl+0：放大、缩小、实际大小</translatio
         <source>No puzzle grid large enough to read was found in %1.</source>
         <translation>在 %1 中未找到足够大、可读取的谜题网格。</translation>
     </message>
+    <message numerus="yes">
+        <source>The picture holds %n other grids: the largest is read.</source>
+        <comment>The picture holds %n other grid: the largest is read.</comment>
+        <translation>
+            <numerusform>图片中还有 %n 个其他网格：读取最大的一个。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PictureDialog</name>

@@ -129,6 +129,11 @@ int runRead(Invocation& invocation) {
             status = 1;
             continue;
         }
+        if (const int others = result.reading->otherGrids) {
+            invocation.out.flush();
+            invocation.err << "gridwinkle-cli: " << quotedPath(*name) << " holds " << others + 1
+                           << " grids: the largest is read\n";
+        }
         if (options.json)
             printJson(*name, *result.reading, invocation.out);
         else

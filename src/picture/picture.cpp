@@ -175,7 +175,14 @@ std::pair<double, double> fitLines(const std::vector<double>& profile, double ex
 struct FoundGrid {
     std::array<cv::Point2f, 4> corners;  // in the working picture
     cv::Mat square;                      // straightened, kGridSide²
+    int others = 0;                      // smaller grids beside it in the picture
 };
+
+// Whether a point lies inside a grid's outline.
+bool inside(const FoundGrid& grid, cv::Point2f point) {
+    const std::vector<cv::Point2f> outline(grid.corners.begin(), grid.corners.end());
+    return cv::pointPolygonTest(outline, point, false) >= 0;
+}
 
 // The corners of a square of `side` set `margin` in.
 std::array<cv::Point2f, 4> squareCorners(float side, float margin = 0) {
@@ -278,7 +285,32 @@ std::optional<FoundGrid> findGrid(const cv::Mat& work, int margin, bool thinOnly
         // A grid is light inside, as the picture is turned here: what is dark inside is
         // not looked at closer.
         if (medianGrey(grid.square) < 110) continue;
-        if (showsGridLines(grid.square)) return grid;
+        if (showsGridLines(grid.square)) {
+            // The largest grid is the puzzle; smaller ones outside it are counted, so that
+            // the reader can say which one was read.
+            std::vector<std::pair<double, std::size_t>> smaller;
+            for (std::size_t j = 0; j < contours.size(); ++j)
+                if (const double a = cv::contourArea(contours[j]); a >= 0.01 * double(work.total()) && a < area)
+                    smaller.emplace_back(a, j);
+            std::sort(smaller.begin(), smaller.end(), [](const auto& x, const auto& y) { return x.first > y.first; });
+            if (smaller.size() > 12) smaller.resize(12);
+            std::vector<FoundGrid> counted;
+            for (const auto& [otherArea, j] : smaller) {
+                std::vector<cv::Point> otherHull, otherQuad;
+                cv::convexHull(contours[j], otherHull);
+                cv::approxPolyDP(otherHull, otherQuad, 0.03 * cv::arcLength(otherHull, true), true);
+                if (otherQuad.size() != 4 || !cv::isContourConvex(otherQuad)) continue;
+                FoundGrid other;
+                other.corners = clockwise(otherQuad);
+                const cv::Point2f middle = (other.corners[0] + other.corners[2]) * 0.5f;
+                const auto within = [&](const FoundGrid& g) { return inside(g, middle); };
+                if (within(grid) || std::any_of(counted.begin(), counted.end(), within)) continue;
+                straighten(work, other);
+                if (medianGrey(other.square) >= 110 && showsGridLines(other.square)) counted.push_back(std::move(other));
+            }
+            grid.others = int(counted.size());
+            return grid;
+        }
         outlines.push_back(std::move(grid));
     }
     // No outline shows the grid's lines as it is; one may be the grid run into the paper's
@@ -457,6 +489,7 @@ PictureResult readGrey(const cv::Mat& grey, const std::string& quoted) {
     }
     for (int i = 0; i < 4; ++i)
         reading.corners[std::size_t(i)] = {grid->corners[std::size_t(i)].x / scale, grid->corners[std::size_t(i)].y / scale};
+    reading.otherGrids = grid->others;
     for (int cell = 0; cell < kCells; ++cell) {
         const cv::Rect box(cell % 9 * kCellSide, cell / 9 * kCellSide, kCellSide, kCellSide);
         const auto ink = digits::cellInk(grid->square(box));

@@ -45,6 +45,8 @@ struct PictureReading {
     // The grid as it was read: straightened to kStraightenedSide² grey pixels, row after
     // row, dark ink on a light ground.
     std::vector<std::uint8_t> straightened;
+    // Smaller grids found beside the one read (the largest is the puzzle).
+    int otherGrids = 0;
 };
 
 // What went wrong: the file is missing or unreadable, is no picture this reader knows, has

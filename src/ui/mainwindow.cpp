@@ -396,7 +396,7 @@ void MainWindow::readPicture(std::function<gw::PictureResult()> read, const QStr
     for (const gw::UnsureCell& cell : reading.unsure) unsure.push_back(cell.cell);
     const QImage straightened(reading.straightened.data(), gw::kStraightenedSide, gw::kStraightenedSide,
                               gw::kStraightenedSide, QImage::Format_Grayscale8);
-    PictureDialog confirm(reading.puzzle, unsure, straightened, this);
+    PictureDialog confirm(reading.puzzle, unsure, straightened, this, reading.otherGrids);
     if (confirm.exec() != QDialog::Accepted) return setStatus(tr("Reading the picture cancelled"));
     clearHighlights();
     showOutcome(gw::readPictureCommand(game_, confirm.puzzle(), confirm.givensRead(), confirm.corrected()));

@@ -141,7 +141,7 @@ void ReadGrid::setDigit(int digit) {
 }
 
 PictureDialog::PictureDialog(const gw::Puzzle& read, const std::vector<int>& unsure, const QImage& straightened,
-                             QWidget* parent)
+                             QWidget* parent, int otherGrids)
     : QDialog(parent), grid_(new ReadGrid(read, unsure, this)), solutions_(new QLabel(this)) {
     setObjectName(QStringLiteral("PictureDialog"));
     setWindowTitle(tr("Read Picture"));
@@ -157,7 +157,14 @@ PictureDialog::PictureDialog(const gw::Puzzle& read, const std::vector<int>& uns
     auto* summary = new QLabel(this);
     summary->setObjectName(QStringLiteral("PictureSummary"));
     summary->setWordWrap(true);
-    QString text = language::words(gw::Words::counted(GW_COUNTED("Picture", "%n givens read.", "%n given read."), givens));
+    QString text;
+    if (otherGrids > 0)
+        text = language::words(gw::Words::counted(
+                   GW_COUNTED("Picture", "The picture holds %n other grids: the largest is read.",
+                              "The picture holds %n other grid: the largest is read."),
+                   otherGrids)) +
+               QLatin1Char(' ');
+    text += language::words(gw::Words::counted(GW_COUNTED("Picture", "%n givens read.", "%n given read."), givens));
     if (!unsure.empty())
         text += QLatin1Char(' ') + language::words(gw::Words::counted(
                                        GW_COUNTED("Picture", "%n cells marked with ? may be misread: check them.",

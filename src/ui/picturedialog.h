@@ -53,8 +53,9 @@ class PictureDialog : public QDialog {
 
 public:
     // `straightened` is the grid as the reader saw it; `unsure` the cells it doubts.
+    // `otherGrids` counts the smaller grids beside the one read.
     PictureDialog(const gw::Puzzle& read, const std::vector<int>& unsure, const QImage& straightened,
-                  QWidget* parent = nullptr);
+                  QWidget* parent = nullptr, int otherGrids = 0);
 
     const gw::Puzzle& puzzle() const { return grid_->puzzle(); }
     int corrected() const { return grid_->corrected(); }

@@ -107,6 +107,9 @@ TEST(PictureReader, OnAPageTheLargestGridIsThePuzzle) {
     EXPECT_GT(c[1].x - c[0].x, 9 * 38 - 10);
     EXPECT_GT(c[3].y - c[0].y, 9 * 38 - 10);
     EXPECT_EQ(lineOf(result.reading->puzzle), expectedPuzzles().at("page-000-850x1100-LiberationSerif-Regular.png"));
+    // The smaller 9×9 grid is counted, so that the reader can say the largest was read;
+    // the crossword is no such grid.
+    EXPECT_EQ(result.reading->otherGrids, 1);
 }
 
 TEST(PictureReader, LightInkOnADarkGroundReadsAsDarkOnLight) {

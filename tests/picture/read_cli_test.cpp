@@ -128,6 +128,30 @@ TEST_F(ReadCli, ImportRefusesUnsureDigitsUnlessTold) {
     EXPECT_FALSE(std::filesystem::exists("out2.qzl"));
 }
 
+// A page with a smaller grid beside the puzzle: the largest is read, and stderr says so;
+// a screenshot with pencil marks comes out in the sukaku format, plain and in JSON, and
+// import takes its marks.
+TEST_F(ReadCli, SaysWhichGridAndGivesMarksAsSukaku) {
+    const std::string page = picturePath("page-000-850x1100-LiberationSerif-Regular.png");
+    const int status = run({"read", page});
+    EXPECT_TRUE(status == 0 || status == 3) << err.str();
+    EXPECT_EQ(err.str(), "gridwinkle-cli: \"" + page + "\" holds 2 grids: the largest is read\n");
+    EXPECT_EQ(lines().at(0), expectedPuzzles().at("page-000-850x1100-LiberationSerif-Regular.png"));
+
+    const std::string shot = picturePath("screenshot-marks-100.png");
+    ASSERT_EQ(run({"read", shot}), 0) << err.str();
+    EXPECT_EQ(err.str(), "");
+    const std::string sukaku = lines().at(0);
+    ASSERT_EQ(sukaku.size(), 729u);
+    EXPECT_EQ(sukaku.substr(0, 27), "....5......3......12.4.....");
+    ASSERT_EQ(run({"read", "--json", shot}), 0) << err.str();
+    EXPECT_NE(out.str().find("\"puzzle\": \"" + sukaku + "\""), std::string::npos) << out.str();
+
+    ASSERT_EQ(run({"import", shot, "marks.qzl"}), 0) << err.str();
+    ASSERT_EQ(run({"export", "--format", "sukaku", "marks.qzl"}), 0) << err.str();
+    EXPECT_EQ(lines().at(0), sukaku);
+}
+
 }  // namespace
 }  // namespace gw
 

@@ -221,6 +221,11 @@ void TestPicture::dialogSaysHowManySolutions() {
         QCOMPARE(dialog.grid()->current(), 5);  // the first doubtful cell comes first
         QVERIFY(dialog.grid()->unsure(5));
     }
+    // A picture with a smaller grid beside the puzzle: the dialog says which was read.
+    PictureDialog page(puzzleOf(clean), {}, QImage(), nullptr, 1);
+    QVERIFY(page.findChild<QLabel*>(QStringLiteral("PictureSummary"))
+                ->text()
+                .startsWith(QStringLiteral("The picture holds 1 other grid: the largest is read. 30 givens read.")));
     // A correction is judged at once.
     PictureDialog dialog(puzzleOf(clean), {}, QImage());
     QTest::keyClick(dialog.grid(), Qt::Key_Right);
