@@ -31,6 +31,7 @@ using gw::testset::Kind;
 struct Tally {
     int pictures = 0, missed = 0;  // pictures, and those whose grid is not found
     long cells = 0, right = 0, rightUnsure = 0, wrongUnsure = 0, wrongSure = 0;
+    int marks = 0;  // pictures taken for a board with pencil marks, which none of the set is
     double ms = 0;
 };
 
@@ -60,6 +61,10 @@ void score(const gw::testset::Picture& picture, const gw::PictureResult& result,
         dump(picture, result);
         if (show) std::printf("  %s: %s\n", picture.name.c_str(), result.error.message.c_str());
         return;
+    }
+    if (result.reading->puzzle.hasMarks) {
+        ++tally.marks;
+        if (show) std::printf("  %s: read as a board with marks\n", picture.name.c_str());
     }
     std::vector<double> unsure(81, -1);
     for (const gw::UnsureCell& cell : result.reading->unsure) unsure[std::size_t(cell.cell)] = cell.confidence;
@@ -127,6 +132,7 @@ int main(int argc, char** argv) {
                         tally.pictures, tally.missed, tally.cells, tally.right,
                         tally.cells ? 100.0 * double(tally.right) / double(tally.cells) : 0.0, tally.rightUnsure,
                         tally.wrongUnsure, tally.wrongSure, tally.pictures ? tally.ms / tally.pictures : 0.0);
+            if (tally.marks) std::printf("%-11s %d pictures taken for boards with marks\n", "", tally.marks);
             std::fflush(stdout);
         }
         if (large > 0) {
