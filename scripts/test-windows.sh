@@ -55,12 +55,15 @@ echo "== windows: Wine ready in $((t1 - t0)) s"
 qt=$(scripts/qt-windows.sh)
 t1b=$(seconds)
 echo "== windows: Qt for Windows ready in $((t1b - t1)) s: $qt"
+opencv=$(scripts/opencv-windows.sh)
+t1c=$(seconds)
+echo "== windows: OpenCV, libpng and libjpeg for Windows ready in $((t1c - t1b)) s: $opencv"
 # With the Linux CLI, the real-window test also opens, saves and exports through Wine's
 # file dialogs and compares the files with what the CLI writes.
-cmake --preset windows -DGW_QT_PREFIX="$qt" -DGW_LINUX_CLI="$linux_cli" >/dev/null
+cmake --preset windows -DGW_QT_PREFIX="$qt" -DGW_OPENCV_PREFIX="$opencv" -DGW_LINUX_CLI="$linux_cli" >/dev/null
 cmake --build --preset windows
 t2=$(seconds)
-echo "== windows: built in $((t2 - t1b)) s"
+echo "== windows: built in $((t2 - t1c)) s"
 
 ctest --preset windows
 t3=$(seconds)
