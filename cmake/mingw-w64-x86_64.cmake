@@ -2,7 +2,8 @@
 # Cross-compiles for Windows x86-64 with Debian's MinGW-w64 (posix threads flavour, which
 # std::thread and std::mutex need), linking the C and C++ runtimes statically so that
 # gridwinkle-cli.exe runs on a bare Windows or under Wine without any DLL beside it. The
-# window needs Qt for Windows: -DGW_QT_PREFIX=$(scripts/qt-windows.sh).
+# window needs Qt for Windows: -DGW_QT_PREFIX=$(scripts/qt-windows.sh); the picture reader
+# OpenCV, libpng and libjpeg for Windows: -DGW_OPENCV_PREFIX=$(scripts/opencv-windows.sh).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -28,6 +29,14 @@ if(GW_QT_PREFIX)
     set(QT_HOST_PATH /usr)
     set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)
   endif()
+endif()
+
+# OpenCV (core, imgproc, ml), zlib, libpng and libjpeg for Windows, static, from
+# GW_OPENCV_PREFIX; without it the program is built without reading pictures.
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES GW_OPENCV_PREFIX)
+if(GW_OPENCV_PREFIX)
+  list(APPEND CMAKE_FIND_ROOT_PATH ${GW_OPENCV_PREFIX})
+  list(APPEND CMAKE_PREFIX_PATH ${GW_OPENCV_PREFIX})
 endif()
 
 # libgcc, libstdc++ and winpthread linked in: no DLLs to ship.

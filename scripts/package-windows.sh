@@ -12,6 +12,8 @@ t0=$(date +%s)
 
 scripts/deps.sh g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis zip wine wine64 googletest
 qt=$(bash scripts/qt-windows.sh)
+# The picture reader, linked into gridwinkle-cli.exe: nothing more travels beside it.
+opencv=$(bash scripts/opencv-windows.sh)
 
 # The Windows build that the Windows suite tests (scripts/test-windows.sh), where it is
 # already built; only the two programs are needed here.
@@ -20,7 +22,7 @@ version=$(sed -n 's/^project(Gridwinkle VERSION \([0-9.]*\).*/\1/p' CMakeLists.t
 mkdir -p "$build"
 exec 9>"$build/.lock"  # as the Windows suite does: one build at a time in this folder
 flock 9
-cmake --preset windows -DGW_QT_PREFIX="$qt" -DGW_BUILD_GUI=ON >/dev/null
+cmake --preset windows -DGW_QT_PREFIX="$qt" -DGW_OPENCV_PREFIX="$opencv" -DGW_BUILD_GUI=ON >/dev/null
 cmake --build --preset windows --target gridwinkle gridwinkle-cli
 t1=$(date +%s)
 

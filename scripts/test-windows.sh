@@ -55,12 +55,15 @@ echo "== windows: Wine ready in $((t1 - t0)) s"
 qt=$(scripts/qt-windows.sh)
 t1b=$(seconds)
 echo "== windows: Qt for Windows ready in $((t1b - t1)) s: $qt"
+opencv=$(scripts/opencv-windows.sh)
+t1c=$(seconds)
+echo "== windows: OpenCV, libpng and libjpeg for Windows ready in $((t1c - t1b)) s: $opencv"
 # With the Linux CLI, the real-window test also opens, saves and exports through Wine's
 # file dialogs and compares the files with what the CLI writes.
-cmake --preset windows -DGW_QT_PREFIX="$qt" -DGW_LINUX_CLI="$linux_cli" >/dev/null
+cmake --preset windows -DGW_QT_PREFIX="$qt" -DGW_OPENCV_PREFIX="$opencv" -DGW_LINUX_CLI="$linux_cli" >/dev/null
 cmake --build --preset windows
 t2=$(seconds)
-echo "== windows: built in $((t2 - t1b)) s"
+echo "== windows: built in $((t2 - t1c)) s"
 
 ctest --preset windows
 t3=$(seconds)
@@ -99,6 +102,21 @@ scenario() {
   run "$side" export export "played – ü.qzl"
   run "$side" export2 export "thought ✓.qzl"
   run "$side" missing think "no such board.qzl" "never written.qzl"
+  # Puzzles read off every committed test picture, named by the same relative path on both
+  # sides (JSON names each picture): the readings, their confidences and corners, and the
+  # boards imported from them.
+  local rel picture name
+  rel=$(realpath --relative-to="$smoke/$side" "$root/tests/picture/pictures")
+  pictures=()
+  for picture in "$root"/tests/picture/pictures/*.png "$root"/tests/picture/pictures/*.jpg; do
+    name=$(basename "$picture")
+    pictures+=("$rel/$name")
+    run "$side" "read-$name" read "$rel/$name"
+    run "$side" "read-json-$name" read --json "$rel/$name"
+    run "$side" "import-$name" import "$rel/$name" "picture $name.qzl"
+    run "$side" "import-unsure-$name" import --accept-unsure "$rel/$name" "likeliest $name.qzl"
+  done
+  run "$side" read-all read --json "${pictures[@]}"
 }
 
 # A read-only current folder, as a program folder under Program Files is: Think and Undo
@@ -173,6 +191,19 @@ for f in "start board.qzl" "thought ✓.qzl" "saved 数独.qzl" "played – ü.q
     failed=1
   fi
 done
+# The clean picture reads as the puzzle it shows, with every digit sure; across all of them
+# the picture without a grid makes the status 1.
+expect windows-read-clean-dejavu.png.out "$(awk '$1 == "clean-dejavu.png" { print $2 }' tests/picture/pictures/expected.txt)"
+expect windows-read-clean-dejavu.png.status 0
+expect windows-read-all.status 1
+if [ "$(grep -c '"puzzle": "' "$smoke/windows-read-all.out")" != $((${#pictures[@]} - 1)) ]; then
+  echo "UNEXPECTED: windows-read-all.out does not hold a reading of every picture but the one without a grid" >&2
+  failed=1
+fi
+if [ ! -f "$smoke/windows/picture clean-dejavu.png.qzl" ]; then
+  echo "UNEXPECTED: the clean picture was not imported" >&2
+  failed=1
+fi
 if [ "$can_mount" = yes ]; then
   expect windows-readonly.status 0
   expect windows-readonly.files "start board.qzl"

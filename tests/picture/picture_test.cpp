@@ -4,12 +4,12 @@
 // with two grids, photos at a slant in shadow, dark screenshots) read as the puzzles they
 // show with every misreading among the unsure cells; on a page the largest grid; the grid's corners; what a cell's ink is; and
 // every kind of file that is refused, with sizes checked before decoding.
+#include "encode.h"
 #include "picture/digits.h"
 #include "picture/picture.h"
 #include "support.h"
 
 #include <gtest/gtest.h>
-#include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include <cmath>
@@ -18,7 +18,10 @@ namespace gw {
 namespace {
 
 using picture_test::expectedPuzzles;
+using picture_test::greyPicture;
+using picture_test::jpegOf;
 using picture_test::picturePath;
+using picture_test::pngOf;
 using test::readBytes;
 
 std::string lineOf(const Puzzle& puzzle) {
@@ -86,13 +89,9 @@ TEST(PictureReader, CornersAreInThePicturesPixelsClockwiseFromTheTopLeft) {
     }
     // A picture shrunk for the search still answers in its own pixels: twice the size,
     // twice the corners.
-    const cv::Mat page = cv::imread(picturePath("clean-dejavu.png"), cv::IMREAD_GRAYSCALE);
     cv::Mat big;
-    cv::resize(page, big, cv::Size(), 2.5, 2.5, cv::INTER_CUBIC);
-    std::vector<std::uint8_t> png;
-    cv::imencode(".png", big, png);
-    const PictureResult scaled =
-        readPictureBytes(std::string_view(reinterpret_cast<const char*>(png.data()), png.size()), "big.png");
+    cv::resize(greyPicture("clean-dejavu.png"), big, cv::Size(), 2.5, 2.5, cv::INTER_CUBIC);
+    const PictureResult scaled = readPictureBytes(pngOf(big), "big.png");
     ASSERT_TRUE(scaled.reading);
     for (int i = 0; i < 4; ++i) EXPECT_NEAR(scaled.reading->corners[std::size_t(i)].x, 2.5 * want[i].x, 12.5) << i;
     EXPECT_EQ(scaled.reading->puzzle, result.reading->puzzle);
@@ -113,13 +112,9 @@ TEST(PictureReader, OnAPageTheLargestGridIsThePuzzle) {
 }
 
 TEST(PictureReader, LightInkOnADarkGroundReadsAsDarkOnLight) {
-    const cv::Mat page = cv::imread(picturePath("photo-liberation.jpg"), cv::IMREAD_GRAYSCALE);
     cv::Mat inverted;
-    cv::bitwise_not(page, inverted);
-    std::vector<std::uint8_t> png;
-    cv::imencode(".png", inverted, png);
-    const PictureResult result =
-        readPictureBytes(std::string_view(reinterpret_cast<const char*>(png.data()), png.size()), "dark.png");
+    cv::bitwise_not(greyPicture("photo-liberation.jpg"), inverted);
+    const PictureResult result = readPictureBytes(pngOf(inverted), "dark.png");
     ASSERT_TRUE(result.reading) << result.error.message;
     EXPECT_EQ(lineOf(result.reading->puzzle), expectedPuzzles().at("photo-liberation.jpg"));
 }
@@ -131,15 +126,29 @@ std::string pngHeader(std::uint32_t width, std::uint32_t height) {
     return b + std::string("\x08\x00\x00\x00\x00", 5) + "crc!";
 }
 
-std::string encoded(const cv::Mat& picture, const char* ext) {
-    std::vector<std::uint8_t> bytes;
-    cv::imencode(ext, picture, bytes);
-    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+// The start of a BMP file of 24-bit pixels: its file and information headers.
+std::string bmpHeader(std::uint32_t width, std::uint32_t height) {
+    std::string b = "BM";
+    const auto le = [&b](std::uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) b += char((v >> (8 * i)) & 0xFF);
+    };
+    le(54 + width * height * 3, 4);
+    le(0, 4);
+    le(54, 4);
+    le(40, 4);
+    le(width, 4);
+    le(height, 4);
+    le(1, 2);
+    le(24, 2);
+    le(0, 4);
+    le(width * height * 3, 4);
+    for (int i = 0; i < 4; ++i) le(2835, 4);
+    return b;
 }
 
 cv::Mat shrunk(const std::string& name, double scale) {
     cv::Mat small;
-    cv::resize(cv::imread(picturePath(name), cv::IMREAD_GRAYSCALE), small, cv::Size(), scale, scale, cv::INTER_AREA);
+    cv::resize(greyPicture(name), small, cv::Size(), scale, scale, cv::INTER_AREA);
     return small;
 }
 
@@ -163,11 +172,11 @@ TEST(PictureReader, RefusesWhatIsNoReadablePictureWithAClearMessage) {
         // Refused on the header's word, before any decoding: the rest is no picture at all.
         {"huge PNG", pngHeader(20000, 20000), Kind::BadSize, "\"x\" is 20000 × 20000 pixels, more than the 100 megapixels"},
         {"huge JPEG", hugeJpeg, Kind::BadSize, "is 12000 × 9000 pixels"},
-        {"tiny PNG", encoded(cv::Mat(40, 400, CV_8U, cv::Scalar(255)), ".png"), Kind::BadSize,
+        {"tiny PNG", pngOf(cv::Mat(40, 400, CV_8U, cv::Scalar(255))), Kind::BadSize,
          "is 400 × 40 pixels, too small to hold a grid (at least 50 each way)"},
-        {"blank page", encoded(cv::Mat(300, 300, CV_8U, cv::Scalar(250)), ".png"), Kind::NoGrid, "no grid found in \"x\""},
+        {"blank page", pngOf(cv::Mat(300, 300, CV_8U, cv::Scalar(250))), Kind::NoGrid, "no grid found in \"x\""},
         {"page without a grid", readBytes(picturePath("no-grid.png")), Kind::NoGrid, "no grid found"},
-        {"grid of 12-pixel cells", encoded(shrunk("clean-dejavu.png", 0.25), ".png"), Kind::NoGrid,
+        {"grid of 12-pixel cells", pngOf(shrunk("clean-dejavu.png", 0.25)), Kind::NoGrid,
          "the grid in \"x\" is too small to read: 12"},
     };
     for (const auto& c : cases) {
@@ -190,9 +199,9 @@ TEST(PictureReader, HeaderSizesOfPngAndJpeg) {
         std::optional<std::pair<int, int>> size;
     } cases[] = {
         {"PNG", pngHeader(640, 480), std::pair{640, 480}},
-        {"JPEG", encoded(cv::Mat(66, 77, CV_8U), ".jpg"), std::pair{77, 66}},
+        {"JPEG", jpegOf(cv::Mat(66, 77, CV_8U, cv::Scalar(128))), std::pair{77, 66}},
         {"JPEG without a frame", std::string("\xFF\xD8\xFF\xE0\x00\x04..", 8), std::nullopt},
-        {"BMP", encoded(cv::Mat(70, 90, CV_8U), ".bmp"), std::nullopt},
+        {"BMP", bmpHeader(90, 70) + std::string(90 * 70 * 3, '\x80'), std::nullopt},
         {"GIF", "GIF89a\x10\x00\x10\x00", std::nullopt},
     };
     for (const auto& c : cases) {

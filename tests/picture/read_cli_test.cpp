@@ -75,10 +75,29 @@ TEST_F(ReadCli, JsonIsOneObjectPerPicture) {
         << said[1];
 }
 
-TEST_F(ReadCli, NamesAreEscapedInJson) {
-    writeBytes("a \"quoted\"\\name.png", readBytes(picturePath("clean-dejavu.png")));
-    ASSERT_EQ(run({"read", "--json", "a \"quoted\"\\name.png"}), 0) << err.str();
-    EXPECT_EQ(out.str().rfind(R"({"picture": "a \"quoted\"\\name.png", "puzzle": ")", 0), 0u) << out.str();
+TEST_F(ReadCli, NamesAreUtf8AndEscapedInJson) {
+    std::filesystem::create_directory("sub");
+    const struct {
+        std::string name, json;
+    } cases[] = {
+        // Not ASCII: the name is found as given (on Windows, through the wide file API)
+        // and printed as given.
+        {"puzzle ü 数独.png", "puzzle ü 数独.png"},
+#ifdef _WIN32
+        // Windows' separator, which is the JSON escape character.
+        {"sub\\ü.png", R"(sub\\ü.png)"},
+#else
+        {"a \"quoted\"\\name.png", R"(a \"quoted\"\\name.png)"},
+#endif
+    };
+    const std::string picture = readBytes(picturePath("clean-dejavu.png"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(pathFromUtf8(c.name), picture);
+        ASSERT_EQ(run({"read", "--json", c.name}), 0) << err.str();
+        const std::string start = std::string(R"({"picture": ")") + c.json + R"(", "puzzle": ")";
+        EXPECT_EQ(out.str().rfind(start, 0), 0u) << out.str();
+    }
 }
 
 TEST_F(ReadCli, AFileThatFailsExitsOneAndTheOthersAreStillRead) {

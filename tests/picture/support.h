@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/testsupport.h"
+#include "snapshot/files.h"
 
 #include <filesystem>
 #include <fstream>
@@ -12,9 +13,14 @@
 
 namespace gw::picture_test {
 
-inline std::filesystem::path pictureDir() { return GW_PICTURE_DIR; }
+// The folder as UTF-8 text, which is what the reader and the CLI take for a path.
+inline std::string pictureFolder() { return GW_PICTURE_DIR; }
 
-inline std::string picturePath(const std::string& name) { return (pictureDir() / name).string(); }
+inline std::filesystem::path pictureDir() { return pathFromUtf8(pictureFolder()); }
+
+// Joined with '/', which Windows takes too, so that a path is the same text (and the
+// same JSON) on every system.
+inline std::string picturePath(const std::string& name) { return pictureFolder() + "/" + name; }
 
 // Each test picture's name and the puzzle it shows: from expected.txt (the pictures that
 // scripts/train-digits.sh makes) and testset.txt (some of the reader's test set).
