@@ -138,6 +138,7 @@ void TestPicture::correctionsAreCountedAndPlaced() {
     });
     window_->readPictureFile(picture(kClean));
     QString expected = expectedOf(kClean);
+    QCOMPARE(expected.size(), 81);
     expected[2] = QLatin1Char('4');
     expected[0] = QLatin1Char('.');
     QCOMPARE(QString::fromStdString(uitest::placedDigits(game())), expected);
@@ -204,6 +205,7 @@ void TestPicture::everyFormatQtReadsIsRead() {
 
 void TestPicture::dialogSaysHowManySolutions() {
     const QString clean = expectedOf(kClean);
+    QCOMPARE(clean.size(), 81);
     QString conflict = clean;
     conflict[2] = QLatin1Char('5');  // a second 5 in the first row
     const struct {
