@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "picture/digits.h"
+#include "picture/greylevels.h"
 
 #include <opencv2/imgproc.hpp>
 #include <opencv2/ml.hpp>
@@ -19,19 +20,8 @@ std::optional<cv::Mat> cellInk(const cv::Mat& cellGrey) {
     // below the paper, so that the noise and shading of an empty cell stay out.
     const int band = std::max(2, side / 8);
     const cv::Mat inside = cellGrey(cv::Rect(band, band, cellGrey.cols - 2 * band, cellGrey.rows - 2 * band));
-    std::array<int, 256> histogram{};
-    for (int y = 0; y < inside.rows; ++y) {
-        const std::uint8_t* row = inside.ptr<std::uint8_t>(y);
-        for (int x = 0; x < inside.cols; ++x) ++histogram[row[x]];
-    }
-    const auto percentile = [&](double p) {
-        const double wanted = p * double(inside.total());
-        double seen = 0;
-        for (int v = 0; v < 256; ++v)
-            if ((seen += histogram[std::size_t(v)]) >= wanted) return v;
-        return 255;
-    };
-    const int paper = percentile(0.90), darkest = percentile(0.01);
+const GreyLevels levels(inside);
+    const int paper = levels.at(0.90), darkest = levels.at(0.01);
     const int margin = std::max(32, (paper - darkest) / 2);
     cv::Mat ink;
     cv::threshold(cellGrey, ink, paper - margin, 255, cv::THRESH_BINARY_INV);

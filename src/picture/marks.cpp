@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "picture/marks.h"
+#include "picture/greylevels.h"
 
 #include <opencv2/imgproc.hpp>
 
@@ -16,19 +17,8 @@ std::optional<std::uint16_t> cellMarks(const cv::Mat& cellGrey) {
     const int band = std::max(1, side / 48);
     const cv::Rect insideBox(band, band, cellGrey.cols - 2 * band, cellGrey.rows - 2 * band);
     const cv::Mat inside = cellGrey(insideBox);
-    std::array<int, 256> histogram{};
-    for (int y = 0; y < inside.rows; ++y) {
-        const std::uint8_t* row = inside.ptr<std::uint8_t>(y);
-        for (int x = 0; x < inside.cols; ++x) ++histogram[row[x]];
-    }
-    const auto percentile = [&](double p) {
-        const double wanted = p * double(inside.total());
-        double seen = 0;
-        for (int v = 0; v < 256; ++v)
-            if ((seen += histogram[std::size_t(v)]) >= wanted) return v;
-        return 255;
-    };
-    const int paper = percentile(0.80), darkest = percentile(0.002);
+const GreyLevels levels(inside);
+    const int paper = levels.at(0.80), darkest = levels.at(0.002);
     // Marks are often grey, lighter than the lines' leftovers that set the darkest end:
     // ink is what is clearly darker than the paper.
     if (paper - darkest < 48) return std::uint16_t(0);

@@ -6,6 +6,7 @@
 
 #include "picture/decode.h"
 #include "picture/digits.h"
+#include "picture/greylevels.h"
 #include "picture/marks.h"
 #include "snapshot/files.h"
 #include "snapshot/messagetext.h"
@@ -77,17 +78,7 @@ std::array<cv::Point2f, 4> clockwise(const std::vector<cv::Point>& quad) {
 }
 
 // The picture's median grey: a dark one is light ink on a dark ground.
-int medianGrey(const cv::Mat& grey) {
-    std::array<std::int64_t, 256> histogram{};
-    for (int y = 0; y < grey.rows; ++y) {
-        const std::uint8_t* row = grey.ptr<std::uint8_t>(y);
-        for (int x = 0; x < grey.cols; ++x) ++histogram[row[x]];
-    }
-    std::int64_t seen = 0;
-    for (int v = 0; v < 256; ++v)
-        if ((seen += histogram[std::size_t(v)]) * 2 >= std::int64_t(grey.total())) return v;
-    return 255;
-}
+int medianGrey(const cv::Mat& grey) { return GreyLevels(grey).at(0.5); }
 
 // The ink of a straightened square, 255 where ink is: smoothed first, so that the grain of
 // paper and a JPEG's blocks stay out while faint lines stay in.
