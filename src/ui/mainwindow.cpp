@@ -398,7 +398,6 @@ void MainWindow::readPicture(std::function<gw::PictureResult()> read, const QStr
                               gw::kStraightenedSide, QImage::Format_Grayscale8);
     PictureDialog confirm(reading.puzzle, unsure, straightened, this, reading.otherGrids);
     if (confirm.exec() != QDialog::Accepted) return setStatus(tr("Reading the picture cancelled"));
-    clearHighlights();
     showOutcome(gw::readPictureCommand(game_, confirm.puzzle(), confirm.givensRead(), confirm.corrected()));
 }
 #endif
