@@ -14,7 +14,6 @@
 #include "boardcheck.h"
 
 #include "game/game.h"
-#include "snapshot/files.h"
 #include "snapshot/snapshot.h"
 #include "support/scriptedplatform.h"
 
@@ -22,6 +21,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -78,6 +78,20 @@ bool sharesAUnit(int a, int b) {
     return table[std::size_t(a)][std::size_t(b)];
 }
 
+// The 21 cells that share a unit with cell k, k among them, in ascending order.
+const std::array<Index, 21>& peersAndItself(int k) {
+    static const auto table = [] {
+        std::array<std::array<Index, 21>, kCells> peers{};
+        for (int a = 0; a < kCells; ++a) {
+            std::size_t n = 0;
+            for (int b = 0; b < kCells; ++b)
+                if (sharesAUnit(a, b)) peers[std::size_t(a)][n++] = Index(b);
+        }
+        return peers;
+    }();
+    return table[std::size_t(k)];
+}
+
 // A double-click on mark m of `before` (the click, then the placement): cell k shows
 // digit d with mark m holding d, every other mark of k and of the cells that share a
 // unit with k whose text is d is emptied, and nothing else changes. Told mark by mark
@@ -109,8 +123,7 @@ void checkPlacement(const BoardState& before, const Board& after, Index m) {
     const int k = m / 9, digit = m % 9 + 1;
     const std::string_view d = digitText(digit);
     BoardState want = before;
-    for (int cell = 0; cell < kCells; ++cell) {
-        if (!sharesAUnit(cell, k)) continue;
+    for (const Index cell : peersAndItself(k)) {
         for (int j = 0; j < 9; ++j) {
             const auto bit = std::uint16_t(1u << j);
             if (!(want.present[std::size_t(cell)] & bit)) continue;
@@ -133,6 +146,16 @@ void checkPlacement(const BoardState& before, const Board& after, Index m) {
     if (after.state() == want) return;
     explainPlacement(before, after, m);
     require(false, "a placement left the board in another state than its rule gives");
+}
+
+// The file given to Open, written plainly: how it got there is no part of what is
+// fuzzed, and replacing it as Save does (a temporary file renamed into place) takes
+// several more calls into the system.
+bool writeScratchFile(const char* name, std::string_view bytes) {
+    std::FILE* f = std::fopen(name, "wb");
+    if (!f) return false;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    return std::fclose(f) == 0 && written;
 }
 
 // Odd mark texts that only a file can give; each survives a save.
@@ -192,43 +215,44 @@ struct UndoAccount {
 // take (a mark holding the digit itself); no unsolved cell has exactly one mark (any
 // text); and no 2 to 5 cells of a unit show as many digits together (marks with any
 // text, solved cells' hidden marks included) while another cell of the unit shows one
-// of them. Boards found so once are remembered and not gone through again.
+// of them. The marks are read from the state's bit sets, as the board's accessors read
+// them (a mark has a text when its bit is present, and the text is its own digit when
+// its own-digit bit is set too); the board check after the same action holds the texts
+// to the bits. Boards found so once are remembered and not gone through again.
 void checkNothingLeftToDo(const Board& board) {
     static gw::fuzz::KnownBoards& settled = *new gw::fuzz::KnownBoards;
-    if (settled.contains(board.state())) return;
-    for (int k = 0; k < kCells; ++k)
-        if (!board.bigVisible(k)) {
-            int marks = 0;
-            for (int d = 1; d <= 9; ++d) marks += !board.markText(markOf(k, d)).empty();
-            require(marks != 1, "a Valid Think left a naked single");
-        }
-    for (const auto& unit : kUnits.cells) {
-        for (int d = 1; d <= 9; ++d) {
-            int places = 0;
-            bool placed = false;
-            for (const Index k : unit) {
-                placed = placed || (board.bigVisible(k) && board.bigText(k) == digitText(d));
-                places += !board.bigVisible(k) && board.markText(markOf(k, d)) == digitText(d);
+    const BoardState& s = board.state();
+    settled.once(s, [&s] {
+        for (std::size_t k = 0; k < std::size_t(kCells); ++k)
+            if (!s.bigVisible[k])
+                require(std::popcount(unsigned(s.present[k] & 0x1FF)) != 1, "a Valid Think left a naked single");
+        for (const auto& unit : kUnits.cells) {
+            for (int d = 1; d <= 9; ++d) {
+                const auto bit = std::uint16_t(1u << (d - 1));
+                int places = 0;
+                bool placed = false;
+                for (const Index k : unit) {
+                    const auto i = std::size_t(k);
+                    placed = placed || (s.bigVisible[i] && s.bigHasText[i] && s.bigChar[i] == digitText(d).front());
+                    places += !s.bigVisible[i] && (s.present[i] & s.ownDigit[i] & bit);
+                }
+                require(placed || places != 1, "a Valid Think left a hidden single");
             }
-            require(placed || places != 1, "a Valid Think left a hidden single");
+            std::array<unsigned, 9> shows{};
+            for (std::size_t p = 0; p < 9; ++p) shows[p] = unsigned(s.present[std::size_t(unit[p])] & 0x1FF) << 1;
+            // What any set of the unit's cells shows together, each set from the one
+            // without its lowest cell.
+            std::array<unsigned, 512> together{};
+            for (unsigned cells = 1; cells < 512; ++cells)
+                together[cells] = together[cells & (cells - 1)] | shows[std::size_t(std::countr_zero(cells))];
+            for (unsigned cells = 1; cells < 512; ++cells) {
+                const int size = std::popcount(cells);
+                if (size < 2 || size > 5) continue;
+                const unsigned digits = together[cells], others = together[511 ^ cells];
+                require(std::popcount(digits) != size || (digits & others) == 0, "a Valid Think left a naked subset");
+            }
         }
-        std::array<unsigned, 9> shows{};
-        for (int p = 0; p < 9; ++p)
-            for (int d = 1; d <= 9; ++d)
-                if (!board.markText(markOf(unit[std::size_t(p)], d)).empty()) shows[std::size_t(p)] |= 1u << d;
-        // What any set of the unit's cells shows together, each set from the one without
-        // its lowest cell.
-        std::array<unsigned, 512> together{};
-        for (unsigned cells = 1; cells < 512; ++cells)
-            together[cells] = together[cells & (cells - 1)] | shows[std::size_t(std::countr_zero(cells))];
-        for (unsigned cells = 1; cells < 512; ++cells) {
-            const int size = std::popcount(cells);
-            if (size < 2 || size > 5) continue;
-            const unsigned digits = together[cells], others = together[511 ^ cells];
-            require(std::popcount(digits) != size || (digits & others) == 0, "a Valid Think left a naked subset");
-        }
-    }
-    settled.add(board.state());
+    });
 }
 
 void checkQuiet(const Game& game, const UndoAccount& undo, std::optional<BoardState>& lastChecked) {
@@ -310,7 +334,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (thinks++ < 3) think(game, undo);
         } else if (op == 13) {  // Open a file: the board's own snapshot or a few raw bytes
             const std::string bytes = in.byte() & 1 ? encodeSnapshot(game.board) : std::string(in.bytes(in.word() % 4096));
-            require(replaceFile("open me.qzl", bytes).empty(), "the scratch file could not be written");
+            require(writeScratchFile("open me.qzl", bytes), "the scratch file could not be written");
             platform.choose("open me.qzl");
             platform.messages.clear();
             game.openCommand();

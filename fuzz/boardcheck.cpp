@@ -29,6 +29,7 @@ bool sameCell(const BoardState& a, const BoardState& b, int k) {
     if (a.present[i] != b.present[i] || a.ownDigit[i] != b.ownDigit[i] || a.bigChar[i] != b.bigChar[i] ||
         a.bigHasText[i] != b.bigHasText[i] || a.bigVisible[i] != b.bigVisible[i])
         return false;
+    if (a.otherText.empty() && b.otherText.empty()) return true;
     const auto from = [k](const BoardState& s) { return s.otherText.lower_bound(markOf(k, 1)); };
     const auto to = [k](const BoardState& s) { return s.otherText.upper_bound(markOf(k, 9)); };
     return std::equal(from(a), to(a), from(b), to(b));
@@ -53,9 +54,11 @@ void checkCell(const Board& board, int k) {
     }
 }
 
-// The board is written as a snapshot and read back as the same state.
+// The board is written as a snapshot and read back as the same state. The bytes go to
+// one buffer kept for the life of the process.
 void checkRoundTrip(const Board& board) {
-    const std::string bytes = encodeSnapshot(board);
+    static std::string& bytes = *new std::string;
+    encodeSnapshot(board, bytes);
     BoardState again;
     require(decodeSnapshot(bytes, true, "check", again).empty(), "the board's own snapshot does not read");
     require(again == board.state(), "the board's own snapshot reads back as another board");
@@ -63,18 +66,19 @@ void checkRoundTrip(const Board& board) {
 
 }  // namespace
 
-// A board as bytes: per cell its mark bits and big digit, then each odd text with its
-// mark. False when the odd texts do not fit.
+// A board as bytes: per cell its mark bits and big digit in four bytes, then each odd
+// text with its mark. False when the odd texts do not fit.
 bool KnownBoards::keyOf(const BoardState& s, Key& key) {
     std::size_t n = 0;
-    for (int k = 0; k < kCells; ++k) {
+    for (int k = 0; k < kCells; ++k, n += 4) {
         const auto i = std::size_t(k);
-        key.bytes[n++] = char(s.present[i] & 0xFF);
-        key.bytes[n++] = char(s.present[i] >> 8);
-        key.bytes[n++] = char(s.ownDigit[i] & 0xFF);
-        key.bytes[n++] = char(s.ownDigit[i] >> 8);
-        key.bytes[n++] = s.bigChar[i];
-        key.bytes[n++] = char(s.bigHasText[i] | s.bigVisible[i] << 1);
+        // A sound board has no mark bits past digit 9; the key keeps one more, and a board
+        // with bits past that is not kept.
+        if ((s.present[i] | s.ownDigit[i]) >> 10) return false;
+        const std::uint32_t cell = std::uint32_t(s.present[i]) | std::uint32_t(s.ownDigit[i]) << 10 |
+                                   std::uint32_t(std::uint8_t(s.bigChar[i])) << 20 |
+                                   std::uint32_t(s.bigHasText[i]) << 28 | std::uint32_t(s.bigVisible[i]) << 29;
+        std::memcpy(key.bytes.data() + n, &cell, 4);
     }
     for (const auto& [m, text] : s.otherText) {
         if (text.size() > 255 || n + 3 + text.size() > key.bytes.size()) return false;
@@ -88,20 +92,17 @@ bool KnownBoards::keyOf(const BoardState& s, Key& key) {
     return true;
 }
 
+// Eight bytes at a time, the last word padded with zeros; the size tells keys that differ
+// only in trailing zeros apart.
 std::size_t KnownBoards::slotOf(const Key& key) const {
-    std::uint64_t h = 0xcbf29ce484222325ull;
-    for (std::size_t i = 0; i < key.size; ++i) h = (h ^ std::uint8_t(key.bytes[i])) * 0x100000001b3ull;
+    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ key.size;
+    for (std::size_t i = 0; i < key.size; i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, key.bytes.data() + i, std::min<std::size_t>(8, key.size - i));
+        h = (h ^ word) * 0xFF51AFD7ED558CCDull;
+        h ^= h >> 32;
+    }
     return std::size_t((h ^ h >> 29) % slots_.size());
-}
-
-bool KnownBoards::contains(const BoardState& s) {
-    if (!keyOf(s, scratch_)) return false;
-    const Key& slot = slots_[slotOf(scratch_)];
-    return slot.size == scratch_.size && std::memcmp(slot.bytes.data(), scratch_.bytes.data(), slot.size) == 0;
-}
-
-void KnownBoards::add(const BoardState& s) {
-    if (keyOf(s, scratch_)) slots_[slotOf(scratch_)] = scratch_;
 }
 
 namespace {
@@ -115,8 +116,40 @@ namespace {
 // possible leak, and looks for one at length.
 class Known {
 public:
-    // A cell as a number: its index, mark bits and big digit. Cells whose marks hold odd
-    // texts are rare and are always checked.
+    // Whether cell k of the state was found sound before.
+    bool cell(const BoardState& s, int k) const {
+        if (const std::optional<std::size_t> bit = cellBit(s, k)) return bits_[*bit / 64] >> (*bit % 64) & 1;
+        const std::optional<std::uint64_t> key = cellKey(s, k);
+        return key && inTable(*key);
+    }
+    void addCell(const BoardState& s, int k) {
+        if (const std::optional<std::size_t> bit = cellBit(s, k))
+            bits_[*bit / 64] |= std::uint64_t(1) << (*bit % 64);
+        else if (const std::optional<std::uint64_t> key = cellKey(s, k))
+            addToTable(*key);
+    }
+    // Boards that were written and read back unchanged.
+    KnownBoards& boards() { return boards_; }
+
+private:
+    // Nearly every cell has marks that hold their own digits and a big digit that is
+    // empty or 1..9: such a cell has a bit of its own, in a table small enough to stay in
+    // the processor's cache, where a look into the large table below missed it most times.
+    static constexpr std::size_t kCellBits = std::size_t(kCells) * 512 * 2 * 10;
+    static std::optional<std::size_t> cellBit(const BoardState& s, int k) {
+        const auto i = std::size_t(k);
+        if (s.present[i] != s.ownDigit[i] || s.present[i] > 0x1FF) return std::nullopt;
+        const char c = s.bigChar[i];
+        std::size_t big = 0;
+        if (s.bigHasText[i] && c >= '1' && c <= '9')
+            big = std::size_t(c - '0');
+        else if (s.bigHasText[i] || c != '\0')
+            return std::nullopt;
+        return ((i * 512 + s.present[i]) * 2 + s.bigVisible[i]) * 10 + big;
+    }
+
+    // Any other cell as a number: its index, mark bits and big digit. Cells whose marks
+    // hold odd texts are rare and are always checked.
     static std::optional<std::uint64_t> cellKey(const BoardState& s, int k) {
         const auto i = std::size_t(k);
         if (s.present[i] != s.ownDigit[i]) return std::nullopt;
@@ -124,16 +157,13 @@ public:
                std::uint64_t(s.bigHasText[i]) << 32 | std::uint64_t(s.bigVisible[i]) << 33;
     }
     // Open addressing over key + 1, 0 marking a free slot; emptied when half full.
-    bool cell(std::uint64_t key) const {
+    bool inTable(std::uint64_t key) const {
         for (std::size_t i = slotOf(key);; i = (i + 1) % kCellSlots) {
             if (cells_[i] == key + 1) return true;
             if (cells_[i] == 0) return false;
         }
     }
-    // Boards that were written and read back unchanged.
-    KnownBoards& boards() { return boards_; }
-
-    void addCell(std::uint64_t key) {
+    void addToTable(std::uint64_t key) {
         if (++cellCount_ > kCellSlots / 2) {
             cells_.fill(0);
             cellCount_ = 1;
@@ -143,10 +173,10 @@ public:
         cells_[i] = key + 1;
     }
 
-private:
-    static constexpr std::size_t kCellSlots = 1 << 20;
-    static std::size_t slotOf(std::uint64_t key) { return std::size_t((key * 0x9E3779B97F4A7C15ull) >> 44); }
+    static constexpr std::size_t kCellSlots = 1 << 16;
+    static std::size_t slotOf(std::uint64_t key) { return std::size_t((key * 0x9E3779B97F4A7C15ull) >> 48); }
 
+    std::array<std::uint64_t, (kCellBits + 63) / 64> bits_{};
     std::array<std::uint64_t, kCellSlots> cells_{};
     std::size_t cellCount_ = 0;
     KnownBoards boards_;
@@ -169,18 +199,13 @@ void checkBoard(const Board& board, std::optional<BoardState>& last) {
     std::size_t otherMarks = 0;
     for (int k = 0; k < kCells; ++k) {
         otherMarks += std::size_t(std::popcount(std::uint16_t(s.present[k] & ~s.ownDigit[k])));
-        if (last && sameCell(*last, s, k)) continue;
-        const std::optional<std::uint64_t> key = Known::cellKey(s, k);
-        if (key && seen.cell(*key)) continue;
+        if ((last && sameCell(*last, s, k)) || seen.cell(s, k)) continue;
         checkCell(board, k);
-        if (key) seen.addCell(*key);
+        seen.addCell(s, k);
     }
     require(s.otherText.size() == otherMarks, "stray entries among the other mark texts");
 
-    if (!seen.boards().contains(s)) {
-        checkRoundTrip(board);
-        seen.boards().add(s);
-    }
+    seen.boards().once(s, [&] { checkRoundTrip(board); });
     last = s;
 }
 

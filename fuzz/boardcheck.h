@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -39,8 +40,17 @@ void checkBoard(const Board& board, std::optional<BoardState>& last);
 class KnownBoards {
 public:
     explicit KnownBoards(std::size_t slots = 1 << 14) : slots_(slots) {}
-    bool contains(const BoardState& s);
-    void add(const BoardState& s);
+    // Runs `check` on a board not known yet, then remembers the board; the board is
+    // turned into its key once for both.
+    template <class Check>
+    void once(const BoardState& s, Check&& check) {
+        if (!keyOf(s, scratch_)) return check();
+        Key& slot = slots_[slotOf(scratch_)];
+        if (slot.size == scratch_.size && std::memcmp(slot.bytes.data(), scratch_.bytes.data(), slot.size) == 0) return;
+        check();
+        slot.size = scratch_.size;
+        std::memcpy(slot.bytes.data(), scratch_.bytes.data(), scratch_.size);
+    }
 
 private:
     struct Key {
