@@ -77,8 +77,23 @@ std::array<cv::Point2f, 4> clockwise(const std::vector<cv::Point>& quad) {
     return corners;
 }
 
-// The picture's median grey: a dark one is light ink on a dark ground.
-int medianGrey(const cv::Mat& grey) { return GreyLevels(grey).at(0.5); }
+// How a picture's paper is told from its ink. Plainly, light paper is light grey: the median
+// grey (most of a grid is paper) at least kLightPaper. In shadow a page can be darker than
+// that all over: then ink is what stands out from the paper near it, darker or lighter, and
+// whichever way it stands out more, summed over the picture, is the ink's way. The plain
+// look is taken first, as it is the stricter: a smaller grid in shadow beside the puzzle
+// does not pass it.
+enum class Paper { Plain, Shaded };
+constexpr int kLightPaper = 110;
+
+bool lightPaper(const cv::Mat& grey, Paper paper) {
+    if (paper == Paper::Plain) return GreyLevels(grey).at(0.5) >= kLightPaper;
+    cv::Mat near, darker, lighter;
+    cv::medianBlur(grey, near, 21);
+    cv::subtract(near, grey, darker);
+    cv::subtract(grey, near, lighter);
+    return cv::sum(darker)[0] >= cv::sum(lighter)[0];
+}
 
 // The ink of a straightened square, 255 where ink is: smoothed first, so that the grain of
 // paper and a JPEG's blocks stay out while faint lines stay in.
@@ -143,8 +158,10 @@ std::pair<double, double> fitLines(const std::vector<double>& profile, double ex
         return profile[std::size_t(i)] * (1 - f) + profile[std::size_t(i + 1)] * f;
     };
     double best = -1, first = 0, step = kCellSide;
+    // Ten lines a cell off would gather nearly as much, nine of them the grid's: what lies
+    // one spacing outside counts against a fit, as no line runs there beside a grid.
     const auto tryLines = [&](double a, double d) {
-        double sum = 0;
+        double sum = -at(a - d) - at(a + 10 * d);
         for (int i = 0; i <= 9; ++i) sum += at(a + i * d);
         if (sum > best) best = sum, first = a, step = d;
     };
@@ -225,7 +242,14 @@ void fitToLines(const cv::Mat& work, FoundGrid& grid) {
                 for (int d = -2; d <= 2; ++d)
                     if (y + d >= 0 && y + d < kWide)
                         spread[std::size_t(y)] += profile[std::size_t(y + d)] * (3 - std::abs(d));
-            return spread;
+            // A line is a narrow ridge of the profile; a block of text or a shadow's edge is a
+            // broad plateau: only what stands above both sides counts.
+            constexpr int kSide = 7;
+            std::vector<double> ridge(kWide, 0);
+            for (int y = kSide; y + kSide < kWide; ++y)
+                ridge[std::size_t(y)] = std::max(0.0, spread[std::size_t(y)] - std::max(spread[std::size_t(y - kSide)],
+                                                                                       spread[std::size_t(y + kSide)]));
+            return ridge;
         };
         const std::vector<double> rows = runs(ink), cols = runs(ink.t());
         const auto [y0, dy] = fitLines(rows, kMargin);
@@ -241,7 +265,34 @@ void fitToLines(const cv::Mat& work, FoundGrid& grid) {
     straighten(work, grid);
 }
 
-std::optional<FoundGrid> findGrid(const cv::Mat& work, int margin, bool thinOnly) {
+// How many smaller grids lie outside the one found (the largest is the puzzle), so that the
+// reader can say which one was read.
+int gridsBeside(const cv::Mat& work, const std::vector<std::vector<cv::Point>>& contours, const FoundGrid& grid,
+                double area, Paper paper) {
+    std::vector<std::pair<double, std::size_t>> smaller;
+    for (std::size_t j = 0; j < contours.size(); ++j)
+        if (const double a = cv::contourArea(contours[j]); a >= 0.01 * double(work.total()) && a < area)
+            smaller.emplace_back(a, j);
+    std::sort(smaller.begin(), smaller.end(), [](const auto& x, const auto& y) { return x.first > y.first; });
+    if (smaller.size() > 12) smaller.resize(12);
+    std::vector<FoundGrid> counted;
+    for (const auto& [otherArea, j] : smaller) {
+        std::vector<cv::Point> otherHull, otherQuad;
+        cv::convexHull(contours[j], otherHull);
+        cv::approxPolyDP(otherHull, otherQuad, 0.03 * cv::arcLength(otherHull, true), true);
+        if (otherQuad.size() != 4 || !cv::isContourConvex(otherQuad)) continue;
+        FoundGrid other;
+        other.corners = clockwise(otherQuad);
+        const cv::Point2f middle = (other.corners[0] + other.corners[2]) * 0.5f;
+        const auto within = [&](const FoundGrid& g) { return inside(g, middle); };
+        if (within(grid) || std::any_of(counted.begin(), counted.end(), within)) continue;
+        straighten(work, other);
+        if (lightPaper(other.square, paper) && showsGridLines(other.square)) counted.push_back(std::move(other));
+    }
+    return int(counted.size());
+}
+
+std::optional<FoundGrid> findGrid(const cv::Mat& work, int margin, bool thinOnly, Paper paper) {
     cv::Mat smooth, ink;
     cv::GaussianBlur(work, smooth, cv::Size(5, 5), 0);
     const int block = std::max(work.cols, work.rows) / 40 | 1;
@@ -262,7 +313,7 @@ std::optional<FoundGrid> findGrid(const cv::Mat& work, int margin, bool thinOnly
         if (const double area = cv::contourArea(contours[i]); area >= smallest) bySize.emplace_back(area, i);
     std::sort(bySize.begin(), bySize.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     if (bySize.size() > 6) bySize.resize(6);
-    std::vector<FoundGrid> outlines;
+    std::vector<std::pair<FoundGrid, double>> outlines;
     for (const auto& [area, i] : bySize) {
         std::vector<cv::Point> hull, quad;
         cv::convexHull(contours[i], hull);
@@ -275,41 +326,36 @@ std::optional<FoundGrid> findGrid(const cv::Mat& work, int margin, bool thinOnly
         straighten(work, grid);
         // A grid is light inside, as the picture is turned here: what is dark inside is
         // not looked at closer.
-        if (medianGrey(grid.square) < 110) continue;
+        if (!lightPaper(grid.square, paper)) continue;
         if (showsGridLines(grid.square)) {
-            // The largest grid is the puzzle; smaller ones outside it are counted, so that
-            // the reader can say which one was read.
-            std::vector<std::pair<double, std::size_t>> smaller;
-            for (std::size_t j = 0; j < contours.size(); ++j)
-                if (const double a = cv::contourArea(contours[j]); a >= 0.01 * double(work.total()) && a < area)
-                    smaller.emplace_back(a, j);
-            std::sort(smaller.begin(), smaller.end(), [](const auto& x, const auto& y) { return x.first > y.first; });
-            if (smaller.size() > 12) smaller.resize(12);
-            std::vector<FoundGrid> counted;
-            for (const auto& [otherArea, j] : smaller) {
-                std::vector<cv::Point> otherHull, otherQuad;
-                cv::convexHull(contours[j], otherHull);
-                cv::approxPolyDP(otherHull, otherQuad, 0.03 * cv::arcLength(otherHull, true), true);
-                if (otherQuad.size() != 4 || !cv::isContourConvex(otherQuad)) continue;
-                FoundGrid other;
-                other.corners = clockwise(otherQuad);
-                const cv::Point2f middle = (other.corners[0] + other.corners[2]) * 0.5f;
-                const auto within = [&](const FoundGrid& g) { return inside(g, middle); };
-                if (within(grid) || std::any_of(counted.begin(), counted.end(), within)) continue;
-                straighten(work, other);
-                if (medianGrey(other.square) >= 110 && showsGridLines(other.square)) counted.push_back(std::move(other));
+            // A larger outline beside this grid that shows a grid once fitted to its lines
+            // (broken lines or a shadow kept it from showing one as it was) is the puzzle,
+            // and this one the smaller grid beside it. One that holds this grid is the
+            // paper around it.
+            const cv::Point2f middle = (grid.corners[0] + grid.corners[2]) * 0.5f;
+            for (std::size_t k = 0; k < outlines.size() && k < 3; ++k) {
+                auto& [larger, largerArea] = outlines[k];
+                if (inside(larger, middle)) continue;
+                fitToLines(work, larger);
+                if (showsGridLines(larger.square)) {
+                    larger.others = gridsBeside(work, contours, larger, largerArea, paper);
+                    return larger;
+                }
             }
-            grid.others = int(counted.size());
+            grid.others = gridsBeside(work, contours, grid, area, paper);
             return grid;
         }
-        outlines.push_back(std::move(grid));
+        outlines.emplace_back(std::move(grid), area);
     }
     // No outline shows the grid's lines as it is; one may be the grid run into the paper's
     // edge, a title or a shadow, and the grid is looked for inside and around it.
     if (outlines.size() > 3) outlines.resize(3);
-    for (FoundGrid& grid : outlines) {
+    for (auto& [grid, area] : outlines) {
         fitToLines(work, grid);
-        if (showsGridLines(grid.square)) return grid;
+        if (showsGridLines(grid.square)) {
+            grid.others = gridsBeside(work, contours, grid, area, paper);
+            return grid;
+        }
     }
     return std::nullopt;
 }
@@ -317,8 +363,8 @@ std::optional<FoundGrid> findGrid(const cv::Mat& work, int margin, bool thinOnly
 // The grid, looked for first as it is (pass 0), then with thin ink only when the paper's
 // edge or a shadow may have joined it (1), then with a lower bar for ink when faint lines
 // left no outline (2).
-std::optional<FoundGrid> findGrid(const cv::Mat& work, int pass) {
-    return pass == 0 ? findGrid(work, 8, false) : findGrid(work, pass == 1 ? 8 : 3, true);
+std::optional<FoundGrid> findGrid(const cv::Mat& work, int pass, Paper paper) {
+    return pass == 0 ? findGrid(work, 8, false, paper) : findGrid(work, pass == 1 ? 8 : 3, true, paper);
 }
 
 // Whether a PNG or JPEG file runs to its end: one cut short is refused rather than read
@@ -434,23 +480,26 @@ PictureResult readGrey(const cv::Mat& grey, const std::string& quoted) {
         cv::resize(grey, work, cv::Size(), scale, scale, cv::INTER_AREA);
     else
         work = grey;
-    // Dark ink on light paper, or light on dark (a dark theme): the median of the picture's
-    // middle says which to try first (a photo of a page on a dark table is mostly table, but
+    // Dark ink on light paper, or light on dark (a dark theme): the greys of the picture's
+    // middle say which to try first (a photo of a page on a dark table is mostly table, but
     // its middle is the page), the other way is tried too, and a grid only counts when its
     // inside is light once the picture is turned the way it is read.
     cv::Mat inverted;
     cv::bitwise_not(work, inverted);
     const cv::Mat middle = work(cv::Rect(work.cols / 4, work.rows / 4, work.cols / 2, work.rows / 2));
-    const auto sides = medianGrey(middle) < 110 ? std::array{&inverted, &work} : std::array{&work, &inverted};
     std::optional<FoundGrid> grid;
-    for (int pass = 0; pass < 3 && !grid; ++pass)
-        for (const cv::Mat* side : sides) {
-            grid = findGrid(*side, pass);
-            if (grid && medianGrey(grid->square) >= 110) break;
-            grid.reset();
-            // The harder looks (thin ink only, a lower bar) are taken the likelier way only.
-            if (pass > 0) break;
-        }
+    for (const Paper paper : {Paper::Plain, Paper::Shaded}) {
+        const auto sides = lightPaper(middle, paper) ? std::array{&work, &inverted} : std::array{&inverted, &work};
+        for (int pass = 0; pass < 3 && !grid; ++pass)
+            for (const cv::Mat* side : sides) {
+                grid = findGrid(*side, pass, paper);
+                if (grid && lightPaper(grid->square, paper)) break;
+                grid.reset();
+                // The harder looks (thin ink only, a lower bar) are taken the likelier way only.
+                if (pass > 0) break;
+            }
+        if (grid) break;
+    }
     if (!grid) return failure(PictureError::Kind::NoGrid, "no grid found in " + quoted);
 
     double across = 1e9;
