@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <fstream>
@@ -116,25 +117,39 @@ TEST(KilledMidSave, TheUndoSnapshotOfAKilledRunStillReads) {
     const std::string finalBytes = contents(scratch / "out.qzl");
     fs::remove(scratch / "out.qzl");
 
+    // The kills are spread over the whole run at first, then over the part of it where the
+    // clicks were found to happen: a kill that came before the first click moves the
+    // window's start to it, one that came after the last its end. Starting the tool and
+    // reading its arguments can take most of a run on a busy machine, and the clicks
+    // themselves a small part of it.
+    using Micros = std::chrono::microseconds;
+    Micros from{0}, to = std::chrono::duration_cast<Micros>(wholeRun);
     std::mt19937 random(7);
     std::vector<int> caughtAt;  // clicks done when a kill caught the tool between its first and its last click
     int round = 0, finished = 0;
     for (; round < 300 && caughtAt.size() < 12; ++round) {
         removeAllBut(scratch.path(), {});
+        const Micros wait = from + (to - from) * int(random() % 1000) / 1000;
         CliRun run(args, scratch.path());
-        std::this_thread::sleep_for(std::chrono::duration_cast<std::chrono::microseconds>(wholeRun) *
-                                    (random() % 1000) / 1000);
+        std::this_thread::sleep_for(wait);
         kill(run.pid(), SIGKILL);
-        finished += run.wait().status != 128 + SIGKILL;
+        const bool ended = run.wait().status != 128 + SIGKILL;
+        finished += ended;
         // An empty file is one that the first click's write had created but not yet
         // filled: no undo snapshot yet, as when there is no file at all.
         BoardState board;
+        int clicks = -1;
         if (fs::exists(scratch / "autosave.qzl") && fs::file_size(scratch / "autosave.qzl") > 0) {
             ASSERT_EQ(readSnapshotFile((scratch / "autosave.qzl").string(), board).english(), "") << "round " << round;
-            const int clicks = clicksBefore(board);
+            clicks = clicksBefore(board);
             EXPECT_GE(clicks, 0) << "round " << round << ": the undo snapshot holds a board the run never had";
             if (clicks > 0 && clicks < kClicks) caughtAt.push_back(clicks);
+        } else {
+            from = std::max(from, wait);  // before the first click
         }
+        if (ended || clicks == kClicks) to = std::min(to, wait);  // after the last click
+        // Timing is not exact from one run to the next: a window that closes opens again.
+        if (to - from < Micros(2000)) from = std::max(Micros(0), from - Micros(5000)), to += Micros(5000);
         if (fs::exists(scratch / "out.qzl")) {
             EXPECT_EQ(contents(scratch / "out.qzl"), finalBytes) << "round " << round;
         }
