@@ -483,14 +483,16 @@ PictureResult readGrey(const cv::Mat& grey, const std::string& quoted) {
     // Dark ink on light paper, or light on dark (a dark theme): the greys of the picture's
     // middle say which to try first (a photo of a page on a dark table is mostly table, but
     // its middle is the page), the other way is tried too, and a grid only counts when its
-    // inside is light once the picture is turned the way it is read.
+    // inside is light once the picture is turned the way it is read. Paper in shadow is
+    // looked for after plain paper, and as the picture is only (the harder looks found no
+    // more grids in shade, and a picture without a grid would take twice as long).
     cv::Mat inverted;
     cv::bitwise_not(work, inverted);
     const cv::Mat middle = work(cv::Rect(work.cols / 4, work.rows / 4, work.cols / 2, work.rows / 2));
     std::optional<FoundGrid> grid;
     for (const Paper paper : {Paper::Plain, Paper::Shaded}) {
         const auto sides = lightPaper(middle, paper) ? std::array{&work, &inverted} : std::array{&inverted, &work};
-        for (int pass = 0; pass < 3 && !grid; ++pass)
+        for (int pass = 0; pass < (paper == Paper::Plain ? 3 : 1) && !grid; ++pass)
             for (const cv::Mat* side : sides) {
                 grid = findGrid(*side, pass, paper);
                 if (grid && lightPaper(grid->square, paper)) break;
