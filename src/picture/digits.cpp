@@ -9,6 +9,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
 
 namespace gw::digits {
 
@@ -106,39 +107,58 @@ cv::Mat digitFeatures(const cv::Mat& ink) {
     return features;
 }
 
-Reading readingOfScores(const float* scores) {
-    // The outputs, as a share of belief: a soft maximum, sharp enough that a clear winner
-    // takes nearly all of it.
+namespace {
+
+using Shares = std::array<double, 9>;
+
+// A network's outputs as a share of belief: a soft maximum, sharp enough that a clear
+// winner takes nearly all of it.
+Shares sharesOfScores(const float* scores) {
     constexpr double kSharpness = 4.0;
-    std::array<double, 9> share{};
+    Shares share{};
     const double top = *std::max_element(scores, scores + 9);
     double sum = 0;
     for (std::size_t d = 0; d < 9; ++d) sum += share[d] = std::exp(kSharpness * (scores[d] - top));
-    Reading reading;
-    int first = 0, second = -1;
-    for (int d = 1; d < 9; ++d)
-        if (share[std::size_t(d)] > share[std::size_t(first)]) first = d;
-    for (int d = 0; d < 9; ++d)
-        if (d != first && (second < 0 || share[std::size_t(d)] > share[std::size_t(second)])) second = d;
-    reading.digit = first + 1;
-    reading.second = second + 1;
-    reading.confidence = share[std::size_t(first)] / sum;
-    return reading;
+    for (double& s : share) s /= sum;
+    return share;
 }
 
+Reading readingOfShares(const Shares& share) {
+    std::size_t first = 0, second = 1;
+    for (std::size_t d = 1; d < 9; ++d)
+        if (share[d] > share[first]) first = d;
+    if (first == 1) second = 0;
+    for (std::size_t d = 0; d < 9; ++d)
+        if (d != first && share[d] > share[second]) second = d;
+    return {int(first) + 1, int(second) + 1, share[first]};
+}
+
+}  // namespace
+
+Reading readingOfScores(const float* scores) { return readingOfShares(sharesOfScores(scores)); }
+
 struct Model::Impl {
-    cv::Ptr<cv::ml::ANN_MLP> network;
+    std::vector<cv::Ptr<cv::ml::ANN_MLP>> networks;
 };
 
 Model::Model() : Model(builtInModel()) {}
 
 Model::Model(std::string_view yaml) : impl_(std::make_unique<Impl>()) {
     if (yaml.empty()) return;
+    // Each node at the top is one network; a model with one that does not read reads none.
     try {
         cv::FileStorage storage(std::string(yaml), cv::FileStorage::READ | cv::FileStorage::MEMORY);
-        cv::Ptr<cv::ml::ANN_MLP> network = cv::ml::ANN_MLP::create();
-        network->read(storage.getFirstTopLevelNode());
-        if (network->isTrained() && network->getLayerSizes().at<int>(0) == kFeatureCount) impl_->network = network;
+        std::vector<cv::Ptr<cv::ml::ANN_MLP>> networks;
+        for (const cv::FileNode& node : storage.root()) {
+            cv::Ptr<cv::ml::ANN_MLP> network = cv::ml::ANN_MLP::create();
+            network->read(node);
+            const cv::Mat layers = network->getLayerSizes();
+            if (!network->isTrained() || layers.total() < 2 || layers.at<int>(0) != kFeatureCount ||
+                layers.at<int>(int(layers.total()) - 1) != 9)
+                return;
+            networks.push_back(network);
+        }
+        impl_->networks = std::move(networks);
     } catch (const cv::Exception&) {
         // A damaged model reads nothing; loaded() says so.
     }
@@ -146,12 +166,19 @@ Model::Model(std::string_view yaml) : impl_(std::make_unique<Impl>()) {
 
 Model::~Model() = default;
 
-bool Model::loaded() const { return !impl_->network.empty(); }
+bool Model::loaded() const { return !impl_->networks.empty(); }
 
 Reading Model::read(const cv::Mat& features) const {
+    // The networks' shares of belief, averaged: a digit on which they disagree keeps at most
+    // the share of those that see it.
+    Shares sum{};
     cv::Mat scores;
-    impl_->network->predict(features, scores);
-    return readingOfScores(scores.ptr<float>(0));
+    for (const auto& network : impl_->networks) {
+        network->predict(features, scores);
+        const Shares share = sharesOfScores(scores.ptr<float>(0));
+        for (std::size_t d = 0; d < 9; ++d) sum[d] += share[d] / double(impl_->networks.size());
+    }
+    return readingOfShares(sum);
 }
 
 }  // namespace gw::digits

@@ -34,7 +34,8 @@ struct Reading {
 // The classifier's reading of one row of features; scores are its nine outputs.
 Reading readingOfScores(const float* scores);
 
-// The model built into the program.
+// The digit model: one or more networks, each a node of the model's text, whose shares of
+// belief are averaged. Model() loads the one built into the program.
 class Model {
 public:
     Model();  // loads the built-in model

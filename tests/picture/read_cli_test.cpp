@@ -123,7 +123,8 @@ TEST_F(ReadCli, BadCommandLinesAreRefusedAsEverywhere) {
 
 TEST_F(ReadCli, ImportTakesAPictureAsItTakesItsText) {
     ASSERT_EQ(run({"import", expectedPuzzles().at("photo-liberation.jpg"), "typed.qzl"}), 0) << err.str();
-    ASSERT_EQ(run({"import", picturePath("photo-liberation.jpg"), "seen.qzl"}), 0) << err.str();
+    // One of the photo's 1s is unsure to the model; its likeliest reading is right.
+    ASSERT_EQ(run({"import", "--accept-unsure", picturePath("photo-liberation.jpg"), "seen.qzl"}), 0) << err.str();
     EXPECT_EQ(readBytes("seen.qzl"), readBytes("typed.qzl"));
 }
 

@@ -43,8 +43,13 @@ const char* const kTrainingFaces[] = {
     "freefont/FreeSans.ttf",           "freefont/FreeSansBold.ttf",          "freefont/FreeSerif.ttf",
     "freefont/FreeSerifBold.ttf",      "freefont/FreeMono.ttf",              "freefont/FreeMonoBold.ttf",
 };
+// Each digit of each typeface is drawn this many times as a photo shows it, and kRendered
+// times as a screenshot does.
 constexpr int kVariants = 48;
+constexpr int kRendered = 24;
 constexpr int kCell = 48;
+// The sizes of the hidden layers of the networks that the model holds.
+constexpr int kHidden[] = {48, 64, 40};
 
 // Uniform numbers from the standard's Mersenne Twister, whose output the standard fixes,
 // without the library's distributions, whose arithmetic it leaves open.
@@ -159,6 +164,32 @@ cv::Mat blemishedCell(FT_Face face, char digit, Random& random) {
     return cell;
 }
 
+// One cell as a screenshot shows it, straightened: the digit drawn by the font's own
+// rasteriser at the screen's size (20 to 64 pixels a cell, where hinting gives small digits
+// shapes of their own, such as a 1's longer flag), in dark or the lighter grey of entered
+// digits, between thin lines, then scaled up to full size as straightening scales it.
+cv::Mat renderedCell(FT_Face face, char digit, Random& random) {
+    const int side = 20 + random.below(45);
+    const int paper = int(random.between(200, 256)), ink = int(random.between(0, 150));
+    const cv::Mat coverage = glyph(face, digit, std::max(8, int(random.between(0.45, 0.75) * side / 0.72)));
+    const int big = 2 * side;
+    cv::Mat page(big, big, CV_8U, cv::Scalar(paper));
+    const cv::Point middle(big / 2 + random.below(3) - 1, big / 2 + random.below(3) - 1);
+    lay(page, coverage, middle - cv::Point(coverage.cols / 2, coverage.rows / 2), ink);
+    const int line = int(random.between(0, 120));
+    for (int k = 0; k < 4; ++k) {
+        const int thickness = random.below(4) == 0 ? 2 + random.below(2) : 1;
+        const int at = (k < 2 ? side / 2 : side * 3 / 2) + random.below(3) - 1;
+        if (k % 2 == 0)
+            cv::line(page, {0, at}, {big, at}, cv::Scalar(line), thickness);
+        else
+            cv::line(page, {at, 0}, {at, big}, cv::Scalar(line), thickness);
+    }
+    cv::Mat cell;
+    cv::resize(page(cv::Rect(side / 2, side / 2, side, side)), cell, cv::Size(kCell, kCell), 0, 0, cv::INTER_LINEAR);
+    return cell;
+}
+
 int trainModel(const std::filesystem::path& fonts, const std::string& out) {
     cv::setNumThreads(1);
     Fonts library;
@@ -167,9 +198,11 @@ int trainModel(const std::filesystem::path& fonts, const std::string& out) {
     for (std::size_t f = 0; f < std::size(kTrainingFaces); ++f) {
         FT_Face face = library.open(fonts / kTrainingFaces[f]);
         for (int digit = 1; digit <= 9; ++digit)
-            for (int v = 0; v < kVariants; ++v) {
+            for (int v = 0; v < kVariants + kRendered; ++v) {
                 Random random(std::uint32_t(f * 100000 + std::size_t(digit) * 1000 + std::size_t(v)));
-                const auto ink = gw::digits::cellInk(blemishedCell(face, char('0' + digit), random));
+                const char c = char('0' + digit);
+                const cv::Mat cell = v < kVariants ? blemishedCell(face, c, random) : renderedCell(face, c, random);
+                const auto ink = gw::digits::cellInk(cell);
                 if (!ink) {
                     ++missed;
                     continue;
@@ -182,22 +215,32 @@ int trainModel(const std::filesystem::path& fonts, const std::string& out) {
     }
     std::fprintf(stderr, "%d samples from %zu typefaces (%d cells seen as empty)\n", samples.rows,
                  std::size(kTrainingFaces), missed);
-    cv::theRNG().state = 0x6772696477696e6bULL;
-    cv::Ptr<cv::ml::ANN_MLP> network = cv::ml::ANN_MLP::create();
-    network->setLayerSizes(std::vector<int>{kFeatureCount, 48, 9});
-    network->setActivationFunction(cv::ml::ANN_MLP::SIGMOID_SYM);
-    network->setTrainMethod(cv::ml::ANN_MLP::RPROP);
-    network->setTermCriteria(cv::TermCriteria(cv::TermCriteria::MAX_ITER + cv::TermCriteria::EPS, 600, 1e-6));
-    network->train(cv::ml::TrainData::create(samples, cv::ml::ROW_SAMPLE, answers));
-    int right = 0;
-    for (int i = 0; i < samples.rows; ++i) {
-        cv::Mat scores;
-        network->predict(samples.row(i), scores);
-        const auto reading = gw::digits::readingOfScores(scores.ptr<float>(0));
-        right += answers.at<float>(i, reading.digit - 1) > 0;
+    // Several networks, each from weights of its own and with a hidden layer of its own
+    // size: where they agree the reader can be sure; where one of them is fooled by a shape
+    // the others are not, their shares of belief part and the reading is unsure.
+    cv::FileStorage storage(out, cv::FileStorage::WRITE);
+    const cv::Ptr<cv::ml::TrainData> data = cv::ml::TrainData::create(samples, cv::ml::ROW_SAMPLE, answers);
+    for (std::size_t n = 0; n < std::size(kHidden); ++n) {
+        cv::theRNG().state = 0x6772696477696e6bULL + n;
+        cv::Ptr<cv::ml::ANN_MLP> network = cv::ml::ANN_MLP::create();
+        network->setLayerSizes(std::vector<int>{kFeatureCount, kHidden[n], 9});
+        network->setActivationFunction(cv::ml::ANN_MLP::SIGMOID_SYM);
+        network->setTrainMethod(cv::ml::ANN_MLP::RPROP);
+        network->setTermCriteria(cv::TermCriteria(cv::TermCriteria::MAX_ITER + cv::TermCriteria::EPS, 600, 1e-6));
+        network->train(data);
+        int right = 0;
+        for (int i = 0; i < samples.rows; ++i) {
+            cv::Mat scores;
+            network->predict(samples.row(i), scores);
+            const auto reading = gw::digits::readingOfScores(scores.ptr<float>(0));
+            right += answers.at<float>(i, reading.digit - 1) > 0;
+        }
+        std::fprintf(stderr, "network %zu (%d hidden): training samples read right: %d of %d\n", n, kHidden[n], right,
+                     samples.rows);
+        storage << "network" + std::to_string(n) << "{";
+        network->write(storage);
+        storage << "}";
     }
-    std::fprintf(stderr, "training samples read right: %d of %d\n", right, samples.rows);
-    network->save(out);
     return 0;
 }
 
