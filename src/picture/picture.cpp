@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <map>
 
 namespace gw {
 namespace {
@@ -180,6 +181,8 @@ std::pair<double, double> fitLines(const std::vector<double>& profile, double ex
     return {first, step};
 }
 
+using Contours = std::vector<std::vector<cv::Point>>;
+
 struct FoundGrid {
     std::array<cv::Point2f, 4> corners;  // in the working picture
     cv::Mat square;                      // straightened, kGridSide²
@@ -267,7 +270,7 @@ void fitToLines(const cv::Mat& work, FoundGrid& grid) {
 
 // How many smaller grids lie outside the one found (the largest is the puzzle), so that the
 // reader can say which one was read.
-int gridsBeside(const cv::Mat& work, const std::vector<std::vector<cv::Point>>& contours, const FoundGrid& grid,
+int gridsBeside(const cv::Mat& work, const Contours& contours, const FoundGrid& grid,
                 double area, Paper paper) {
     std::vector<std::pair<double, std::size_t>> smaller;
     for (std::size_t j = 0; j < contours.size(); ++j)
@@ -292,7 +295,8 @@ int gridsBeside(const cv::Mat& work, const std::vector<std::vector<cv::Point>>& 
     return int(counted.size());
 }
 
-std::optional<FoundGrid> findGrid(const cv::Mat& work, int margin, bool thinOnly, Paper paper) {
+// The outlines of the working picture's ink, thresholded with `margin`.
+Contours inkOutlines(const cv::Mat& work, int margin, bool thinOnly) {
     cv::Mat smooth, ink;
     cv::GaussianBlur(work, smooth, cv::Size(5, 5), 0);
     const int block = std::max(work.cols, work.rows) / 40 | 1;
@@ -305,8 +309,13 @@ std::optional<FoundGrid> findGrid(const cv::Mat& work, int margin, bool thinOnly
         ink &= ~broad;
     }
     cv::dilate(ink, ink, cv::Mat());
-    std::vector<std::vector<cv::Point>> contours;
+    Contours contours;
     cv::findContours(ink, contours, cv::RETR_LIST, cv::CHAIN_APPROX_SIMPLE);
+    return contours;
+}
+
+// The largest outline among `contours` that shows a grid, its paper told as `paper` says.
+std::optional<FoundGrid> findGrid(const cv::Mat& work, const Contours& contours, Paper paper) {
     const double smallest = 0.04 * double(work.total());
     std::vector<std::pair<double, std::size_t>> bySize;
     for (std::size_t i = 0; i < contours.size(); ++i)
@@ -360,11 +369,11 @@ std::optional<FoundGrid> findGrid(const cv::Mat& work, int margin, bool thinOnly
     return std::nullopt;
 }
 
-// The grid, looked for first as it is (pass 0), then with thin ink only when the paper's
-// edge or a shadow may have joined it (1), then with a lower bar for ink when faint lines
-// left no outline (2).
-std::optional<FoundGrid> findGrid(const cv::Mat& work, int pass, Paper paper) {
-    return pass == 0 ? findGrid(work, 8, false, paper) : findGrid(work, pass == 1 ? 8 : 3, true, paper);
+// The outlines the grid is looked for among: of the picture as it is (pass 0), then with
+// thin ink only when the paper's edge or a shadow may have joined it (1), then with a lower
+// bar for ink when faint lines left no outline (2).
+Contours outlinesOfPass(const cv::Mat& work, int pass) {
+    return pass == 0 ? inkOutlines(work, 8, false) : inkOutlines(work, pass == 1 ? 8 : 3, true);
 }
 
 // Whether a PNG or JPEG file runs to its end: one cut short is refused rather than read
@@ -490,11 +499,15 @@ PictureResult readGrey(const cv::Mat& grey, const std::string& quoted) {
     cv::bitwise_not(work, inverted);
     const cv::Mat middle = work(cv::Rect(work.cols / 4, work.rows / 4, work.cols / 2, work.rows / 2));
     std::optional<FoundGrid> grid;
+    // The outlines of the picture as it is, either way, serve both looks at the paper.
+    std::map<const cv::Mat*, Contours> asItIs;
     for (const Paper paper : {Paper::Plain, Paper::Shaded}) {
         const auto sides = lightPaper(middle, paper) ? std::array{&work, &inverted} : std::array{&inverted, &work};
         for (int pass = 0; pass < (paper == Paper::Plain ? 3 : 1) && !grid; ++pass)
             for (const cv::Mat* side : sides) {
-                grid = findGrid(*side, pass, paper);
+                if (pass == 0 && !asItIs.contains(side)) asItIs[side] = outlinesOfPass(*side, 0);
+                const Contours harder = pass == 0 ? Contours{} : outlinesOfPass(*side, pass);
+                grid = findGrid(*side, pass == 0 ? asItIs[side] : harder, paper);
                 if (grid && lightPaper(grid->square, paper)) break;
                 grid.reset();
                 // The harder looks (thin ink only, a lower bar) are taken the likelier way only.
