@@ -105,22 +105,41 @@ cv::Mat squareInk(const cv::Mat& square, int margin) {
     return ink;
 }
 
+// Faint lines running across (or down) a square, 255 where one is: smoothed along their
+// length, which keeps a line's darkness and evens out the grain beside it, a faint line is
+// a thin ridge, darker than the paper a few pixels to either side of it. The paper beside
+// a line (of light ink, on a dark picture) is darker on one side only, and is no ridge.
+cv::Mat faintLines(const cv::Mat& square, bool across) {
+    constexpr int kAside = 4, kFaint = 3;
+    cv::Mat smooth, padded, faint;
+    cv::blur(square, smooth, across ? cv::Size(15, 1) : cv::Size(1, 15));
+    cv::copyMakeBorder(smooth, padded, kAside, kAside, kAside, kAside, cv::BORDER_REPLICATE);
+    const cv::Rect here(kAside, kAside, square.cols, square.rows);
+    const cv::Point aside = across ? cv::Point(0, kAside) : cv::Point(kAside, 0);
+    cv::subtract(cv::min(padded(here - aside), padded(here + aside)), smooth, faint);
+    cv::threshold(faint, faint, kFaint, 255, cv::THRESH_BINARY);
+    return faint;
+}
+
 // Whether a straightened square shows the grid's eight inner lines each way: most of
 // them must run across most of the square, and clearly more ink must lie along them than
 // along the cells' middles, which a page of text, dense everywhere, does not show.
-bool showsGridLines(const cv::Mat& square) {
-    // Sharp lines show best unsmoothed, faint ones smoothed: ink is either.
+bool showsGridLines(const cv::Mat& square, bool faintToo) {
+    // Sharp lines show best unsmoothed, faint ones smoothed: ink is either. With
+    // `faintToo`, faint lines count too, looked for along their length.
     cv::Mat ink = squareInk(square, 6), sharp;
     cv::adaptiveThreshold(square, sharp, 255, cv::ADAPTIVE_THRESH_MEAN_C, cv::THRESH_BINARY_INV, kCellSide / 2 | 1, 10);
     ink |= sharp;
-    const int reach = kCellSide / 10;
+    const cv::Mat inkAcross = faintToo ? faintLines(square, true) | ink : ink;
+    const cv::Mat inkDown = faintToo ? faintLines(square, false) | ink : ink;
+    const int reach = faintToo ? 2 : kCellSide / 10;
     // The share of the square's width (or height) whose band around `at` holds ink.
     const auto coverage = [&](int at, bool across) {
         int covered = 0;
         for (int t = 0; t < kGridSide; ++t) {
             bool any = false;
             for (int d = -reach; d <= reach && !any; ++d)
-                any = across ? ink.at<std::uint8_t>(at + d, t) : ink.at<std::uint8_t>(t, at + d);
+                any = across ? inkAcross.at<std::uint8_t>(at + d, t) : inkDown.at<std::uint8_t>(t, at + d);
             covered += any;
         }
         return double(covered) / kGridSide;
@@ -139,6 +158,11 @@ bool showsGridLines(const cv::Mat& square) {
             // A cell's middle row crosses the lines and a digit or two between them; a row
             // of text crosses ink nearly all along.
             crowded += c > 0.92;
+            // A grid fitted to faint lines may have run on into text beside it, whose rows
+            // of words are ridges too: no row well inside a cell may run nearly all along.
+            if (faintToo)
+                for (int at = i * kCellSide + 8; at <= (i + 1) * kCellSide - 8; at += 4)
+                    if (at != i * kCellSide + kCellSide / 2) crowded += coverage(at, across) > 0.85;
         }
     }
     return lines >= 13 && crowded == 0 && onLines - between > 0.25;
@@ -149,8 +173,11 @@ bool showsGridLines(const cv::Mat& square) {
 // ten evenly spaced rows. The outline found may hold more than the grid (the edge of the
 // paper, a title run into it) or less, so the spacing may be from 0.6 to 1.3 of a cell;
 // `expected` is where the outline puts the first line.
-// The search is coarse first, then fine around the best.
-std::pair<double, double> fitLines(const std::vector<double>& profile, double expected) {
+// The search is coarse first, then fine around the best. With `Fit::Near` only the fine
+// search around the outline is made: the outline is trusted and only straightened onto
+// its lines.
+enum class Fit { Free, Near };
+std::pair<double, double> fitLines(const std::vector<double>& profile, double expected, Fit fit) {
     const int n = int(profile.size());
     const auto at = [&](double t) {
         if (t < 0 || t > n - 1) return 0.0;
@@ -164,8 +191,17 @@ std::pair<double, double> fitLines(const std::vector<double>& profile, double ex
     const auto tryLines = [&](double a, double d) {
         double sum = -at(a - d) - at(a + 10 * d);
         for (int i = 0; i <= 9; ++i) sum += at(a + i * d);
+        for (int i = 0; i < 9; ++i) sum -= at(a + (i + 0.5) * d);
         if (sum > best) best = sum, first = a, step = d;
     };
+    const auto nearOutline = [&] {
+        for (double d = kCellSide - 1; d <= kCellSide + 1; d += 0.125)
+            for (double a = expected - 2; a <= expected + 2; a += 0.25) tryLines(a, d);
+    };
+    if (fit == Fit::Near) {
+        nearOutline();
+        return {first, step};
+    }
     for (double d = 0.6 * kCellSide; d <= 1.3 * kCellSide; d += 1)
         for (double a = 0; a + 9 * d <= n - 1; a += 2) tryLines(a, d);
     const double a0 = first, d0 = step;
@@ -175,8 +211,7 @@ std::pair<double, double> fitLines(const std::vector<double>& profile, double ex
     // ink: ten lines a cell off gather nearly as much (nine of them are the grid's).
     const double found = best, foundFirst = first, foundStep = step;
     best = -1;
-    for (double d = kCellSide - 1; d <= kCellSide + 1; d += 0.125)
-        for (double a = expected - 2; a <= expected + 2; a += 0.25) tryLines(a, d);
+    nearOutline();
     if (found > 1.15 * best) return {foundFirst, foundStep};
     return {first, step};
 }
@@ -210,7 +245,7 @@ void straighten(const cv::Mat& work, FoundGrid& grid) {
 // of its size around it, straightened; the ten lines each way looked for there; and the
 // corners where the outer ones meet taken back to the picture. Twice, as the first fit
 // straightens the grid better for the second.
-void fitToLines(const cv::Mat& work, FoundGrid& grid) {
+void fitToLines(const cv::Mat& work, FoundGrid& grid, Fit fit = Fit::Free) {
     constexpr int kMargin = kGridSide / 4, kWide = kGridSide + 2 * kMargin;
     for (int round = 0; round < 2; ++round) {
         const auto wide = squareCorners(kGridSide, kMargin);
@@ -222,6 +257,8 @@ void fitToLines(const cv::Mat& work, FoundGrid& grid) {
         cv::Mat ink = squareInk(square, 6), broad;
         cv::morphologyEx(ink, broad, cv::MORPH_OPEN, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(9, 9)));
         ink &= ~broad;
+        // Faint lines count as well, each way along its own lines.
+        const cv::Mat inkAcross = ink | faintLines(square, true), inkDown = ink | faintLines(square, false);
         // A line is long runs of ink along its row; a digit or a word crosses the row in short
         // ones. Each row counts the ink in runs of a third of a cell or more.
         const auto runs = [&](const cv::Mat& m) {
@@ -254,9 +291,9 @@ void fitToLines(const cv::Mat& work, FoundGrid& grid) {
                                                                                        spread[std::size_t(y + kSide)]));
             return ridge;
         };
-        const std::vector<double> rows = runs(ink), cols = runs(ink.t());
-        const auto [y0, dy] = fitLines(rows, kMargin);
-        const auto [x0, dx] = fitLines(cols, kMargin);
+        const std::vector<double> rows = runs(inkAcross), cols = runs(inkDown.t());
+        const auto [y0, dy] = fitLines(rows, kMargin, fit);
+        const auto [x0, dx] = fitLines(cols, kMargin, fit);
         const std::vector<cv::Point2f> inSquare = {{float(x0), float(y0)},
                                                    {float(x0 + 9 * dx), float(y0)},
                                                    {float(x0 + 9 * dx), float(y0 + 9 * dy)},
@@ -290,7 +327,7 @@ int gridsBeside(const cv::Mat& work, const Contours& contours, const FoundGrid& 
         const auto within = [&](const FoundGrid& g) { return inside(g, middle); };
         if (within(grid) || std::any_of(counted.begin(), counted.end(), within)) continue;
         straighten(work, other);
-        if (lightPaper(other.square, paper) && showsGridLines(other.square)) counted.push_back(std::move(other));
+        if (lightPaper(other.square, paper) && showsGridLines(other.square, false)) counted.push_back(std::move(other));
     }
     return int(counted.size());
 }
@@ -309,6 +346,7 @@ Contours inkOutlines(const cv::Mat& work, int margin, bool thinOnly) {
         ink &= ~broad;
     }
     cv::dilate(ink, ink, cv::Mat());
+    if (thinOnly) cv::morphologyEx(ink, ink, cv::MORPH_CLOSE, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(7, 7)));
     Contours contours;
     cv::findContours(ink, contours, cv::RETR_LIST, cv::CHAIN_APPROX_SIMPLE);
     return contours;
@@ -336,7 +374,7 @@ std::optional<FoundGrid> findGrid(const cv::Mat& work, const Contours& contours,
         // A grid is light inside, as the picture is turned here: what is dark inside is
         // not looked at closer.
         if (!lightPaper(grid.square, paper)) continue;
-        if (showsGridLines(grid.square)) {
+        if (showsGridLines(grid.square, false)) {
             // A larger outline beside this grid that shows a grid once fitted to its lines
             // (broken lines or a shadow kept it from showing one as it was) is the puzzle,
             // and this one the smaller grid beside it. One that holds this grid is the
@@ -346,7 +384,7 @@ std::optional<FoundGrid> findGrid(const cv::Mat& work, const Contours& contours,
                 auto& [larger, largerArea] = outlines[k];
                 if (inside(larger, middle)) continue;
                 fitToLines(work, larger);
-                if (showsGridLines(larger.square)) {
+                if (showsGridLines(larger.square, true)) {
                     larger.others = gridsBeside(work, contours, larger, largerArea, paper);
                     return larger;
                 }
@@ -360,8 +398,16 @@ std::optional<FoundGrid> findGrid(const cv::Mat& work, const Contours& contours,
     // edge, a title or a shadow, and the grid is looked for inside and around it.
     if (outlines.size() > 3) outlines.resize(3);
     for (auto& [grid, area] : outlines) {
+        FoundGrid asFound = grid;
+        asFound.square = grid.square.clone();  // fitting straightens into the square it has
         fitToLines(work, grid);
-        if (showsGridLines(grid.square)) {
+        // Lines fitted freely may run on into text beside faint lines: an outline that shows
+        // faint lines as it is, is then only straightened onto them.
+        if (!showsGridLines(grid.square, true) && showsGridLines(asFound.square, true)) {
+            grid = std::move(asFound);
+            fitToLines(work, grid, Fit::Near);
+        }
+        if (showsGridLines(grid.square, true)) {
             grid.others = gridsBeside(work, contours, grid, area, paper);
             return grid;
         }
