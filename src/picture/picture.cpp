@@ -138,7 +138,7 @@ bool showsGridLines(const cv::Mat& square, bool faintToo) {
         int covered = 0;
         for (int t = 0; t < kGridSide; ++t) {
             bool any = false;
-            for (int d = -reach; d <= reach && !any; ++d)
+            for (int d = std::max(-reach, -at); d <= reach && at + d < kGridSide && !any; ++d)
                 any = across ? inkAcross.at<std::uint8_t>(at + d, t) : inkDown.at<std::uint8_t>(t, at + d);
             covered += any;
         }
@@ -147,6 +147,9 @@ bool showsGridLines(const cv::Mat& square, bool faintToo) {
     int lines = 0, crowded = 0;
     double onLines = 0, between = 0;
     for (const bool across : {true, false}) {
+        // A fitted square has the grid's outer lines on its edges; one fitted a row off has
+        // a title or the paper's margin there.
+        if (faintToo && (coverage(0, across) <= 0.5 || coverage(kGridSide - 1, across) <= 0.5)) return false;
         for (int i = 1; i < 9; ++i) {
             const double c = coverage(i * kCellSide, across);
             lines += c > 0.5;
