@@ -125,6 +125,16 @@ cv::Mat faintLines(const cv::Mat& square, bool across) {
 // them must run across most of the square, and clearly more ink must lie along them than
 // along the cells' middles, which a page of text, dense everywhere, does not show.
 bool showsGridLines(const cv::Mat& square, bool faintToo) {
+    // The lines are darker than the paper beside them, as the picture is turned here: in a
+    // picture turned the wrong way, the paper beside light lines could pass for ink.
+    double lineGrey = 0, besideGrey = 0;
+    for (int i = 1; i < 9; ++i) {
+        const int at = i * kCellSide;
+        lineGrey += cv::mean(square.rowRange(at - 1, at + 2))[0] + cv::mean(square.colRange(at - 1, at + 2))[0];
+        for (const int aside : {at - 10, at + 8})
+            besideGrey += (cv::mean(square.rowRange(aside, aside + 2))[0] + cv::mean(square.colRange(aside, aside + 2))[0]) / 2;
+    }
+    if (lineGrey >= besideGrey) return false;
     // Sharp lines show best unsmoothed, faint ones smoothed: ink is either. With
     // `faintToo`, faint lines count too, looked for along their length.
     cv::Mat ink = squareInk(square, 6), sharp;
