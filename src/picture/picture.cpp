@@ -552,21 +552,22 @@ PictureResult readGrey(const cv::Mat& grey, const std::string& quoted) {
     // middle say which to try first (a photo of a page on a dark table is mostly table, but
     // its middle is the page), the other way is tried too, and a grid only counts when its
     // inside is light once the picture is turned the way it is read. Paper in shadow is
-    // looked for after plain paper, and as the picture is only (the harder looks found no
-    // more grids in shade, and a picture without a grid would take twice as long).
+    // looked for after plain paper, as the picture is and with thin ink only (a lower bar
+    // for ink found no more grids in shade, and a picture without a grid takes longer with
+    // each look).
     cv::Mat inverted;
     cv::bitwise_not(work, inverted);
     const cv::Mat middle = work(cv::Rect(work.cols / 4, work.rows / 4, work.cols / 2, work.rows / 2));
     std::optional<FoundGrid> grid;
-    // The outlines of the picture as it is, either way, serve both looks at the paper.
-    std::map<const cv::Mat*, Contours> asItIs;
+    // The outlines of each pass, either way, are found once and serve both looks at the paper.
+    std::map<std::pair<const cv::Mat*, int>, Contours> outlines;
     for (const Paper paper : {Paper::Plain, Paper::Shaded}) {
         const auto sides = lightPaper(middle, paper) ? std::array{&work, &inverted} : std::array{&inverted, &work};
-        for (int pass = 0; pass < (paper == Paper::Plain ? 3 : 1) && !grid; ++pass)
+        for (int pass = 0; pass < (paper == Paper::Plain ? 3 : 2) && !grid; ++pass)
             for (const cv::Mat* side : sides) {
-                if (pass == 0 && !asItIs.contains(side)) asItIs[side] = outlinesOfPass(*side, 0);
-                const Contours harder = pass == 0 ? Contours{} : outlinesOfPass(*side, pass);
-                grid = findGrid(*side, pass == 0 ? asItIs[side] : harder, paper);
+                const auto key = std::pair(side, pass);
+                if (!outlines.contains(key)) outlines[key] = outlinesOfPass(*side, pass);
+                grid = findGrid(*side, outlines[key], paper);
                 if (grid && lightPaper(grid->square, paper)) break;
                 grid.reset();
                 // The harder looks (thin ink only, a lower bar) are taken the likelier way only.
