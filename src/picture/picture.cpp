@@ -124,7 +124,13 @@ cv::Mat faintLines(const cv::Mat& square, bool across) {
 // Whether a straightened square shows the grid's eight inner lines each way: most of
 // them must run across most of the square, and clearly more ink must lie along them than
 // along the cells' middles, which a page of text, dense everywhere, does not show.
-bool showsGridLines(const cv::Mat& square, bool faintToo) {
+// A grid taken for the puzzle must have its outer lines along the square's edges too; the
+// smaller grids beside it are only counted, and their outlines are looked at as found.
+struct LinesLook {
+    bool faint = false;  // faint lines count too (a square fitted to its lines)
+    bool edges = true;   // the outer lines must run along the edges
+};
+bool showsGridLines(const cv::Mat& square, LinesLook look) {
     // The lines are darker than the paper beside them, as the picture is turned here: in a
     // picture turned the wrong way, the paper beside light lines could pass for ink.
     double lineGrey = 0, besideGrey = 0;
@@ -135,14 +141,15 @@ bool showsGridLines(const cv::Mat& square, bool faintToo) {
             besideGrey += (cv::mean(square.rowRange(aside, aside + 2))[0] + cv::mean(square.colRange(aside, aside + 2))[0]) / 2;
     }
     if (lineGrey >= besideGrey) return false;
-    // Sharp lines show best unsmoothed, faint ones smoothed: ink is either. With
-    // `faintToo`, faint lines count too, looked for along their length.
+    // Sharp lines show best unsmoothed, faint ones smoothed: ink is either. Faint lines,
+    // when they count, are looked for along their length.
     cv::Mat ink = squareInk(square, 6), sharp;
     cv::adaptiveThreshold(square, sharp, 255, cv::ADAPTIVE_THRESH_MEAN_C, cv::THRESH_BINARY_INV, kCellSide / 2 | 1, 10);
     ink |= sharp;
-    const cv::Mat inkAcross = faintToo ? faintLines(square, true) | ink : ink;
-    const cv::Mat inkDown = faintToo ? faintLines(square, false) | ink : ink;
-    const int reach = faintToo ? 2 : kCellSide / 10;
+    const cv::Mat inkAcross = look.faint ? faintLines(square, true) | ink : ink;
+    const cv::Mat inkDown = look.faint ? faintLines(square, false) | ink : ink;
+    // A fitted square has its lines where they belong; one as found, near there.
+    const int reach = look.faint ? 2 : kCellSide / 10;
     // The share of the square's width (or height) whose band around `at` holds ink.
     const auto coverage = [&](int at, bool across) {
         int covered = 0;
@@ -157,9 +164,9 @@ bool showsGridLines(const cv::Mat& square, bool faintToo) {
     int lines = 0, crowded = 0;
     double onLines = 0, between = 0;
     for (const bool across : {true, false}) {
-        // A fitted square has the grid's outer lines on its edges; one fitted a row off has
-        // a title or the paper's margin there.
-        if (faintToo && (coverage(0, across) <= 0.5 || coverage(kGridSide - 1, across) <= 0.5)) return false;
+        // The grid's outer lines run along the square's edges; a square a row off has a title
+        // or the paper's margin there, and one with a corner astray has them aslant.
+        if (look.edges && (coverage(0, across) <= 0.5 || coverage(kGridSide - 1, across) <= 0.5)) return false;
         for (int i = 1; i < 9; ++i) {
             const double c = coverage(i * kCellSide, across);
             lines += c > 0.5;
@@ -173,7 +180,7 @@ bool showsGridLines(const cv::Mat& square, bool faintToo) {
             crowded += c > 0.92;
             // A grid fitted to faint lines may have run on into text beside it, whose rows
             // of words are ridges too: no row well inside a cell may run nearly all along.
-            if (faintToo)
+            if (look.faint)
                 for (int at = i * kCellSide + 8; at <= (i + 1) * kCellSide - 8; at += 4)
                     if (at != i * kCellSide + kCellSide / 2) crowded += coverage(at, across) > 0.85;
         }
@@ -340,7 +347,7 @@ int gridsBeside(const cv::Mat& work, const Contours& contours, const FoundGrid& 
         const auto within = [&](const FoundGrid& g) { return inside(g, middle); };
         if (within(grid) || std::any_of(counted.begin(), counted.end(), within)) continue;
         straighten(work, other);
-        if (lightPaper(other.square, paper) && showsGridLines(other.square, false)) counted.push_back(std::move(other));
+        if (lightPaper(other.square, paper) && showsGridLines(other.square, {.edges = false})) counted.push_back(std::move(other));
     }
     return int(counted.size());
 }
@@ -387,7 +394,7 @@ std::optional<FoundGrid> findGrid(const cv::Mat& work, const Contours& contours,
         // A grid is light inside, as the picture is turned here: what is dark inside is
         // not looked at closer.
         if (!lightPaper(grid.square, paper)) continue;
-        if (showsGridLines(grid.square, false)) {
+        if (showsGridLines(grid.square, {})) {
             // A larger outline beside this grid that shows a grid once fitted to its lines
             // (broken lines or a shadow kept it from showing one as it was) is the puzzle,
             // and this one the smaller grid beside it. One that holds this grid is the
@@ -397,7 +404,7 @@ std::optional<FoundGrid> findGrid(const cv::Mat& work, const Contours& contours,
                 auto& [larger, largerArea] = outlines[k];
                 if (inside(larger, middle)) continue;
                 fitToLines(work, larger);
-                if (showsGridLines(larger.square, true)) {
+                if (showsGridLines(larger.square, {.faint = true})) {
                     larger.others = gridsBeside(work, contours, larger, largerArea, paper);
                     return larger;
                 }
@@ -416,11 +423,11 @@ std::optional<FoundGrid> findGrid(const cv::Mat& work, const Contours& contours,
         fitToLines(work, grid);
         // Lines fitted freely may run on into text beside faint lines: an outline that shows
         // faint lines as it is, is then only straightened onto them.
-        if (!showsGridLines(grid.square, true) && showsGridLines(asFound.square, true)) {
+        if (!showsGridLines(grid.square, {.faint = true}) && showsGridLines(asFound.square, {.faint = true})) {
             grid = std::move(asFound);
             fitToLines(work, grid, Fit::Near);
         }
-        if (showsGridLines(grid.square, true)) {
+        if (showsGridLines(grid.square, {.faint = true})) {
             grid.others = gridsBeside(work, contours, grid, area, paper);
             return grid;
         }
@@ -593,7 +600,7 @@ PictureResult readGrey(const cv::Mat& grey, const std::string& quoted) {
     // Paper that is even already is left as it is.
     {
         cv::Mat paper, even;
-        cv::dilate(grid->square, paper, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(15, 15)));
+        cv::morphologyEx(grid->square, paper, cv::MORPH_CLOSE, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(15, 15)));
         cv::GaussianBlur(paper, paper, cv::Size(0, 0), 3);
         double lightest = 0, darkest = 0;
         cv::minMaxLoc(paper, &darkest, &lightest);
