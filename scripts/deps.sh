@@ -8,11 +8,11 @@ set -euo pipefail
 # brings Qt's own, which the window reads from the system (and the Windows packages carry
 # beside the program).
 # The OpenCV modules read puzzles off pictures, and qt6-image-formats-plugins lets the
-# window read WebP and TIFF pictures too; the fonts are those the digit model is trained on
+# window read WebP and TIFF pictures too, qt6-pdf-dev the first page of a PDF; the fonts are those the digit model is trained on
 # (scripts/train-digits.sh).
 packages=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
           libgl-dev libgtest-dev libgmock-dev googletest
-          libopencv-core-dev libopencv-imgproc-dev libopencv-imgcodecs-dev libopencv-ml-dev libpng-dev libjpeg-dev qt6-image-formats-plugins
+          libopencv-core-dev libopencv-imgproc-dev libopencv-imgcodecs-dev libopencv-ml-dev libpng-dev libjpeg-dev qt6-image-formats-plugins qt6-pdf-dev
           fonts-dejavu-core fonts-liberation fonts-freefont-ttf "$@")
 missing=()
 for p in "${packages[@]}"; do

@@ -2,11 +2,17 @@
 #include "ui/picturereading.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QImageReader>
 #include <QPainter>
 #include <QStringList>
 
+#if GW_PDF_PICTURES
+#include <QPdfDocument>
+#endif
+
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace picturereading {
@@ -17,6 +23,7 @@ QString fileFilter() {
     QStringList patterns;
     for (const QByteArray& format : QImageReader::supportedImageFormats())
         if (format != "svg" && format != "svgz") patterns << QStringLiteral("*.") + QString::fromLatin1(format);
+    if (GW_HAVE_PICTURES && GW_PDF_PICTURES) patterns << QStringLiteral("*.pdf");
     patterns.removeDuplicates();
     return QCoreApplication::translate("MainWindow", "Pictures (%1)").arg(patterns.join(QLatin1Char(' '))) +
            QStringLiteral(";;") + QCoreApplication::translate("MainWindow", "All files (*)");
@@ -30,6 +37,40 @@ namespace {
 constexpr int kDecodeLimitMiB = int(gw::kMostPicturePixels * 4 / (1 << 20)) + 16;
 
 std::string utf8(const QString& text) { return text.toStdString(); }
+
+gw::PictureResult damaged(const QString& path, const QString& why) {
+    return {std::nullopt, {gw::PictureError::Kind::NotPicture, utf8(path) + " is damaged: " + utf8(why)}};
+}
+
+#if GW_PDF_PICTURES
+// A PDF's first page longer side in pixels as it is rendered for the reader: a page of
+// print at some 250 dots an inch, a screenshot's grid at several times its size.
+constexpr int kPdfPageSide = 2800;
+
+bool isPdf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(5) == "%PDF-";
+}
+
+// The first page of a PDF, rendered on white and read as a picture is.
+gw::PictureResult readPdf(const QString& path) {
+    QPdfDocument document;
+    const QPdfDocument::Error error = document.load(path);
+    if (error == QPdfDocument::Error::FileNotFound)
+        return {std::nullopt, {gw::PictureError::Kind::Unreadable, "cannot read " + utf8(path)}};
+    if (error != QPdfDocument::Error::None || document.pageCount() < 1)
+        return damaged(path, QStringLiteral("its first page cannot be rendered"));
+    const QSizeF points = document.pagePointSize(0);
+    const double longer = std::max(points.width(), points.height());
+    if (!(longer > 0)) return damaged(path, QStringLiteral("its first page has no size"));
+    const double scale = kPdfPageSide / longer;
+    const QSize size(std::max(1, int(std::lround(points.width() * scale))), std::max(1, int(std::lround(points.height() * scale))));
+    if (auto refusal = gw::pictureSizeError(size.width(), size.height(), utf8(path))) return {std::nullopt, *refusal};
+    const QImage page = document.render(0, size);
+    if (page.isNull()) return damaged(path, QStringLiteral("its first page cannot be rendered"));
+    return readImage(page, path);
+}
+#endif
 
 }  // namespace
 
@@ -56,6 +97,9 @@ gw::PictureResult readImage(const QImage& image, const QString& name) {
 }
 
 gw::PictureResult readFile(const QString& path) {
+#if GW_PDF_PICTURES
+    if (isPdf(path)) return readPdf(path);
+#endif
     QImageReader reader(path);
     const QByteArray format = reader.format();
     // What gridwinkle-cli reads is read by the same code, to the byte.
@@ -66,8 +110,7 @@ gw::PictureResult readFile(const QString& path) {
     QImageReader::setAllocationLimit(std::max(QImageReader::allocationLimit(), kDecodeLimitMiB));
     reader.setAutoTransform(true);
     const QImage image = reader.read();
-    if (image.isNull())
-        return {std::nullopt, {gw::PictureError::Kind::NotPicture, utf8(path) + " is damaged: " + utf8(reader.errorString())}};
+    if (image.isNull()) return damaged(path, reader.errorString());
     return readImage(image, path);
 }
 

@@ -2,7 +2,8 @@
 // Pictures for the reader, as the window gets them: files of every format Qt reads, and
 // images from the clipboard or dropped on the window. PNG and JPEG files go to the
 // reader whole, as gridwinkle-cli reads them, so both read a file alike; every other
-// picture is decoded by Qt to grey first.
+// picture is decoded by Qt to grey first, and the first page of a PDF rendered by Qt PDF
+// where the build has it.
 #pragma once
 
 #include "board/words.h"

@@ -19,6 +19,8 @@
 #include <QImageWriter>
 #include <QLabel>
 #include <QMimeData>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPushButton>
 #include <QTest>
 #include <QTextStream>
@@ -76,6 +78,7 @@ private slots:
     void refusedPictureIsToldAndChangesNothing_data();
     void refusedPictureIsToldAndChangesNothing();
     void everyFormatQtReadsIsRead();
+    void firstPageOfAPdfIsRead();
     void dialogSaysHowManySolutions();
     void pastedImageIsRead();
     void droppedFileIsRead();
@@ -162,6 +165,8 @@ void TestPicture::refusedPictureIsToldAndChangesNothing_data() {
     QTest::newRow("no grid") << picture(QStringLiteral("no-grid.png")) << QByteArray() << QStringLiteral("No puzzle grid large enough to read was found in %1.");
     QTest::newRow("text") << QStringLiteral("board.png") << QByteArray("53..7....\n") << QStringLiteral("%1 is not a picture, or it is damaged.");
     QTest::newRow("cut short") << QStringLiteral("cut.bmp") << QByteArray("BM\x36\x00\x0c\x00\x00\x00", 8) << QStringLiteral("%1 is not a picture, or it is damaged.");
+    // A PDF that Qt PDF cannot render, or where the build has no Qt PDF, one Qt cannot decode.
+    QTest::newRow("damaged PDF") << QStringLiteral("page.pdf") << QByteArray("%PDF-1.7\n1 0 obj <<\n") << QStringLiteral("%1 is not a picture, or it is damaged.");
     QTest::newRow("missing") << QStringLiteral("missing.png") << QByteArray() << QStringLiteral("%1 cannot be read.");
 }
 
@@ -200,6 +205,40 @@ void TestPicture::everyFormatQtReadsIsRead() {
         QVERIFY2(result.reading, format);
         QCOMPARE(QString::fromStdString(gw::writePuzzle(result.reading->puzzle, gw::Format::Line)).trimmed(), expectedOf(kClean));
     }
+#endif
+}
+
+// A page as a newspaper's PDF has it: a title, the puzzle's screenshot in the upper half,
+// and a second page that is not read.
+void TestPicture::firstPageOfAPdfIsRead() {
+#if !GW_PDF_PICTURES
+    QSKIP("this build renders no PDF");
+#else
+    QVERIFY(picturereading::fileFilter().contains(QStringLiteral("*.pdf")));
+    const QString file = scratch_.path(QStringLiteral("page.pdf"));
+    {
+        QPdfWriter pdf(file);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setResolution(300);
+        QPainter painter(&pdf);
+        const QRect page = painter.viewport();
+        painter.setFont(QFont(QStringLiteral("DejaVu Serif"), 20));
+        painter.drawText(QRect(0, 0, page.width(), page.height() / 10), Qt::AlignCenter, QStringLiteral("Puzzle of the day"));
+        const int side = page.width() * 2 / 3;
+        painter.drawImage(QRect((page.width() - side) / 2, page.height() / 8, side, side), QImage(picture(kClean)));
+        pdf.newPage();
+        painter.drawText(page, Qt::AlignCenter, QStringLiteral("Answers"));
+    }
+    const gw::PictureResult result = picturereading::readFile(file);
+    QVERIFY2(result.reading, result.error.message.c_str());
+    QCOMPARE(QString::fromStdString(gw::writePuzzle(result.reading->puzzle, gw::Format::Line)).trimmed(), expectedOf(kClean));
+    QVERIFY(result.reading->unsure.empty());
+
+    // Through the window, as Read Picture takes it.
+    confirmWith(use);
+    window_->readPictureFile(file);
+    QVERIFY(platform_->messages.empty());
+    QCOMPARE(QString::fromStdString(uitest::placedDigits(game())), expectedOf(kClean));
 #endif
 }
 
