@@ -566,21 +566,35 @@ PictureResult readGrey(const cv::Mat& grey, const std::string& quoted) {
     cv::bitwise_not(work, inverted);
     const cv::Mat middle = work(cv::Rect(work.cols / 4, work.rows / 4, work.cols / 2, work.rows / 2));
     std::optional<FoundGrid> grid;
+    // A grid found small beside the picture's size may be a smaller grid beside the puzzle,
+    // whose faint or broken lines only a harder look finds: the looks go on until a grid
+    // this large is found, and the largest grid found is the puzzle.
+    const double settled = double(work.total()) / 8;
+    const auto areaOf = [](const FoundGrid& g) {
+        return cv::contourArea(std::vector<cv::Point2f>(g.corners.begin(), g.corners.end()));
+    };
     // The outlines of each pass, either way, are found once and serve both looks at the paper.
     std::map<std::pair<const cv::Mat*, int>, Contours> outlines;
     for (const Paper paper : {Paper::Plain, Paper::Shaded}) {
         const auto sides = lightPaper(middle, paper) ? std::array{&work, &inverted} : std::array{&inverted, &work};
-        for (int pass = 0; pass < (paper == Paper::Plain ? 3 : 2) && !grid; ++pass)
+        for (int pass = 0; pass < (paper == Paper::Plain ? 3 : 2) && !(grid && areaOf(*grid) >= settled); ++pass)
             for (const cv::Mat* side : sides) {
                 const auto key = std::pair(side, pass);
                 if (!outlines.contains(key)) outlines[key] = outlinesOfPass(*side, pass);
-                grid = findGrid(*side, outlines[key], paper);
-                if (grid && lightPaper(grid->square, paper)) break;
-                grid.reset();
+                std::optional<FoundGrid> found = findGrid(*side, outlines[key], paper);
+                if (found && lightPaper(found->square, paper)) {
+                    // The same grid found again, or one inside it, is no larger one.
+                    if (!grid || areaOf(*found) > 1.5 * areaOf(*grid)) {
+                        if (grid && !inside(*found, (grid->corners[0] + grid->corners[2]) * 0.5f))
+                            found->others = std::max(found->others, 1);
+                        grid = std::move(found);
+                    }
+                    break;
+                }
                 // The harder looks (thin ink only, a lower bar) are taken the likelier way only.
                 if (pass > 0) break;
             }
-        if (grid) break;
+        if (grid && areaOf(*grid) >= settled) break;
     }
     if (!grid) return failure(PictureError::Kind::NoGrid, "no grid found in " + quoted);
 
