@@ -13,7 +13,7 @@
 
 namespace gw::digits {
 
-std::optional<cv::Mat> cellInk(const cv::Mat& cellGrey) {
+std::optional<cv::Mat> cellInk(const cv::Mat& cellGrey, Bar bar) {
     const int side = std::min(cellGrey.rows, cellGrey.cols);
     if (side < 12) return std::nullopt;
     // The paper is the light end of the cell's inside, away from the grid's lines, the ink
@@ -27,7 +27,7 @@ std::optional<cv::Mat> cellInk(const cv::Mat& cellGrey) {
     const int deep = side / 5;
     const cv::Mat deepInside = cellGrey(cv::Rect(deep, deep, cellGrey.cols - 2 * deep, cellGrey.rows - 2 * deep));
     const int paper = GreyLevels(inside).at(0.90), darkest = GreyLevels(deepInside).at(0.01);
-    const int margin = std::max(32, (paper - darkest) / 2);
+    const int margin = std::max(32, (paper - darkest) / (bar == Bar::Usual ? 2 : 4));
     cv::Mat ink;
     cv::threshold(cellGrey, ink, paper - margin, 255, cv::THRESH_BINARY_INV);
 

@@ -19,8 +19,11 @@ inline constexpr int kFeatureCount = 4 * 4 * 8 + 10 * 10;
 
 // The ink of a cell image (8-bit grey, dark ink on a light ground), 255 where ink is:
 // the thresholded cell with what touches its border (grid lines, a neighbour's stroke)
-// removed. Empty when the cell holds no digit.
-std::optional<cv::Mat> cellInk(const cv::Mat& cellGrey);
+// removed. Empty when the cell holds no digit. With `Bar::Faint`, ink is what lies a
+// quarter of the way from the paper to the darkest ink: a thin digit in a light ink,
+// drawn small and scaled up, shows there when the usual bar leaves it in pieces.
+enum class Bar { Usual, Faint };
+std::optional<cv::Mat> cellInk(const cv::Mat& cellGrey, Bar bar = Bar::Usual);
 
 // The features of a digit's ink: its bounding box scaled into kDigitSide², centred,
 // then a histogram of gradient directions over a 4×4 grid and the picture at 10×10.

@@ -629,7 +629,16 @@ PictureResult readGrey(const cv::Mat& grey, const std::string& quoted) {
     for (int cell = 0; cell < kCells; ++cell) {
         const cv::Rect box(cell % 9 * kCellSide, cell / 9 * kCellSide, kCellSide, kCellSide);
         const auto ink = digits::cellInk(grid->square(box));
-        if (!ink) continue;
+        if (!ink) {
+            // A cell empty at the usual bar may hold a thin digit in a light ink: one that
+            // shows at the faint bar is placed for the user to confirm, never as sure.
+            if (const auto faint = digits::cellInk(grid->square(box), digits::Bar::Faint)) {
+                const digits::Reading read = model.read(digits::digitFeatures(*faint));
+                reading.puzzle.digit[std::size_t(cell)] = std::uint8_t(read.digit);
+                reading.unsure.push_back({cell, read.digit, 0, std::min(read.confidence, 0.5)});
+            }
+            continue;
+        }
         digits::Reading read = model.read(digits::digitFeatures(*ink));
         // The cell read again cut a little off to each side: a digit whose reading changes
         // with a few pixels of the cut is not one to be sure of. Its belief is then the least
