@@ -112,6 +112,14 @@ TEST(PictureReader, OnAPageTheLargestGridIsThePuzzle) {
     // The smaller 9×9 grid is counted, so that the reader can say the largest was read;
     // the crossword is no such grid.
     EXPECT_EQ(result.reading->otherGrids, 1);
+
+    // In a photo of a page, the answer grid's lines are whole and the puzzle's faint and
+    // broken: the answer grid is found first, and the puzzle still wins.
+    const std::string photo = "photo-394-faint-broken-page-slant3-turn12-q30.jpg";
+    const PictureResult page = readPictureFile(picturePath(photo));
+    ASSERT_TRUE(page.reading) << page.error.message;
+    EXPECT_EQ(lineOf(page.reading->puzzle), expectedPuzzles().at(photo));
+    EXPECT_EQ(page.reading->otherGrids, 1);
 }
 
 TEST(PictureReader, LightInkOnADarkGroundReadsAsDarkOnLight) {
