@@ -121,6 +121,22 @@ cv::Mat faintLines(const cv::Mat& square, bool across) {
     return faint;
 }
 
+// A straightened square with its shadows and uneven light evened out: each pixel divided
+// by the paper around it, so that a cell half in shadow is paper all over. The paper is
+// the square closed (the lightest grey near each pixel, then the darkest of those), which
+// takes the ink away and keeps a shadow's edge where it is; smoothed a little. Paper that
+// is even already is left as it is.
+cv::Mat evenedLight(const cv::Mat& square) {
+    cv::Mat paper, even;
+    cv::morphologyEx(square, paper, cv::MORPH_CLOSE, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(15, 15)));
+    cv::GaussianBlur(paper, paper, cv::Size(0, 0), 3);
+    double lightest = 0, darkest = 0;
+    cv::minMaxLoc(paper, &darkest, &lightest);
+    if (lightest - darkest <= 60) return square;
+    cv::divide(square, paper, even, 235.0, CV_8U);
+    return even;
+}
+
 // Whether a straightened square shows the grid's eight inner lines each way: most of
 // them must run across most of the square, and clearly more ink must lie along them than
 // along the cells' middles, which a page of text, dense everywhere, does not show.
@@ -130,17 +146,21 @@ struct LinesLook {
     bool faint = false;  // faint lines count too (a square fitted to its lines)
     bool edges = true;   // the outer lines must run along the edges
 };
-bool showsGridLines(const cv::Mat& square, LinesLook look) {
+bool showsGridLines(const cv::Mat& straightened, LinesLook look) {
     // The lines are darker than the paper beside them, as the picture is turned here: in a
     // picture turned the wrong way, the paper beside light lines could pass for ink.
     double lineGrey = 0, besideGrey = 0;
     for (int i = 1; i < 9; ++i) {
         const int at = i * kCellSide;
-        lineGrey += cv::mean(square.rowRange(at - 1, at + 2))[0] + cv::mean(square.colRange(at - 1, at + 2))[0];
+        lineGrey += cv::mean(straightened.rowRange(at - 1, at + 2))[0] + cv::mean(straightened.colRange(at - 1, at + 2))[0];
         for (const int aside : {at - 10, at + 8})
-            besideGrey += (cv::mean(square.rowRange(aside, aside + 2))[0] + cv::mean(square.colRange(aside, aside + 2))[0]) / 2;
+            besideGrey += (cv::mean(straightened.rowRange(aside, aside + 2))[0] + cv::mean(straightened.colRange(aside, aside + 2))[0]) / 2;
     }
     if (lineGrey >= besideGrey) return false;
+    // A square fitted to its lines has them looked for as its cells will be read, with
+    // shadows evened out: a faint line in a shadow's dark part stands out from its own
+    // paper there.
+    const cv::Mat square = look.faint ? evenedLight(straightened) : straightened;
     // Sharp lines show best unsmoothed, faint ones smoothed: ink is either. Faint lines,
     // when they count, are looked for along their length.
     cv::Mat ink = squareInk(square, 6), sharp;
@@ -609,20 +629,7 @@ PictureResult readGrey(const cv::Mat& grey, const std::string& quoted) {
     static const digits::Model model;
     if (!model.loaded()) return failure(PictureError::Kind::Unreadable, "this build carries no digit model to read " + quoted);
     PictureReading reading;
-    // Shadows and uneven light evened out: each pixel divided by the paper around it (the
-    // lightest grey near it, smoothed), so that a cell half in shadow is paper all over.
-    // Paper that is even already is left as it is.
-    {
-        cv::Mat paper, even;
-        cv::morphologyEx(grid->square, paper, cv::MORPH_CLOSE, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(15, 15)));
-        cv::GaussianBlur(paper, paper, cv::Size(0, 0), 3);
-        double lightest = 0, darkest = 0;
-        cv::minMaxLoc(paper, &darkest, &lightest);
-        if (lightest - darkest > 60) {
-            cv::divide(grid->square, paper, even, 235.0, CV_8U);
-            grid->square = even;
-        }
-    }
+    grid->square = evenedLight(grid->square);
     for (int i = 0; i < 4; ++i)
         reading.corners[std::size_t(i)] = {grid->corners[std::size_t(i)].x / scale, grid->corners[std::size_t(i)].y / scale};
     reading.otherGrids = grid->others;
