@@ -21,12 +21,8 @@ std::optional<cv::Mat> cellInk(const cv::Mat& cellGrey, Bar bar) {
     // below the paper, so that the noise and shading of an empty cell stay out.
     const int band = std::max(2, side / 8);
     const cv::Mat inside = cellGrey(cv::Rect(band, band, cellGrey.cols - 2 * band, cellGrey.rows - 2 * band));
-    // The ink's darkest is taken further in, where a digit's strokes pass: a thick line
-    // drawn wider than the band (a screenshot's, scaled up) would be darker than a thin
-    // digit in a lighter ink, and set the bar for ink below it.
-    const int deep = side / 5;
-    const cv::Mat deepInside = cellGrey(cv::Rect(deep, deep, cellGrey.cols - 2 * deep, cellGrey.rows - 2 * deep));
-    const int paper = GreyLevels(inside).at(0.90), darkest = GreyLevels(deepInside).at(0.01);
+    const GreyLevels levels(inside);
+    const int paper = levels.at(0.90), darkest = levels.at(0.01);
     const int margin = std::max(32, (paper - darkest) / (bar == Bar::Usual ? 2 : 4));
     cv::Mat ink;
     cv::threshold(cellGrey, ink, paper - margin, 255, cv::THRESH_BINARY_INV);
