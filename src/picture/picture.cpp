@@ -264,6 +264,9 @@ struct FoundGrid {
     int others = 0;                      // smaller grids beside it in the picture
 };
 
+// The middle of a grid's outline.
+cv::Point2f middleOf(const FoundGrid& grid) { return (grid.corners[0] + grid.corners[2]) * 0.5f; }
+
 // Whether a point lies inside a grid's outline.
 bool inside(const FoundGrid& grid, cv::Point2f point) {
     const std::vector<cv::Point2f> outline(grid.corners.begin(), grid.corners.end());
@@ -363,7 +366,7 @@ int gridsBeside(const cv::Mat& work, const Contours& contours, const FoundGrid& 
         if (otherQuad.size() != 4 || !cv::isContourConvex(otherQuad)) continue;
         FoundGrid other;
         other.corners = clockwise(otherQuad);
-        const cv::Point2f middle = (other.corners[0] + other.corners[2]) * 0.5f;
+        const cv::Point2f middle = middleOf(other);
         const auto within = [&](const FoundGrid& g) { return inside(g, middle); };
         if (within(grid) || std::any_of(counted.begin(), counted.end(), within)) continue;
         straighten(work, other);
@@ -419,7 +422,7 @@ std::optional<FoundGrid> findGrid(const cv::Mat& work, const Contours& contours,
             // (broken lines or a shadow kept it from showing one as it was) is the puzzle,
             // and this one the smaller grid beside it. One that holds this grid is the
             // paper around it.
-            const cv::Point2f middle = (grid.corners[0] + grid.corners[2]) * 0.5f;
+            const cv::Point2f middle = middleOf(grid);
             for (std::size_t k = 0; k < outlines.size() && k < 3; ++k) {
                 auto& [larger, largerArea] = outlines[k];
                 if (inside(larger, middle)) continue;
@@ -443,11 +446,13 @@ std::optional<FoundGrid> findGrid(const cv::Mat& work, const Contours& contours,
         fitToLines(work, grid);
         // Lines fitted freely may run on into text beside faint lines: an outline that shows
         // faint lines as it is, is then only straightened onto them.
-        if (!showsGridLines(grid.square, {.faint = true}) && showsGridLines(asFound.square, {.faint = true})) {
+        bool shows = showsGridLines(grid.square, {.faint = true});
+        if (!shows && showsGridLines(asFound.square, {.faint = true})) {
             grid = std::move(asFound);
             fitToLines(work, grid, Fit::Near);
+            shows = showsGridLines(grid.square, {.faint = true});
         }
-        if (showsGridLines(grid.square, {.faint = true})) {
+        if (shows) {
             grid.others = gridsBeside(work, contours, grid, area, paper);
             return grid;
         }
@@ -605,7 +610,7 @@ PictureResult readGrey(const cv::Mat& grey, const std::string& quoted) {
                 if (found && lightPaper(found->square, paper)) {
                     // The same grid found again, or one inside it, is no larger one.
                     if (!grid || areaOf(*found) > 1.5 * areaOf(*grid)) {
-                        if (grid && !inside(*found, (grid->corners[0] + grid->corners[2]) * 0.5f))
+                        if (grid && !inside(*found, middleOf(*grid)))
                             found->others = std::max(found->others, 1);
                         grid = std::move(found);
                     }

@@ -23,7 +23,7 @@ QString fileFilter() {
     QStringList patterns;
     for (const QByteArray& format : QImageReader::supportedImageFormats())
         if (format != "svg" && format != "svgz") patterns << QStringLiteral("*.") + QString::fromLatin1(format);
-    if (GW_HAVE_PICTURES && GW_PDF_PICTURES) patterns << QStringLiteral("*.pdf");
+    if (GW_PDF_PICTURES) patterns << QStringLiteral("*.pdf");
     patterns.removeDuplicates();
     return QCoreApplication::translate("MainWindow", "Pictures (%1)").arg(patterns.join(QLatin1Char(' '))) +
            QStringLiteral(";;") + QCoreApplication::translate("MainWindow", "All files (*)");
@@ -65,7 +65,6 @@ gw::PictureResult readPdf(const QString& path) {
     if (!(longer > 0)) return damaged(path, QStringLiteral("its first page has no size"));
     const double scale = kPdfPageSide / longer;
     const QSize size(std::max(1, int(std::lround(points.width() * scale))), std::max(1, int(std::lround(points.height() * scale))));
-    if (auto refusal = gw::pictureSizeError(size.width(), size.height(), utf8(path))) return {std::nullopt, *refusal};
     const QImage page = document.render(0, size);
     if (page.isNull()) return damaged(path, QStringLiteral("its first page cannot be rendered"));
     return readImage(page, path);
